@@ -1,0 +1,80 @@
+#include "app/DicePrefabs.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dice/Die_d10.h"
+#include "dice/Die_d12.h"
+#include "dice/Die_d20.h"
+#include "dice/Die_d4.h"
+#include "dice/Die_d6.h"
+#include "dice/Die_d8.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+using AddDie = std::function<void(engine::GameObject&)>;
+
+struct Kind {
+  const char* name;
+  AddDie addDie;
+};
+
+template <class T>
+AddDie DieOf() {
+  return [](engine::GameObject& object) { object.AddComponent<T>(); };
+}
+
+engine::Template MakeDieTemplate(const Kind& kind, std::shared_ptr<engine::Mesh> mesh, DicePrefabOptions options) {
+  engine::Template prefab;
+  prefab.name = kind.name;
+  prefab.build = [name = std::string(kind.name), addDie = kind.addDie, mesh, options](engine::Scene& scene) -> engine::GameObject& {
+    engine::GameObject& die = scene.CreateGameObject(name);
+    die.layer = options.layer;
+    die.transform().localScale = engine::Vector3::one() * options.dieRadius;
+    auto* renderer = die.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = mesh;
+    die.AddComponent<engine::Rigidbody>();
+    auto* hull = die.AddComponent<engine::MeshCollider>();
+    hull->SetConvexPoints(mesh->positions);
+    hull->material = options.surface;
+    if (options.trail) {
+      auto* trail = die.AddComponent<engine::TrailRenderer>();
+      trail->time = 0.25f;
+      trail->startWidth = options.dieRadius * 0.6f;
+      trail->endWidth = 0.0f;
+    }
+    addDie(die);
+    return die;
+  };
+  return prefab;
+}
+
+}  // namespace
+
+int RegisterDicePrefabs(const DicePrefabOptions& options) {
+  const Kind kinds[] = {{"d4", DieOf<Die_d4>()},   {"d6", DieOf<Die_d6>()},   {"d8", DieOf<Die_d8>()},
+                        {"d10", DieOf<Die_d10>()}, {"d12", DieOf<Die_d12>()}, {"d20", DieOf<Die_d20>()}};
+  int registered = 0;
+  for (const Kind& kind : kinds) {
+    std::string path = std::string("Prefabs/") + kind.name;
+    std::shared_ptr<engine::Mesh> mesh = engine::Mesh::Load(std::string("Models/") + kind.name);
+    if (!mesh || mesh->positions.empty()) {
+      engine::Console::Error("Die model Models/" + std::string(kind.name) + " is missing; " + path + " is not available");
+      engine::Resources::UnregisterTemplate(path);
+      continue;
+    }
+    engine::Resources::RegisterTemplate(path, MakeDieTemplate(kind, mesh, options));
+    ++registered;
+  }
+  return registered;
+}

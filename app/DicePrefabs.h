@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/physics/PhysicMaterial.h"
+
+// How the die models are built: their size on the table, their surface and their layer.
+struct DicePrefabOptions {
+  // Radius of the sphere around each die (the baked models have radius 1).
+  float dieRadius = 0.5f;
+  engine::PhysicMaterial surface{0.35f, 0.35f, 0.15f};
+  int layer = 8;
+  bool trail = true;
+};
+
+// Registers the templates "Prefabs/d4" ... "Prefabs/d20" with the resource store: the baked
+// model with one material slot per finish, a rigid body, a convex hull collider of the mesh,
+// a trail and the kind's die component. A kind whose model is missing is left out (building
+// that die then fails with a clear error). Returns how many kinds were registered.
+int RegisterDicePrefabs(const DicePrefabOptions& options);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/DicePrefabs.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/PhysicMaterial.h"
+
+class DiceMain;
+class DiceResourceManager;
+namespace engine {
+class GameObject;
+class PhysicsWorld;
+class Scene;
+}  // namespace engine
+
+// The physics layers of the table.
+struct TableLayers {
+  static constexpr int kDice = 8;
+  static constexpr int kBarrier = 9;
+  static constexpr int kWall = 10;
+  static constexpr int kGround = 11;
+};
+
+// Tuning of the table: the controller's values (the defaults are the design's), the arena
+// and its physics.
+struct TableSceneOptions {
+  float forcePower = 50.0f;
+  float rotPower = 50.0f;
+  float drag = 0.05f;
+  float dragAngler = 0.1f;
+  float mass = 10.0f;
+  float flickForcePower = 500.0f;
+
+  // Gravity is below the lift of the held roll (1 unit of momentum per frame on a body of
+  // mass 10 at 60 frames per second is 6 units/s^2), so held dice float up slowly.
+  engine::Vector3 gravity{0.0f, -5.5f, 0.0f};
+  float fixedTimeStep = 1.0f / 120.0f;
+  // Inner size of the box the dice roll in: x across the screen, z up the screen, y height.
+  float arenaWidth = 6.0f;
+  float arenaDepth = 9.0f;
+  float arenaHeight = 6.0f;
+  // Height above the floor where new dice appear before they are thrown.
+  float dropHeight = 1.5f;
+  engine::PhysicMaterial floorSurface{0.5f, 0.5f, 0.1f};
+  engine::PhysicMaterial wallSurface{0.2f, 0.2f, 0.3f};
+  DicePrefabOptions dice;
+  // Radius of the barrier sphere around a thrown die, as a share of the die's radius.
+  float barrierScale = 1.1f;
+  float barrierMass = 0.5f;
+};
+
+// What the builder made, for the program, tests and tools to wire and inspect.
+struct TableSceneParts {
+  DiceMain* main = nullptr;
+  DiceResourceManager* resourceManager = nullptr;
+  engine::PhysicsWorld* physics = nullptr;
+  engine::GameObject* rootDice = nullptr;
+  engine::GameObject* floor = nullptr;
+  engine::GameObject* wallLeft = nullptr;
+  engine::GameObject* wallRight = nullptr;
+  engine::GameObject* wallNear = nullptr;
+  engine::GameObject* wallFar = nullptr;
+  engine::GameObject* ceiling = nullptr;
+};
+
+// Builds the dice table: physics, the closed arena (floor, four walls, ceiling), the die
+// and barrier templates, the resource manager, the settings store when the scene has none,
+// and the controller with its references to them. The UI and the cameras are wired by the
+// caller. The controller starts (restores and throws the table's dice) on the first frame.
+TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& options = {});

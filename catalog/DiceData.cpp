@@ -1,0 +1,77 @@
+#include "catalog/DiceData.h"
+
+#include "dice/Die.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+constexpr int kFaceMarkedZero = 10;
+
+engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
+  return v.magnitude() > 0.00001f ? v.normalized() : engine::Vector3::zero();
+}
+
+}  // namespace
+
+DiceData::DiceData(Die* dieValue, engine::FixedJoint* jointValue, DiceResourceData resourceDataValue)
+    : die(dieValue), joint(jointValue), resourceData(resourceDataValue) {}
+
+void DiceData::PlaceBarrierAtOrigin() const {
+  engine::FixedJoint* barrier = joint.get();
+  if (!barrier) return;
+  barrier->transform().localPosition = engine::Vector3::zero();
+  barrier->gameObject().SetActive(true);
+}
+
+void DiceData::UpdateRolling(float rotPower) {
+  Die* live = die.get();
+  if (!live) return;
+  auto* body = live->gameObject().GetComponent<engine::Rigidbody>();
+  if (!body) return;
+  body->AddForce(engine::Vector3::up(), engine::ForceMode::Impulse);
+  float m = live->transform().localScale.magnitude();
+  engine::Random& random = live->scene().random();
+  float a = random.Range(0.5f, 0.7f);
+  float b = random.Range(0.5f, 0.7f);
+  float c = random.Range(0.5f, 0.7f);
+  body->AddTorque(engine::Vector3(m * a * rotPower, m * b * rotPower, m * c * rotPower), engine::ForceMode::Impulse);
+  body->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezePositionZ;
+  PlaceBarrierAtOrigin();
+}
+
+void DiceData::Roll(float rotPower, float forcePower) {
+  Die* live = die.get();
+  if (!live) return;
+  engine::Random& random = live->scene().random();
+  float x = random.Range(-1.0f, 1.0f);
+  float y = random.Range(0.5f, 0.7f);
+  float z = random.Range(-1.0f, 1.0f);
+  Roll(rotPower, NormalizedOrZero(engine::Vector3(x, y, z)) * forcePower);
+}
+
+void DiceData::Roll(float rotPower, engine::Vector3 force) {
+  Die* live = die.get();
+  if (!live) return;
+  auto* body = live->gameObject().GetComponent<engine::Rigidbody>();
+  if (!body) return;
+  body->constraints = engine::RigidbodyConstraints::None;
+  body->AddForce(force, engine::ForceMode::Impulse);
+  float m = live->transform().localScale.magnitude();
+  float r = live->scene().random().Range(0.5f, 1.0f);
+  engine::FixedJoint* barrier = joint.get();
+  if (barrier && !barrier->gameObject().activeSelf()) PlaceBarrierAtOrigin();
+  live->RollStart(barrier, NormalizedOrZero(force) * (m * rotPower * r));
+}
+
+int DiceData::GetValue() const {
+  Die* live = die.get();
+  int v = live ? live->value : 0;
+  if (v == 0 || resourceData.type != DiceResourceData::TYPE::d10) return v;
+  if (resourceData.fontType == DiceResourceData::FONT_TYPE::x10) return v == kFaceMarkedZero ? 0 : v * 10;
+  if (v != kFaceMarkedZero) return v;
+  return isD10_0To10 ? kFaceMarkedZero : 0;
+}

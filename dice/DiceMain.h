@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "catalog/DiceDataSet.h"
+#include "catalog/DiceResourceData.h"
+#include "catalog/DiceResourceDataSet.h"
+#include "dice/IDiceSound.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/core/Template.h"
+#include "engine/core/Vector3.h"
+
+class Die;
+class DiceResourceManager;
+class DiceTitle;
+class DiceTouch;
+class IDiceFavorite;
+class IDiceHistory;
+class IDiceLabel;
+class IDiceMenu;
+class IDiceMotionSensor;
+class IDiceResultMark;
+class IDiceResultView;
+class IDiceScreen;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// The dice table controller: owns the dice on the table, runs the roll cycle (hold, throw,
+// wait for rest, show the total), builds dice sets, adds and removes dice, and hides the
+// main UI while other screens cover the table.
+class DiceMain : public engine::Component {
+ public:
+  ENGINE_MESSAGES(DiceMain)
+
+  enum class STATE { DEFAULT = 0, ROLLING = 1, WAIT_ROLL_END = 2 };
+
+  static constexpr int LOG_MAX = 100;
+  static constexpr float kMaxAngularVelocity = 30.0f;
+
+  // Tuning values.
+  float forcePower = 50.0f;
+  float rotPower = 50.0f;
+  float drag = 0.05f;
+  float dragAngler = 0.1f;
+  float mass = 10.0f;
+  float flickForcePower = 500.0f;
+  float deltaTimeRollSencor = 0.8f;
+  float deltaTimeRollButton = 0.1f;
+
+  // References set by the scene; every one but resourceManager and rootDice may be absent.
+  IDiceResultView* resultView = nullptr;
+  IDiceMenu* menu = nullptr;
+  engine::Ref<DiceTouch> touch;
+  IDiceScreen* removeView = nullptr;
+  IDiceScreen* logView = nullptr;
+  IDiceScreen* saveView = nullptr;
+  IDiceResultMark* resultMark = nullptr;
+  IDiceHistory* history = nullptr;
+  IDiceSound* sound = nullptr;
+  engine::Ref<engine::GameObject> rootDice;
+  const engine::Template* barrierTemplate = nullptr;
+  IDiceLabel* logLabel = nullptr;
+  IDiceMotionSensor* motionSencor = nullptr;
+  engine::Ref<DiceResourceManager> resourceManager;
+  engine::Ref<engine::GameObject> rootMainUI;
+  IDiceFavorite* favorite = nullptr;
+  engine::Ref<DiceTitle> title;
+  engine::Ref<engine::GameObject> tutorialCameraIcon;
+  engine::Ref<engine::GameObject> tutorialRollButtonIcon;
+  engine::Ref<engine::GameObject> newIconD100;
+
+  // Run-time state.
+  float lastTimeRoll = 0.0f;
+  bool isCloseMainUI = false;
+  bool isEnableInput = false;
+  bool isPauseResultEffect = false;
+  int currentTotal = 0;
+  STATE state = STATE::DEFAULT;
+  bool isAddingDice = false;
+  bool isTutorial = false;
+  bool isCameraTutorial = false;
+  bool isRollButtonTutorial = false;
+  bool bootOnce = false;
+  bool isReview = false;
+
+  const std::vector<DiceResourceDataSet>& BookMarkSets() const { return bookMarkSets; }
+  const DiceDataSet& CurrentDice() const { return currentDice; }
+  DiceDataSet& CurrentDice() { return currentDice; }
+
+  // Main screen controls.
+  void OnPushRollBtn();
+  void OnReleaseRollBtn();
+  void OnTapMenu();
+  void OnTapDustBox();
+  void OnTapLog();
+  void OnTapBookMark();
+
+  void FlickRollDie(engine::GameObject* go, engine::Vector3 vec);
+  std::shared_ptr<DiceData> AddDice(Die* die, const DiceResourceData& resourceData);
+  bool RemoveDice(Die* die);
+  void RemoveDiceAll();
+  void StartCreateDiceSet(std::vector<DiceResourceData> list);
+  engine::Task CoCreateDiceSet(std::vector<DiceResourceData> list);
+  void CloseMainUI(bool isTitleActive);
+  void OpenMainUI();
+  std::shared_ptr<DiceData> FindDiceData(const Die* die) const;
+  bool IsEnd() const;
+  bool CheckRollTime(float deltaTimeRoll) const;
+  void InitNewIcon();
+  void PlaySeRolling();
+  void AddLog();
+  void RefreshLog(int total);
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+
+ private:
+  engine::Task CoWaitRolling();
+  std::shared_ptr<DiceData> AddDiceSub(Die* die, const DiceResourceData& resourceData, bool isSave);
+  void RestartRollWait();
+  bool GestureGate() const;
+  void RunSensorTriggers();
+  void RefreshTotal();
+  void ShowTotal(int total);
+  void PlaySE(DiceSE se) const;
+  float RealTime() const;
+  void SaveCurrentDice() const;
+
+  std::vector<DiceResourceDataSet> bookMarkSets;
+  DiceDataSet currentDice;
+};

@@ -1,0 +1,119 @@
+#include "dice/Die.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+constexpr float kRollingSqrSpeed = 0.01f;
+constexpr float kSpinSecondsMin = 0.1f;
+constexpr float kSpinSecondsMax = 0.3f;
+constexpr float kBarrierSeconds = 1.2f;
+
+engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
+  return v.magnitude() > 0.00001f ? v.normalized() : engine::Vector3::zero();
+}
+
+}  // namespace
+
+engine::Rigidbody* Die::body() {
+  if (!body_) body_ = gameObject().GetComponent<engine::Rigidbody>();
+  return body_.get();
+}
+
+engine::Collider* Die::collider() {
+  if (!collider_) {
+    engine::Collider* found = gameObject().GetComponent<engine::MeshCollider>();
+    collider_ = found ? found : gameObject().GetComponent<engine::Collider>();
+  }
+  return collider_.get();
+}
+
+bool Die::rolling() {
+  engine::Rigidbody* rigidbody = body();
+  if (!rigidbody) return false;
+  return rigidbody->velocity().sqrMagnitude() >= kRollingSqrSpeed ||
+         rigidbody->angularVelocity().sqrMagnitude() >= kRollingSqrSpeed;
+}
+
+bool Die::localHit() {
+  engine::Collider* own = collider();
+  if (!own) return false;
+  float scale = transform().localScale.magnitude();
+  engine::Vector3 up = engine::Vector3::up();
+  engine::Vector3 origin = transform().position() + up * (2.0f * scale);
+  engine::RaycastHit hit;
+  if (!own->Raycast(origin, -up, 3.0f * scale, hit)) return false;
+  engine::Vector3 local = transform().InverseTransformPoint(hit.point);
+  localHitNormalized = local.magnitude() > 0.00001f ? local.normalized() : engine::Vector3::zero();
+  return true;
+}
+
+bool Die::valid(float t, float v) const { return v - validMargin < t && t < v + validMargin; }
+
+void Die::GetValue() {
+  value = 0;
+  float best = 1.0f;
+  for (int side = 1;; ++side) {
+    engine::Vector3 h = HitVector(side);
+    if (h.sqrMagnitude() < 1e-10f) break;
+    engine::Vector3 n = NormalizedOrZero(h);
+    const engine::Vector3& hit = localHitNormalized;
+    if (!valid(hit.x, n.x) || !valid(hit.y, n.y) || !valid(hit.z, n.z)) continue;
+    float distance = std::fabs(hit.x - n.x) + std::fabs(hit.y - n.y) + std::fabs(hit.z - n.z);
+    if (distance < best) {
+      value = side;
+      best = distance;
+    }
+  }
+}
+
+engine::Vector3 Die::HitVector(int) const { return engine::Vector3::zero(); }
+
+bool Die::IsRoolEnd() const {
+  return !isLastRolling5 && !isLastRolling4 && !isLastRolling3 && !isLastRolling2 && !isLastRolling &&
+         !isCurrentRolling;
+}
+
+void Die::PushVerdict(bool isRolling) {
+  isLastRolling5 = isLastRolling4;
+  isLastRolling4 = isLastRolling3;
+  isLastRolling3 = isLastRolling2;
+  isLastRolling2 = isLastRolling;
+  isLastRolling = isCurrentRolling;
+  isCurrentRolling = isRolling;
+}
+
+void Die::Update() {
+  bool verdict = true;
+  if (rolling() || !localHit()) {
+    value = 0;
+  } else {
+    GetValue();
+    verdict = value == 0;
+  }
+  PushVerdict(verdict);
+}
+
+void Die::RollStart(engine::FixedJoint* joint, engine::Vector3 rot) {
+  StartTask(CoWaitBarrierEnd(engine::Ref<engine::FixedJoint>(joint), rot));
+}
+
+engine::Task Die::CoWaitBarrierEnd(engine::Ref<engine::FixedJoint> joint, engine::Vector3 rot) {
+  float duration = scene().random().Range(kSpinSecondsMin, kSpinSecondsMax);
+  float start = scene().time().time();
+  while (scene().time().time() - start < duration) {
+    if (engine::Rigidbody* rigidbody = body()) rigidbody->AddTorque(rot, engine::ForceMode::Impulse);
+    co_await engine::NextFrame();
+  }
+  co_await engine::WaitForSeconds(kBarrierSeconds);
+  if (joint) joint->gameObject().SetActive(false);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class Collider;
+class FixedJoint;
+class Rigidbody;
+}  // namespace engine
+
+// The die body: reads every frame which face points up and keeps a six-frame window of
+// "still moving" verdicts, so the table can tell when the die rests on a readable face.
+// Subclasses supply the face directions of their kind through HitVector.
+class Die : public engine::Component {
+ public:
+  int value = 0;
+  engine::Vector3 localHitNormalized;
+  float validMargin = 0.45f;
+  bool isLastRolling5 = false;
+  bool isLastRolling4 = false;
+  bool isLastRolling3 = false;
+  bool isLastRolling2 = false;
+  bool isLastRolling = false;
+  bool isCurrentRolling = false;
+
+  // The body is moving (either squared speed at least 0.01).
+  bool rolling();
+  // Probes the die's own collider straight down from above its centre; on a hit stores the
+  // local direction of the surface point above the centre in localHitNormalized.
+  bool localHit();
+  // Sets value to the closest face within validMargin on every axis, 0 when none matches.
+  void GetValue();
+  bool valid(float t, float v) const;
+  // Face direction of face `side` in the die's own coordinates; zero for no such face.
+  virtual engine::Vector3 HitVector(int side) const;
+  // Still with a recognised face for the current frame and the five before it.
+  bool IsRoolEnd() const;
+  // Starts the spin-and-barrier phase that follows a throw.
+  void RollStart(engine::FixedJoint* joint, engine::Vector3 rot);
+
+  void Update() override;
+
+  // Applies one frame's verdict to the window (the per-frame step without the probe).
+  void PushVerdict(bool isRolling);
+
+ private:
+  engine::Task CoWaitBarrierEnd(engine::Ref<engine::FixedJoint> joint, engine::Vector3 rot);
+  engine::Rigidbody* body();
+  engine::Collider* collider();
+
+  engine::Ref<engine::Rigidbody> body_;
+  engine::Ref<engine::Collider> collider_;
+};

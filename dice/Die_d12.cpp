@@ -1,0 +1,28 @@
+#include "dice/Die_d12.h"
+
+#include <array>
+
+namespace {
+
+// Face n at index n - 1.
+constexpr std::array<engine::Vector3, 12> kFaces = {{
+    {0.0f, 0.0f, -0.9f},
+    {-0.8f, 0.2f, -0.45f},
+    {0.5f, 0.7f, 0.4f},
+    {0.0f, 0.9f, -0.45f},
+    {0.5f, -0.7f, -0.45f},
+    {0.8f, 0.2f, -0.45f},
+    {-0.8f, -0.2f, 0.45f},
+    {-0.5f, 0.7f, 0.45f},
+    {0.0f, -0.9f, 0.45f},
+    {-0.5f, -0.7f, -0.45f},
+    {0.8f, -0.2f, 0.45f},
+    {0.0f, 0.0f, 0.9f},
+}};
+
+}  // namespace
+
+engine::Vector3 Die_d12::HitVector(int side) const {
+  if (side < 1 || side > static_cast<int>(kFaces.size())) return engine::Vector3::zero();
+  return kFaces[static_cast<std::size_t>(side - 1)];
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+// The screen (window or offscreen target) in pixels, and the part of it that is safe
+// from notches and rounded corners.
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static float dpi();
+  // Pixels, origin bottom-left; the whole screen unless a device says otherwise.
+  static Rect safeArea();
+  static void SetSize(int widthPixels, int heightPixels);
+  static void SetSafeArea(Rect area);
+  static void SetDpi(float dotsPerInch);
+  // The time-out after which the device would dim its screen; -1 keeps it awake.
+  static int sleepTimeout();
+  static void SetSleepTimeout(int seconds);
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace engine {
+
+class Scene;
+
+// Runs a scene without a window: a fixed delta per frame (deterministic, for tests and
+// simulations) or the measured real delta paced to the target frame rate.
+class HeadlessHost {
+ public:
+  // fixedDelta > 0 gives every frame that delta; 0 uses real time.
+  HeadlessHost(Scene& scene, float fixedDelta);
+
+  // Called before each frame; the script driver feeds input here. Returning false stops.
+  std::function<bool()> beforeFrame;
+
+  void Step();
+  // Runs until quit is requested, the hook says stop or maxFrames frames ran (-1: no limit);
+  // then runs the quit callbacks. Returns the number of frames run.
+  int Run(int maxFrames = -1);
+  int RunFrames(int frames);
+
+ private:
+  float NextDelta();
+
+  Scene& scene_;
+  float fixedDelta_;
+  std::chrono::steady_clock::time_point lastFrame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace engine {
+
+class Collider;
+class FixedJoint;
+class GameObject;
+class MessageTable;
+class Rigidbody;
+class Scene;
+
+// The scene's rigid-body world over Bullet. The frame loop calls OnFixedStep once per fixed
+// step (the scene's fixed delta, which Install sets to fixedTimeStep); a longer step is cut
+// into pieces of at most fixedTimeStep, never more than maxSubSteps of them.
+//
+// Each step: bodies pick up changed fields and transforms moved by code, drag is applied,
+// Bullet integrates and solves, angular speeds are clamped, position locks are re-imposed,
+// poses are written back to the transforms (parents before children), joints that broke are
+// reported, and contact changes are delivered as messages ("OnCollisionEnter",
+// "OnCollisionStay", "OnCollisionExit" with a Collision; "OnTriggerEnter", "OnTriggerExit"
+// with the other Collider*) to the objects of both colliders and of their bodies.
+class PhysicsWorld : public SceneSystem {
+ public:
+  static constexpr int AllLayers = -1;
+  static constexpr int LayerCount = 32;
+
+  // Adds the world to the scene (once; later calls return the same world).
+  static PhysicsWorld& Install(Scene& scene);
+  // The scene's world, or null when none was installed.
+  static PhysicsWorld* Of(Scene& scene);
+
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  Vector3 gravity{0.0f, -9.81f, 0.0f};
+  float fixedTimeStep = 1.0f / 120.0f;
+  int maxSubSteps = 8;
+  int solverIterations = 10;
+  // Closing speeds below this do not bounce.
+  float bounceThreshold = 0.5f;
+
+  void OnFixedStep(Scene& scene, float step) override;
+  // Advances the world by `step` seconds (cut into pieces of at most fixedTimeStep).
+  void Simulate(float step);
+
+  // The nearest collider on the layers of layerMask that the ray meets within maxDistance.
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit);
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) {
+    return Raycast(origin, direction, maxDistance, AllLayers, hit);
+  }
+  // Every collider on the layers of layerMask that overlaps the sphere, each once.
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = AllLayers);
+
+  // Whether colliders on these two layers meet (both directions at once).
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  // The layers a collider on `layer` meets, as a mask.
+  int LayerCollisionMask(int layer) const;
+
+  int bodyCount() const { return static_cast<int>(bodies_.size()); }
+  int awakeBodyCount() const;
+
+ private:
+  friend class Collider;
+  friend class FixedJoint;
+  friend class Rigidbody;
+
+  struct ContactKey {
+    Collider* a = nullptr;  // the lower address of the pair
+    Collider* b = nullptr;
+    bool operator==(const ContactKey&) const = default;
+    bool operator<(const ContactKey& other) const { return a != other.a ? a < other.a : b < other.b; }
+  };
+  struct Contact {
+    ContactKey key;
+    bool trigger = false;
+    bool sleeping = false;
+    Collision forA;  // what a's side is told
+    Collision forB;
+  };
+  enum class Event : std::uint8_t { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerExit };
+
+  btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddJoint(FixedJoint& joint);
+  void RemoveJoint(FixedJoint& joint);
+  // Joints holding this body let go of it before it leaves the world.
+  void ReleaseJointsOf(Rigidbody& body);
+  // A collider left the world: its contacts end without messages to it.
+  void ForgetContactsOf(Collider& collider);
+  void RefreshFilters();
+
+  void Step(float dt);
+  void SyncBeforeStep(float dt);
+  void SyncStaticColliders();
+  void SyncAfterStep(float dt);
+  void CollectContacts();
+  void DeliverContactEvents();
+  void Deliver(Event event, Collider& receiver, Collider& other, const Collision* collision);
+  bool Handles(const GameObject& object, Event event);
+
+  Scene& scene_;
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Collider*> colliders_;  // every collider in the world
+  std::vector<FixedJoint*> joints_;
+  std::array<std::uint32_t, LayerCount> layerMasks_;
+  bool filtersDirty_ = false;
+
+  std::vector<Contact> contacts_;      // contacts of the last step, sorted by key
+  std::vector<Contact> newContacts_;   // being collected
+  struct PendingEvent {
+    Event event;
+    Collider* receiver;
+    Collider* other;
+    const Collision* collision;
+  };
+  std::vector<PendingEvent> pending_;
+  std::vector<Contact> endedContacts_;
+  bool delivering_ = false;
+  // Which contact messages each component class answers, by its message table.
+  std::unordered_map<const MessageTable*, std::uint8_t> handledEvents_;
+};
+
+}  // namespace engine

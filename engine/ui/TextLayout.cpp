@@ -1,0 +1,139 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+bool IsWide(char32_t c) {
+  return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+struct Line {
+  std::size_t begin = 0;
+  std::size_t end = 0;  // one past the last character drawn on this line
+  float width = 0.0f;
+};
+
+class LineBreaker {
+ public:
+  LineBreaker(Font& font, const std::vector<char32_t>& text, const TextSettings& settings)
+      : font_(font), text_(text), settings_(settings) {}
+
+  float Advance(char32_t c) { return font_.GetGlyph(c, settings_.fontSize).advance + settings_.spacingX; }
+
+  std::vector<Line> Break() {
+    std::vector<Line> lines;
+    Line line;
+    std::size_t lastBreak = 0;
+    float widthAtBreak = 0.0f;
+    bool hasBreak = false;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      char32_t c = text_[i];
+      if (c == U'\n') {
+        line.end = i;
+        lines.push_back(line);
+        line = Line{i + 1, i + 1, 0.0f};
+        hasBreak = false;
+        continue;
+      }
+      float advance = Advance(c);
+      bool overflows = settings_.maxWidth > 0.0f && line.width + advance > settings_.maxWidth && i > line.begin;
+      if (overflows && c != U' ') {
+        if (hasBreak) {
+          lines.push_back(Line{line.begin, lastBreak, widthAtBreak});
+          std::size_t restart = text_[lastBreak] == U' ' ? lastBreak + 1 : lastBreak;
+          line = Line{restart, restart, 0.0f};
+          for (std::size_t k = restart; k < i; ++k) line.width += Advance(text_[k]);
+        } else {
+          lines.push_back(Line{line.begin, i, line.width});
+          line = Line{i, i, 0.0f};
+        }
+        hasBreak = false;
+      }
+      if (c == U' ' || IsWide(c)) {
+        lastBreak = i;
+        widthAtBreak = line.width;
+        hasBreak = i > line.begin;
+      }
+      line.width += advance;
+      if (IsWide(c)) {
+        // A break may also come right after a wide character.
+        lastBreak = i + 1;
+        widthAtBreak = line.width;
+        hasBreak = true;
+      }
+    }
+    line.end = text_.size();
+    lines.push_back(line);
+    return lines;
+  }
+
+ private:
+  Font& font_;
+  const std::vector<char32_t>& text_;
+  const TextSettings& settings_;
+};
+
+float AlignOffset(TextAlignment alignment, float blockWidth, float lineWidth) {
+  switch (alignment) {
+    case TextAlignment::Left: return 0.0f;
+    case TextAlignment::Center: return std::round((blockWidth - lineWidth) * 0.5f);
+    case TextAlignment::Right: return blockWidth - lineWidth;
+  }
+  return 0.0f;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Build(Font& font, std::string_view text, const TextSettings& settings) {
+  TextLayout layout;
+  std::vector<char32_t> codePoints = Utf8::Decode(text);
+  LineBreaker breaker(font, codePoints, settings);
+  std::vector<Line> lines = breaker.Break();
+
+  int size = std::max(settings.fontSize, 1);
+  layout.lineHeight = font.LineHeight(size);
+  float ascender = font.Ascender(size);
+  float step = layout.lineHeight + settings.spacingY;
+  float blockWidth = 0.0f;
+  for (const Line& line : lines) blockWidth = std::max(blockWidth, line.width);
+  if (settings.maxWidth > 0.0f && settings.alignment != TextAlignment::Left) blockWidth = std::max(blockWidth, settings.maxWidth);
+
+  layout.characters.resize(codePoints.size());
+  for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
+    const Line& line = lines[lineIndex];
+    layout.lineWidths.push_back(line.width);
+    float top = -static_cast<float>(lineIndex) * step;
+    float baseline = top - ascender;
+    float x = AlignOffset(settings.alignment, blockWidth, line.width);
+    std::size_t end = lineIndex + 1 < lines.size() ? lines[lineIndex + 1].begin : codePoints.size();
+    for (std::size_t i = line.begin; i < end; ++i) {
+      char32_t c = codePoints[i];
+      bool drawn = i < line.end && c != U'\n';
+      float advance = drawn ? breaker.Advance(c) : 0.0f;
+      layout.characters[i] = CharCorners{{x, top - layout.lineHeight}, {x + advance, top}, static_cast<int>(lineIndex)};
+      if (!drawn) continue;
+      const Glyph& glyph = font.GetGlyph(c, size);
+      if (glyph.width > 0 && glyph.height > 0) {
+        Rect quad(x + glyph.bearingX, baseline + glyph.bearingY - static_cast<float>(glyph.height),
+                  static_cast<float>(glyph.width), static_cast<float>(glyph.height));
+        Rect atlas(static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY), static_cast<float>(glyph.width),
+                   static_cast<float>(glyph.height));
+        layout.glyphs.push_back(GlyphQuad{quad, atlas, static_cast<int>(i)});
+      }
+      x += advance;
+    }
+  }
+  float height = static_cast<float>(lines.size()) * layout.lineHeight + static_cast<float>(lines.size() - 1) * settings.spacingY;
+  layout.size = {blockWidth, height};
+  layout.fontGeneration = font.generation();
+  return layout;
+}
+
+}  // namespace engine

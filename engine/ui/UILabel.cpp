@@ -1,0 +1,115 @@
+#include "engine/ui/UILabel.h"
+
+#include <cmath>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Localization.h"
+
+namespace engine {
+
+UILabel::UILabel() { pivot = Pivot::Center; }
+
+Font& UILabel::activeFont() {
+  if (!font) font = Font::Default();
+  return *font;
+}
+
+void UILabel::SetText(std::string value) { text_ = std::move(value); }
+
+void UILabel::OnEnable() {
+  UIWidget::OnEnable();
+  RefreshLocalizedText();
+}
+
+void UILabel::RefreshLocalizedText() {
+  if (key.empty()) return;
+  const std::string& language = Localization::language();
+  if (shownLanguage_ == language && shownKey_ == key) return;
+  shownLanguage_ = language;
+  shownKey_ = key;
+  text_ = Localization::Get(key);
+}
+
+TextAlignment UILabel::effectiveAlignment() const {
+  if (alignment) return *alignment;
+  float x = pivotOffset().x;
+  if (x < 0.25f) return TextAlignment::Left;
+  if (x > 0.75f) return TextAlignment::Right;
+  return TextAlignment::Center;
+}
+
+void UILabel::ProcessText() {
+  RefreshLocalizedText();
+  Font& activeFace = activeFont();
+  float wrap = overflow == LabelOverflow::ResizeHeight ? width : 0.0f;
+  LayoutKey wanted{text_, fontSize, wrap, spacingX, spacingY, effectiveAlignment(), activeFace.generation()};
+  if (layoutKey_ && *layoutKey_ == wanted) return;
+  TextSettings settings;
+  settings.fontSize = fontSize;
+  settings.maxWidth = wrap;
+  settings.spacingX = spacingX;
+  settings.spacingY = spacingY;
+  settings.alignment = wanted.alignment;
+  layout_ = TextLayout::Build(activeFace, text_, settings);
+  if (layout_.fontGeneration != activeFace.generation()) {
+    // The glyph atlas filled up and was cleared while laying out: lay out once more.
+    layout_ = TextLayout::Build(activeFace, text_, settings);
+  }
+  wanted.generation = activeFace.generation();
+  layoutKey_ = wanted;
+  if (overflow == LabelOverflow::ResizeFreely) width = std::ceil(layout_.size.x);
+  height = std::ceil(layout_.size.y);
+}
+
+Vector2 UILabel::printedSize() {
+  ProcessText();
+  return layout_.size;
+}
+
+// The text block's top-left corner in local units.
+Vector2 UILabel::blockOrigin() const {
+  Rect r = localRect();
+  return {std::round(r.xMin()), std::round(r.yMax())};
+}
+
+std::vector<CharCorners> UILabel::GetCharCorners() {
+  ProcessText();
+  Vector2 origin = blockOrigin();
+  std::vector<CharCorners> corners = layout_.characters;
+  for (CharCorners& corner : corners) {
+    corner.bottomLeft += origin;
+    corner.topRight += origin;
+  }
+  return corners;
+}
+
+void UILabel::Fill(std::vector<UIQuad>& quads) {
+  ProcessText();
+  const Texture* texture = activeFont().atlas().get();
+  Vector2 origin = blockOrigin();
+  float size = static_cast<float>(Font::kAtlasSize);
+  for (const GlyphQuad& glyph : layout_.glyphs) {
+    UIQuad quad;
+    quad.texture = texture;
+    Rect q = glyph.quad;
+    quad.corners = {origin + Vector2{q.xMin(), q.yMin()}, origin + Vector2{q.xMax(), q.yMin()},
+                    origin + Vector2{q.xMax(), q.yMax()}, origin + Vector2{q.xMin(), q.yMax()}};
+    // Atlas rows count from the top; the texture's v counts from the bottom.
+    float u0 = glyph.atlasRect.xMin() / size;
+    float u1 = glyph.atlasRect.xMax() / size;
+    float vTop = 1.0f - glyph.atlasRect.yMin() / size;
+    float vBottom = 1.0f - glyph.atlasRect.yMax() / size;
+    quad.uvs = {Vector2{u0, vBottom}, Vector2{u1, vBottom}, Vector2{u1, vTop}, Vector2{u0, vTop}};
+    quad.color = color;
+    quads.push_back(quad);
+  }
+}
+
+void UILabel::MakePixelPerfect() {
+  ProcessText();
+  width = std::ceil(layout_.size.x);
+  height = std::ceil(layout_.size.y);
+}
+
+}  // namespace engine

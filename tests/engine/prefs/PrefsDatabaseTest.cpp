@@ -1,0 +1,206 @@
+#include "engine/prefs/PrefsDatabase.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/prefs/Prefs.h"
+
+namespace fs = std::filesystem;
+using engine::PrefsDatabase;
+
+namespace {
+
+class PrefsDatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    engine::Console::SetSink([this](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+  }
+  void TearDown() override {
+    engine::Console::SetSink({});
+    fs::remove_all(folder);
+  }
+
+  fs::path file() const { return folder / PrefsDatabase::kFileName; }
+  std::vector<fs::path> FilesAside() const {
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) aside.push_back(entry.path());
+    }
+    return aside;
+  }
+  static std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path folder;
+  std::vector<std::string> errors;
+};
+
+TEST_F(PrefsDatabaseTest, ValuesOfEveryTypeSurviveAReopen) {
+  const std::string text("日本語 \xF0\x9F\x8E\xB2 with a \0 inside", 33);
+  {
+    PrefsDatabase prefs(folder);
+    ASSERT_TRUE(prefs.persistent());
+    prefs.SetInt("count", -2147483647 - 1);
+    prefs.SetFloat("level", 0.8f);
+    prefs.SetFloat("tiny", 1e-38f);
+    prefs.SetString("name", text);
+    prefs.SetString("replaced", "text first");
+    prefs.SetInt("replaced", 5);
+    prefs.Save();
+  }
+  PrefsDatabase prefs(folder);
+  EXPECT_EQ(prefs.GetInt("count", 0), -2147483647 - 1);
+  EXPECT_EQ(prefs.GetFloat("level", 0), 0.8f);
+  EXPECT_EQ(prefs.GetFloat("tiny", 0), 1e-38f);
+  EXPECT_EQ(prefs.GetString("name", ""), text);
+  EXPECT_EQ(prefs.GetInt("replaced", 0), 5);
+  EXPECT_EQ(prefs.GetString("replaced", "other type"), "other type");
+  EXPECT_TRUE(prefs.HasKey("replaced"));
+  EXPECT_FALSE(prefs.HasKey("never"));
+  EXPECT_EQ(prefs.GetInt("never", 7), 7);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsDatabaseTest, NotANumberFloatReadsBackAsNotANumber) {
+  { PrefsDatabase prefs(folder); prefs.SetFloat("nan", std::nanf("")); }
+  PrefsDatabase prefs(folder);
+  EXPECT_TRUE(std::isnan(prefs.GetFloat("nan", 1.0f)));
+}
+
+TEST_F(PrefsDatabaseTest, DeletionsAreStoredBySave) {
+  {
+    PrefsDatabase prefs(folder);
+    prefs.SetInt("a", 1);
+    prefs.SetInt("b", 2);
+    prefs.SetInt("c", 3);
+    prefs.Save();
+    prefs.DeleteKey("b");
+    prefs.Save();
+  }
+  {
+    PrefsDatabase prefs(folder);
+    EXPECT_TRUE(prefs.HasKey("a"));
+    EXPECT_FALSE(prefs.HasKey("b"));
+    prefs.DeleteAll();
+    prefs.SetInt("after", 4);
+    prefs.Save();
+  }
+  PrefsDatabase prefs(folder);
+  EXPECT_EQ(prefs.size(), 1u);
+  EXPECT_EQ(prefs.GetInt("after", 0), 4);
+}
+
+// The child writes, sees Save return and kills itself without closing anything: the value
+// must be found by the next start.
+TEST_F(PrefsDatabaseTest, ValueSavedBeforeTheProcessIsKilledIsFoundOnTheNextStart) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PrefsDatabase prefs(folder);
+    prefs.SetString("last", "written before the kill");
+    prefs.SetInt("count", 42);
+    prefs.Save();
+    ::raise(SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  // The killed copy never checkpointed: its commit lives in the journal only.
+  EXPECT_TRUE(fs::exists(folder / "prefs.sqlite3-wal"));
+
+  PrefsDatabase prefs(folder);
+  EXPECT_TRUE(prefs.persistent());
+  EXPECT_EQ(prefs.GetString("last", ""), "written before the kill");
+  EXPECT_EQ(prefs.GetInt("count", 0), 42);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsDatabaseTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+  std::string header("SQLite format 3\0", 16);
+  const std::vector<std::string> damaged = {
+      "this is not a database at all, only some text that is long enough",
+      header + std::string(4080, '\x5a'),
+  };
+  for (const std::string& content : damaged) {
+    SCOPED_TRACE(content.substr(0, 20));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    errors.clear();
+    { std::ofstream(file(), std::ios::binary) << content; }
+    {
+      PrefsDatabase prefs(folder);
+      EXPECT_TRUE(prefs.persistent());
+      EXPECT_EQ(prefs.size(), 0u);
+      EXPECT_EQ(prefs.GetInt("anything", 9), 9);
+      prefs.SetInt("fresh", 1);
+      prefs.Save();
+    }
+    std::vector<fs::path> aside = FilesAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadAll(aside[0]), content);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file().string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(aside[0].string()), std::string::npos) << errors[0];
+    PrefsDatabase reopened(folder);
+    EXPECT_EQ(reopened.GetInt("fresh", 0), 1);
+  }
+}
+
+TEST_F(PrefsDatabaseTest, SecondRunningCopyGetsAClearMessageAndLeavesTheFileAlone) {
+  PrefsDatabase first(folder);
+  first.SetInt("owner", 1);
+  first.Save();
+  {
+    PrefsDatabase second(folder);
+    EXPECT_FALSE(second.persistent());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("another running copy"), std::string::npos) << errors[0];
+    second.SetInt("owner", 2);
+    second.Save();
+  }
+  EXPECT_TRUE(FilesAside().empty());
+  first.SetInt("later", 3);
+  first.Save();
+}
+
+TEST_F(PrefsDatabaseTest, FolderThatCannotBeCreatedGivesAStoreInMemory) {
+  { std::ofstream(folder / "plain-file") << "x"; }
+  PrefsDatabase prefs(folder / "plain-file" / "data");
+  EXPECT_FALSE(prefs.persistent());
+  prefs.SetInt("kept", 5);
+  prefs.Save();
+  EXPECT_EQ(prefs.GetInt("kept", 0), 5);
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(PrefsDatabaseTest, FacadeOpensTheStoreOfTheDataPath) {
+  engine::Application::SetPersistentDataPath(folder);
+  engine::Prefs::SetString("k", "v");
+  engine::Prefs::Save();
+  engine::Prefs::Close();
+  EXPECT_TRUE(fs::exists(file()));
+  EXPECT_EQ(engine::Prefs::GetString("k"), "v");
+  engine::Prefs::Close();
+}
+
+}  // namespace

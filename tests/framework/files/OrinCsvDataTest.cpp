@@ -1,0 +1,158 @@
+#include "framework/files/OrinCsvData.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/framework/files/CsvLineGenerator.h"
+#include "tests/framework/files/CsvPatternReference.h"
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+struct LineCase {
+  const char* name;
+  std::string text;
+  Cells cells;
+};
+
+class CsvLineCases : public testing::TestWithParam<LineCase> {};
+
+const std::vector<LineCase> kLineCases = {
+    {"plain", "a,b,c", {"a", "b", "c"}},
+    {"empty_middle", "a,,c", {"a", "", "c"}},
+    {"leading_comma", ",a", {"", "a"}},
+    {"trailing_comma", "a,b,", {"a", "b"}},
+    {"only_comma", ",", {""}},
+    {"two_commas", ",,", {"", ""}},
+    {"crlf_line_end", "a,b\r", {"a", "b", ""}},
+    {"cr_alone", "\r", {""}},
+    {"empty_line", "", {}},
+    {"comma_then_cr", "a,\r", {"a", ""}},
+    {"quoted_keeps_comma", "\"x,y\",z", {"x,y", "z"}},
+    {"doubled_quote_in_quoted", "\"say \"\"hi\"\"\",z", {"say \"hi\"", "z"}},
+    {"doubled_quote_in_plain", "a\"\"b,c", {"a\"b", "c"}},
+    {"empty_quotes_are_plain", "\"\",b", {"\"", "b"}},
+    {"quoted_then_text_splits", "\"ab\"cd,e", {"ab", "cd", "e"}},
+    {"escaped_line_feed", "one\\ntwo,x", {"one\ntwo", "x"}},
+    {"escaped_line_feed_quoted", "\"a\\nb\"", {"a\nb"}},
+    {"spaces_kept", " a , b ", {" a ", " b "}},
+    {"unclosed_quote_is_plain", "\"ab,c", {"\"ab", "c"}},
+    {"quoted_spans_cr", "\"a\rb\",c", {"a\rb", "c"}},
+    {"furthest_closing_pair_at_end", "\"a\"\"", {"a", "\""}},
+    {"lone_quote_cell", "\"", {"\""}},
+    {"quote_then_comma", "\",", {"\""}},
+    {"multibyte", "あ,😀,\"é,ü\"", {"あ", "😀", "é,ü"}},
+    {"cr_inside_line", "a\rb", {"a", "", "b"}},
+    {"lf_inside_line", "a\nb", {"a", "", "b"}},
+};
+
+TEST_P(CsvLineCases, GivesTheCellsOfThePattern) {
+  const LineCase& lineCase = GetParam();
+  OrinCsvLineData line(0, lineCase.text);
+  EXPECT_EQ(line.Cells(), lineCase.cells);
+  EXPECT_EQ(line.GetLength(), static_cast<int>(lineCase.cells.size()));
+}
+
+TEST_P(CsvLineCases, ScannerAgreesWithThePatternEngine) {
+  CsvPatternReference reference(false);
+  const std::string& text = GetParam().text;
+  EXPECT_EQ(OrinCsvLineData::ScanCells(text), reference.Cells(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CsvLineCases, testing::ValuesIn(kLineCases),
+                         [](const testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
+
+TEST(OrinCsvLineData, ScannerAgreesWithThePatternEngineOnGeneratedLines) {
+  CsvPatternReference reference(false);
+  CsvLineGenerator generator(20261222);
+  int disagreements = 0;
+  for (int i = 0; i < 120000; ++i) {
+    const std::string line = generator.Line();
+    if (OrinCsvLineData::ScanCells(line) != reference.Cells(line)) {
+      if (++disagreements <= 5) ADD_FAILURE() << "cells differ on line: " << testing::PrintToString(line);
+    }
+  }
+  EXPECT_EQ(disagreements, 0);
+}
+
+TEST(OrinCsvData, SplitsAtLineFeedsOnlyAndKeepsEmptyLines) {
+  OrinCsvData csv("a,b\r\n\nc\n");
+  ASSERT_EQ(csv.CsvLines().size(), 4u);
+  EXPECT_EQ(csv.CsvLines()[0].Cells(), (Cells{"a", "b", ""}));
+  EXPECT_EQ(csv.CsvLines()[1].GetLength(), 0);
+  EXPECT_EQ(csv.CsvLines()[2].Cells(), (Cells{"c"}));
+  EXPECT_EQ(csv.CsvLines()[3].GetLength(), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(csv.CsvLines()[static_cast<std::size_t>(i)].LinNo(), i);
+}
+
+TEST(OrinCsvData, EmptyTextIsOneEmptyLine) {
+  OrinCsvData csv("");
+  ASSERT_EQ(csv.CsvLines().size(), 1u);
+  EXPECT_EQ(csv.CsvLines()[0].GetLength(), 0);
+  EXPECT_EQ(csv.CsvLines()[0].LinNo(), 0);
+}
+
+TEST(OrinCsvData, DebugStringListsEveryCellWithItsLineNumber) {
+  EXPECT_EQ(OrinCsvLineData(3, "a,b").ToDebugString(), "Line:3 a,Line:3 b,");
+  EXPECT_EQ(OrinCsvData("a,b\nc").ToDebugString(), "Line:0 a,Line:0 b,\nLine:1 c,\n");
+}
+
+TEST(OrinCsvLineData, StringAccessPastTheEndAndWithDefaults) {
+  OrinCsvLineData line(0, "a,,c");
+  EXPECT_EQ(line.ParseString(5), "");
+  EXPECT_EQ(line.ParseString(5, "d"), "d");
+  EXPECT_EQ(line.ParseString(1, "d"), "d");
+  EXPECT_EQ(line.ParseString(2, "d"), "c");
+  std::string out;
+  EXPECT_FALSE(line.CheckParseString(1, "dflt", out));
+  EXPECT_EQ(out, "dflt");
+  EXPECT_FALSE(line.CheckParseString(9, "far", out));
+  EXPECT_EQ(out, "far");
+  EXPECT_TRUE(line.CheckParseString(0, "dflt", out));
+  EXPECT_EQ(out, "a");
+}
+
+TEST(OrinCsvLineData, IntegerCells) {
+  OrinCsvLineData line(0, "42, -7 ,+3,,x,2147483647,2147483648,-2147483648,1.5,+-1,0x10");
+  EXPECT_EQ(line.ParseInt(0), 42);
+  EXPECT_EQ(line.ParseInt(1), -7);
+  EXPECT_EQ(line.ParseInt(2), 3);
+  EXPECT_THROW(line.ParseInt(3), std::invalid_argument);
+  EXPECT_THROW(line.ParseInt(4), std::invalid_argument);
+  EXPECT_EQ(line.ParseInt(5), 2147483647);
+  EXPECT_THROW(line.ParseInt(6), std::out_of_range);
+  EXPECT_EQ(line.ParseInt(7), -2147483647 - 1);
+  EXPECT_THROW(line.ParseInt(8), std::invalid_argument);
+  EXPECT_THROW(line.ParseInt(9), std::invalid_argument);
+  EXPECT_THROW(line.ParseInt(10), std::invalid_argument);
+  EXPECT_EQ(line.ParseInt(99), 0);
+}
+
+TEST(OrinCsvLineData, FloatCellsReadEitherDecimalSeparator) {
+  OrinCsvLineData line(0, "1.5,\"2,25\", -3e2 ,,abc,1e999,\"1,234.5\",7");
+  EXPECT_FLOAT_EQ(line.ParseFloat(0), 1.5f);
+  EXPECT_FLOAT_EQ(line.ParseFloat(1), 2.25f);
+  EXPECT_FLOAT_EQ(line.ParseFloat(2), -300.0f);
+  EXPECT_THROW(line.ParseFloat(3), std::invalid_argument);
+  EXPECT_THROW(line.ParseFloat(4), std::invalid_argument);
+  EXPECT_TRUE(std::isinf(line.ParseFloat(5)));
+  EXPECT_FLOAT_EQ(line.ParseFloat(6), 1234.5f);
+  EXPECT_FLOAT_EQ(line.ParseFloat(7), 7.0f);
+  EXPECT_EQ(line.ParseFloat(20), 0.0f);
+}
+
+TEST(OrinCsvLineData, LengthCountsUtf16CodeUnits) {
+  OrinCsvLineData line(0, "abc,あい,😀x,,\"\"\"\"");
+  EXPECT_EQ(line.ParseLength(0), 3);
+  EXPECT_EQ(line.ParseLength(1), 2);
+  EXPECT_EQ(line.ParseLength(2), 3);
+  EXPECT_EQ(line.ParseLength(3), 0);
+  EXPECT_EQ(line.ParseLength(4), 1);
+  EXPECT_EQ(line.ParseLength(5), 0);
+}
+
+}  // namespace
