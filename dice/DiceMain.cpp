@@ -6,8 +6,14 @@
 #include <utility>
 
 #include "catalog/DiceResourceManager.h"
+#if __has_include("dice/DiceTitle.h")
 #include "dice/DiceTitle.h"
+#define DICE_HAS_TITLE 1
+#endif
+#if __has_include("dice/DiceTouch.h")
 #include "dice/DiceTouch.h"
+#define DICE_HAS_TOUCH 1
+#endif
 #include "dice/Die.h"
 #include "dice/IDiceFavorite.h"
 #include "dice/IDiceHistory.h"
@@ -22,7 +28,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Input.h"
-#include "engine/gesture/EasyTouch.h"
+#include "engine/gesture/TouchGestures.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
@@ -75,8 +81,7 @@ void DiceMain::Start() {
 
 bool DiceMain::GestureGate() const {
   if (isTutorial) return isCameraTutorial;
-  engine::EasyTouch* gestures = engine::EasyTouch::instance();
-  return gestures && gestures->enabled;
+  return engine::TouchGestures::instance() && engine::TouchGestures::IsEnabled();
 }
 
 void DiceMain::Update() {
@@ -206,13 +211,13 @@ std::shared_ptr<DiceData> DiceMain::AddDiceSub(Die* die, const DiceResourceData&
     body->mass = mass;
     body->maxAngularVelocity = kMaxAngularVelocity;
   }
-  if (rootDice) OrinToolKit::AddChild(rootDice.get(), &dieObject);
+  if (rootDice) OrinToolKit::AddChild(&rootDice->transform(), &dieObject);
   engine::FixedJoint* joint = nullptr;
   if (barrierTemplate) {
     // Placed like AddChildFromTemplate, but the barrier keeps the template's layer.
     engine::GameObject& barrier = scene().Instantiate(*barrierTemplate, nullptr);
     int templateLayer = barrier.layer;
-    OrinToolKit::AddChild(&dieObject, &barrier);
+    OrinToolKit::AddChild(&dieObject.transform(), &barrier);
     barrier.layer = templateLayer;
     joint = barrier.GetComponent<engine::FixedJoint>();
     if (joint) joint->connectedBody = dieObject.GetComponent<engine::Rigidbody>();
@@ -262,7 +267,9 @@ std::shared_ptr<DiceData> DiceMain::FindDiceData(const Die* die) const {
 
 bool DiceMain::RemoveDice(Die* die) {
   if (!die) return false;
+#ifdef DICE_HAS_TOUCH
   if (touch && touch->IsDraged()) return false;
+#endif
   std::shared_ptr<DiceData> data = FindDiceData(die);
   if (!data) return false;
   scene().Destroy(&die->gameObject());
@@ -303,10 +310,12 @@ void DiceMain::CloseMainUI(bool isTitleActive) {
   isEnableInput = false;
   if (rootMainUI) rootMainUI->SetActive(false);
   if (resultMark) resultMark->SetRootActive(false);
+#ifdef DICE_HAS_TITLE
   if (title) {
     title->gameObject().SetActive(isTitleActive);
     title->isFullString = true;
   }
+#endif
 }
 
 void DiceMain::OpenMainUI() {
@@ -315,10 +324,12 @@ void DiceMain::OpenMainUI() {
   isEnableInput = true;
   if (rootMainUI) rootMainUI->SetActive(true);
   if (resultMark) resultMark->SetRootActive(true);
+#ifdef DICE_HAS_TITLE
   if (title) {
     title->gameObject().SetActive(true);
     title->isFullString = false;
   }
+#endif
   InitNewIcon();
 }
 

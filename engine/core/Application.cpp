@@ -15,6 +15,7 @@ bool debugBuild = true;
 #endif
 int frameRate = -1;
 bool quitRequested = false;
+bool pausedByDebugger = false;
 std::optional<std::filesystem::path> dataPath;
 std::optional<std::filesystem::path> assetFolder;
 std::optional<std::filesystem::path> configFolder;
@@ -55,6 +56,10 @@ void Application::SetDebugBuild(bool debug) { debugBuild = debug; }
 
 int Application::targetFrameRate() { return frameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
+
+void Application::Break() { pausedByDebugger = true; }
+bool Application::IsPaused() { return pausedByDebugger; }
+void Application::SetPaused(bool paused) { pausedByDebugger = paused; }
 
 void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitRequested() { return quitRequested; }

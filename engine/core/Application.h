@@ -16,6 +16,11 @@ class Application {
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
+  // The debug pause: hosts stop advancing frames until it is lifted.
+  static void Break();
+  static bool IsPaused();
+  static void SetPaused(bool paused);
+
   static void Quit();
   static bool IsQuitRequested();
   static void ClearQuitRequest();

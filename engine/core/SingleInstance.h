@@ -22,6 +22,10 @@ class SingleInstance {
     registered_ = candidate;
     return true;
   }
+  // Registers the candidate only when no instance is registered; never removes anything.
+  static void RegisterIfNone(T* candidate) {
+    if (!registered_) registered_ = candidate;
+  }
   static void Release(T* leaving) {
     if (registered_ == leaving) registered_ = nullptr;
   }

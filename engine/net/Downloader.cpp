@@ -25,7 +25,7 @@ void InitCurlOnce() {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char expected, char actual) { return std::tolower(static_cast<unsigned char>(actual)) == expected; });
 }
 
 std::string SchemeOf(std::string_view url) {

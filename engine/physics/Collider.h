@@ -15,6 +15,7 @@ class btCollisionShape;
 
 namespace engine {
 
+class GameObject;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -56,9 +57,14 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class Rigidbody;
 
+  static constexpr float kFarthestRay = 1.0e6f;
+
+  // The nearest live body on the object or its ancestors.
+  static Rigidbody* FindBodyFor(const GameObject& object);
   // Builds or rebuilds the shape when its key or the object's scale changed; true if it did.
+  // Only for a shape no body or world holds: EnsureShape goes through the world.
   bool RefreshShape();
-  void ReleaseShape();
+  void EnsureShape();
   // The world pose of the shape's frame, taken from the transform.
   void WorldPose(Vector3& position, Quaternion& rotation) const;
 
@@ -71,6 +77,7 @@ class Collider : public Component {
   Vector3 lastPosition_;
   Quaternion lastRotation_;
   int appliedLayer_ = -1;
+  bool appliedTrigger_ = false;
   bool inWorld_ = false;
 };
 

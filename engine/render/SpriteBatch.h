@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,8 +32,12 @@ class SpriteBatch {
 
   void Begin(const Camera& camera);
   void Begin(const Matrix4x4& viewProjection);
-  // Scissor rectangle in screen pixels (origin lower left); nullopt for none.
+  // Scissor rectangle in screen pixels (origin lower left), inside the camera's viewport;
+  // nullopt for none.
   void SetClipRect(std::optional<Rect> pixels);
+  // Whether the triangles are hidden behind what the camera drew before (no depth write
+  // either way). Off after Begin.
+  void SetDepthTest(bool enabled);
   // Corners counter-clockwise from the lower left.
   void DrawQuad(const Texture* texture, const Vertex& lowerLeft, const Vertex& lowerRight,
                 const Vertex& upperRight, const Vertex& upperLeft);
@@ -46,9 +51,16 @@ class SpriteBatch {
   std::vector<Vertex> vertices_;
   const Texture* texture_ = nullptr;
   std::optional<Rect> clip_;
+  std::optional<Rect> viewport_;
   Matrix4x4 viewProjection_;
+  bool depthTest_ = false;
   bool begun_ = false;
   int drawCalls_ = 0;
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  std::uint64_t generation_ = 0;
+
+  void ApplyScissor() const;
 };
 
 }  // namespace engine

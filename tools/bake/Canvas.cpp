@@ -38,6 +38,42 @@ void Canvas::Fill(double x0, double y0, double x1, double y1, const Coverage& co
   }
 }
 
+void Canvas::Shade(double x0, double y0, double x1, double y1, const std::function<Rgba(double x, double y)>& shade) {
+  const int left = std::max(0, static_cast<int>(std::floor(x0)));
+  const int top = std::max(0, static_cast<int>(std::floor(y0)));
+  const int right = std::min(width_, static_cast<int>(std::ceil(x1)));
+  const int bottom = std::min(height_, static_cast<int>(std::ceil(y1)));
+  constexpr double kWeight = 1.0 / (kSamples * kSamples);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      double sum[4] = {0, 0, 0, 0};
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          Rgba c = shade(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples);
+          sum[0] += c.r * c.a * kWeight;
+          sum[1] += c.g * c.a * kWeight;
+          sum[2] += c.b * c.a * kWeight;
+          sum[3] += c.a * kWeight;
+        }
+      if (sum[3] <= 0.0) continue;
+      double* p = &premultiplied_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+      for (int i = 0; i < 4; ++i) p[i] = sum[i] + p[i] * (1.0 - sum[3]);
+    }
+  }
+}
+
+Canvas Canvas::Recoloured(Rgba colour) const {
+  Canvas result(width_, height_, colour.WithAlpha(0));
+  for (std::size_t i = 0; i < premultiplied_.size(); i += 4) {
+    const double alpha = premultiplied_[i + 3] * colour.a;
+    result.premultiplied_[i] = colour.r * alpha;
+    result.premultiplied_[i + 1] = colour.g * alpha;
+    result.premultiplied_[i + 2] = colour.b * alpha;
+    result.premultiplied_[i + 3] = alpha;
+  }
+  return result;
+}
+
 Rgba Canvas::Pixel(int x, int y) const {
   const double* p = &premultiplied_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   if (p[3] <= 0.0) return clearColour_;

@@ -23,6 +23,11 @@ class Canvas {
   // Draws `coverage` (0..1 at a point, in pixel coordinates) in `colour` over the pixels
   // of the box [x0, x1) × [y0, y1), clipped to the canvas.
   void Fill(double x0, double y0, double x1, double y1, const Coverage& coverage, Rgba colour);
+  // Draws a shape whose colour varies: `shade` gives the straight colour (alpha = coverage)
+  // at a point; the samples of a pixel are averaged.
+  void Shade(double x0, double y0, double x1, double y1, const std::function<Rgba(double x, double y)>& shade);
+  // The same coverage in one colour: every pixel takes `colour`, its alpha scaled by the pixel's.
+  Canvas Recoloured(Rgba colour) const;
   // Straight colour of a pixel.
   Rgba Pixel(int x, int y) const;
   // Copies a block of pixels from another canvas.

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr Rgba kWhite{1, 1, 1, 1};
+
 struct Point {
   double a, b;  // face frame: along right, along up
 };
@@ -131,20 +133,20 @@ std::string FaceTextureBaker::FaceText(DieKind kind, Marking marking, int value)
   return std::to_string(value);
 }
 
-Canvas FaceTextureBaker::Paint(const DieModel& model, Marking marking, Rgba ink) const {
-  Canvas canvas(model.grid().width(), model.grid().height(), ink.WithAlpha(0));
+Canvas FaceTextureBaker::Paint(const DieModel& model, Marking marking) const {
+  Canvas canvas(model.grid().width(), model.grid().height(), kWhite.WithAlpha(0));
   for (int index = 0; index < static_cast<int>(model.faces().size()); ++index) {
     if (marking == Marking::dots)
-      PaintPips(canvas, model, index, ink);
+      PaintPips(canvas, model, index);
     else if (DieKinds::ReadAtVertex(model.kind()))
-      PaintVertexNumbers(canvas, model, index, ink);
+      PaintVertexNumbers(canvas, model, index);
     else
-      PaintNumber(canvas, model, index, marking, ink);
+      PaintNumber(canvas, model, index, marking);
   }
   return canvas;
 }
 
-void FaceTextureBaker::PaintNumber(Canvas& canvas, const DieModel& model, int index, Marking marking, Rgba ink) const {
+void FaceTextureBaker::PaintNumber(Canvas& canvas, const DieModel& model, int index, Marking marking) const {
   const std::string text = FaceText(model.kind(), marking, model.faces()[index].value);
   const TextShape shape = font_.Shape(text, marking == Marking::number && (text == "6" || text == "9"));
   const std::vector<Point> polygon = FacePolygon(model, index);
@@ -158,13 +160,13 @@ void FaceTextureBaker::PaintNumber(Canvas& canvas, const DieModel& model, int in
     double across = FitHeight(shape, {0, 0}, std::numbers::pi / 2, polygon, margin, cap);
     if (across > height * 1.15) angle = std::numbers::pi / 2, height = across;
   }
-  DrawText(canvas, model, index, shape, {0, 0}, height, angle, ink);
+  DrawText(canvas, model, index, shape, {0, 0}, height, angle, kWhite);
 }
 
 // A four-sided die carries, near each corner of a face, the number of that corner's
 // vertex, its top towards the corner: the number on top reads the same on all three
 // faces that meet there.
-void FaceTextureBaker::PaintVertexNumbers(Canvas& canvas, const DieModel& model, int index, Rgba ink) const {
+void FaceTextureBaker::PaintVertexNumbers(Canvas& canvas, const DieModel& model, int index) const {
   const DieFace& face = model.faces()[index];
   const std::vector<Point> polygon = FacePolygon(model, index);
   const double inRadius = InRadius(polygon);
@@ -174,11 +176,11 @@ void FaceTextureBaker::PaintVertexNumbers(Canvas& canvas, const DieModel& model,
     const double angle = std::atan2(-corner.a, corner.b);
     const Point centre{corner.a * 0.5, corner.b * 0.5};
     const double height = FitHeight(shape, centre, angle, polygon, kEdgeMargin * inRadius, 0.8 * inRadius);
-    DrawText(canvas, model, index, shape, centre, height, angle, ink);
+    DrawText(canvas, model, index, shape, centre, height, angle, kWhite);
   }
 }
 
-void FaceTextureBaker::PaintPips(Canvas& canvas, const DieModel& model, int index, Rgba ink) const {
+void FaceTextureBaker::PaintPips(Canvas& canvas, const DieModel& model, int index) const {
   static const std::vector<std::vector<Point>> layouts = {
       {{0, 0}},
       {{-1, 1}, {1, -1}},
@@ -191,11 +193,13 @@ void FaceTextureBaker::PaintPips(Canvas& canvas, const DieModel& model, int inde
   const double half = InRadius(FacePolygon(model, index));
   const double spacing = 0.52 * half;
   const double radius = (value == 1 ? 0.27 : 0.17) * half;
-  for (Point pip : layouts[value - 1]) DrawDisc(canvas, model, index, {pip.a * spacing, pip.b * spacing}, radius, ink);
+  for (Point pip : layouts[value - 1]) DrawDisc(canvas, model, index, {pip.a * spacing, pip.b * spacing}, radius, kWhite);
 }
 
 void FaceTextureBaker::Bake(const DieModel& model, const OutputTree& out) const {
-  for (Marking marking : Looks::Markings(model.kind()))
+  for (Marking marking : Looks::Markings(model.kind())) {
+    const Canvas marks = Paint(model, marking);
     for (std::string_view ink : Looks::Inks())
-      out.WriteBytes(Looks::TexturePath(model.kind(), marking, ink) + ".png", Paint(model, marking, Looks::InkColour(ink)).EncodePng());
+      out.WriteBytes(Looks::TexturePath(model.kind(), marking, ink) + ".png", marks.Recoloured(Looks::InkColour(ink)).EncodePng());
+  }
 }

@@ -13,16 +13,17 @@ class FaceTextureBaker {
  public:
   explicit FaceTextureBaker(const GlyphFont& font) : font_(font) {}
 
-  Canvas Paint(const DieModel& model, Marking marking, Rgba ink) const;
+  // The marks of every face in white over transparent; recolour for an ink.
+  Canvas Paint(const DieModel& model, Marking marking) const;
   void Bake(const DieModel& model, const OutputTree& out) const;
 
   // The text on face `value` (1-based) of a kind with a marking of numerals.
   static std::string FaceText(DieKind kind, Marking marking, int value);
 
  private:
-  void PaintNumber(Canvas& canvas, const DieModel& model, int index, Marking marking, Rgba ink) const;
-  void PaintVertexNumbers(Canvas& canvas, const DieModel& model, int index, Rgba ink) const;
-  void PaintPips(Canvas& canvas, const DieModel& model, int index, Rgba ink) const;
+  void PaintNumber(Canvas& canvas, const DieModel& model, int index, Marking marking) const;
+  void PaintVertexNumbers(Canvas& canvas, const DieModel& model, int index) const;
+  void PaintPips(Canvas& canvas, const DieModel& model, int index) const;
 
   const GlyphFont& font_;
 };

@@ -22,7 +22,6 @@ class DownloaderTest : public testing::Test {
     downloader_.cacheFolder = cacheFolder_;
     server_.SetRoute("/good.txt", {200, "hello, loopback", false});
     server_.SetRoute("/big.bin", {200, std::string(5000, 'b'), false});
-    server_.SetRoute("/stall.bin", {200, std::string(4000, 's'), false});
     server_.SetRoute("/stall.bin", {200, std::string(4000, 's'), true});
   }
   void TearDown() override { std::filesystem::remove_all(cacheFolder_); }

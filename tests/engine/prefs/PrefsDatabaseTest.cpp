@@ -54,7 +54,7 @@ class PrefsDatabaseTest : public ::testing::Test {
 };
 
 TEST_F(PrefsDatabaseTest, ValuesOfEveryTypeSurviveAReopen) {
-  const std::string text("日本語 \xF0\x9F\x8E\xB2 with a \0 inside", 33);
+  const std::string text = std::string("日本語 \xF0\x9F\x8E\xB2 with a ") + '\0' + " inside";
   {
     PrefsDatabase prefs(folder);
     ASSERT_TRUE(prefs.persistent());

@@ -1,0 +1,120 @@
+#include "DiceSim.h"
+
+#include <ctime>
+#include <random>
+
+#include "TableRig.h"
+#include "catalog/DiceDataSet.h"
+#include "dice/DiceMain.h"
+#include "dice/Die.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+constexpr float kHoldMin = 0.1f;
+constexpr float kHoldMax = 1.0f;
+constexpr float kFlickStrength = 2.0f;
+constexpr float kBuildSeconds = 60.0f;
+
+int FacesOf(DiceResourceData::TYPE type) {
+  constexpr int faces[] = {4, 6, 8, 10, 12, 20};
+  return faces[static_cast<int>(type)];
+}
+
+class Roller {
+ public:
+  Roller(const DiceSim::Settings& settings, DiceSim::Report& report)
+      : settings_(settings), report_(report), rig_(settings.seed, settings.set), draws_(settings.seed ^ 0x9e3779b9u) {}
+
+  void RunAll() {
+    Recover();
+    std::clock_t start = std::clock();
+    for (int roll = 0; roll < settings_.rolls; ++roll) RollOnce();
+    report_.cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    report_.rolls = settings_.rolls;
+  }
+
+ private:
+  DiceMain& main() { return rig_.main(); }
+  bool AtResult() { return main().state == DiceMain::STATE::DEFAULT; }
+
+  void RollOnce() {
+    rig_.RunUntil([&] { return main().CheckRollTime(main().deltaTimeRollButton); }, 1.0f);
+    if (settings_.flick) {
+      FlickAll();
+    } else {
+      main().gameObject().SendMessage("OnPushRollBtn");
+      std::uniform_real_distribution<float> hold(kHoldMin, kHoldMax);
+      float until = rig_.now() + hold(draws_);
+      while (rig_.now() < until) rig_.Step();
+      main().gameObject().SendMessage("OnReleaseRollBtn");
+    }
+    float released = rig_.now();
+    bool escaped = false;
+    bool done = rig_.RunUntil([&] { return (escaped = rig_.AnyDieOutside()) || AtResult(); }, settings_.stuckSeconds);
+    if (escaped) {
+      ++report_.escaped;
+      Recover();
+    } else if (!done) {
+      ++report_.stuck;
+      Recover();
+    } else {
+      report_.settleSeconds.push_back(rig_.now() - released);
+      CountFaces();
+    }
+  }
+
+  void FlickAll() {
+    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+    std::vector<engine::GameObject*> dice;
+    for (const auto& data : main().CurrentDice().DiceList()) {
+      if (Die* die = data->GetDie()) dice.push_back(&die->gameObject());
+    }
+    for (engine::GameObject* die : dice) {
+      float a = angle(draws_);
+      main().FlickRollDie(die, engine::Vector3(std::cos(a), 0.0f, std::sin(a)) * kFlickStrength);
+    }
+  }
+
+  void CountFaces() {
+    for (const auto& data : main().CurrentDice().DiceList()) {
+      const Die* die = data->GetDie();
+      std::vector<std::int64_t>& counts = report_.faces[DiceSim::KindName(data->ResourceData())];
+      counts.resize(static_cast<std::size_t>(FacesOf(data->ResourceData().type)));
+      if (die && die->value >= 1 && die->value <= static_cast<int>(counts.size())) {
+        ++counts[static_cast<std::size_t>(die->value - 1)];
+      }
+    }
+  }
+
+  // Puts the set back on the table afresh and waits for its first result.
+  void Recover() {
+    if (!main().CurrentDice().DiceList().empty() || main().state != DiceMain::STATE::DEFAULT) {
+      main().StopAllTasks();
+      main().RemoveDiceAll();
+      rig_.Step();
+      main().StartCreateDiceSet(settings_.set);
+    }
+    rig_.RunUntil([&] { return AtResult() && !main().isAddingDice; }, kBuildSeconds);
+  }
+
+  const DiceSim::Settings& settings_;
+  DiceSim::Report& report_;
+  TableRig rig_;
+  std::mt19937 draws_;
+};
+
+}  // namespace
+
+std::string DiceSim::KindName(const DiceResourceData& data) {
+  std::string name(ToString(data.type));
+  if (data.IsPercentDice()) name += "x10";
+  return name;
+}
+
+DiceSim::Report DiceSim::Run(const Settings& settings) {
+  Report report;
+  Roller roller(settings, report);
+  roller.RunAll();
+  return report;
+}

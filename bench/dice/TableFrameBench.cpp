@@ -1,0 +1,50 @@
+// One frame of the dice table (physics and controller, headless) with many dice in flight:
+// the dice are held (floating and spinning) and thrown in turn, so every frame has them
+// moving. Reports the mean frame time and the worst frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "TableRig.h"
+#include "catalog/DiceResourceData.h"
+#include "dice/DiceMain.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+constexpr int kHoldFrames = 30;
+constexpr int kFlightFrames = 45;
+
+std::vector<DiceResourceData> SixSided(int count) {
+  DiceResourceData d6(DiceResourceData::TYPE::d6, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::white,
+                      DiceResourceData::FONT_TYPE::dots);
+  return std::vector<DiceResourceData>(static_cast<std::size_t>(count), d6);
+}
+
+void BM_TableFrame(benchmark::State& state) {
+  int count = static_cast<int>(state.range(0));
+  TableRig rig(11, SixSided(count));
+  rig.RunUntil([&] { return !rig.main().isAddingDice; }, 60.0f);
+  double worst = 0.0;
+  int frame = 0;
+  for (auto _ : state) {
+    int phase = frame % (kHoldFrames + kFlightFrames);
+    if (phase == 0) rig.main().gameObject().SendMessage("OnPushRollBtn");
+    if (phase == kHoldFrames) rig.main().gameObject().SendMessage("OnReleaseRollBtn");
+    auto start = std::chrono::steady_clock::now();
+    rig.Step();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    worst = std::max(worst, seconds);
+    ++frame;
+  }
+  state.counters["worst_ms"] = worst * 1000.0;
+  state.counters["dice"] = count;
+}
+
+BENCHMARK(BM_TableFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+}  // namespace
+
+BENCHMARK_MAIN();

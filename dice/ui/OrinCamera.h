@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class UIRoot;
+}
+
+// Registers one bare UI root, belonging to no scene object, with the toolkit's list of
+// roots when the scene starts.
+class OrinCamera : public engine::Component {
+ public:
+  ~OrinCamera() override;
+  const engine::UIRoot* root() const { return root_.get(); }
+
+ protected:
+  void Start() override;
+
+ private:
+  std::unique_ptr<engine::UIRoot> root_;
+};

@@ -1,0 +1,11 @@
+#include "dice/ui/OrinRoot2D.h"
+
+#include "dice/ui/OrinCameraManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+
+void OrinRoot2D::UpdateScale() {
+  if (!cameraManager) return;
+  float s = cameraManager->GetRoot2DScale();
+  if (!engine::Mathf::Approximately(transform().localScale.x, s)) transform().localScale = engine::Vector3(s, s, s);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/UIRoot.h"
+
+class OrinCameraManager;
+
+// The toolkit's UI root driven by the camera manager: the root's scale follows the
+// virtual screen, and the toolkit's fixed height is the current virtual height.
+class OrinUIRoot : public engine::UIRoot {
+ public:
+  engine::Ref<OrinCameraManager> cameraManager;
+
+  void UpdateScale() override;
+};

@@ -1,0 +1,112 @@
+#include "engine/physics/Collider.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Collider::~Collider() {
+  if (world_) world_->RemoveCollider(*this);
+}
+
+void Collider::OnEnable() { PhysicsWorld::Install(scene()).AddCollider(*this); }
+
+void Collider::OnDisable() {
+  if (world_) world_->RemoveCollider(*this);
+}
+
+void Collider::OnDestroy() {
+  if (world_) world_->RemoveCollider(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  if (inWorld_) return body_;
+  return FindBodyFor(gameObject());
+}
+
+Rigidbody* Collider::FindBodyFor(const GameObject& object) {
+  for (const Transform* current = &object.transform(); current; current = current->parent()) {
+    if (Rigidbody* body = current->gameObject().GetComponent<Rigidbody>(); body && body->isActiveAndEnabled()) {
+      return body;
+    }
+  }
+  return nullptr;
+}
+
+bool Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) {
+  Vector3 unit = direction.normalized();
+  if (!isActiveAndEnabled() || maxDistance <= 0.0f || unit.sqrMagnitude() == 0.0f) return false;
+  EnsureShape();
+  if (!shape_) return false;
+
+  Vector3 position;
+  Quaternion rotation;
+  WorldPose(position, rotation);
+  btTransform pose = BulletConvert::ToBt(position, rotation);
+  float reach = std::min(maxDistance, kFarthestRay);
+  btTransform from(btQuaternion::getIdentity(), BulletConvert::ToBt(origin));
+  btTransform to(btQuaternion::getIdentity(), BulletConvert::ToBt(origin + unit * reach));
+
+  btCollisionObject probe;
+  probe.setCollisionShape(shape_.get());
+  probe.setWorldTransform(pose);
+  btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+  btCollisionWorld::rayTestSingle(from, to, &probe, shape_.get(), pose, result);
+  if (!result.hasHit()) return false;
+
+  hit.point = BulletConvert::FromBt(result.m_hitPointWorld);
+  hit.normal = BulletConvert::FromBt(result.m_hitNormalWorld).normalized();
+  hit.distance = result.m_closestHitFraction * reach;
+  hit.collider = this;
+  return true;
+}
+
+Bounds Collider::bounds() {
+  EnsureShape();
+  if (!shape_) return Bounds(transform().position(), Vector3::zero());
+  Vector3 position;
+  Quaternion rotation;
+  WorldPose(position, rotation);
+  btVector3 low;
+  btVector3 high;
+  shape_->getAabb(BulletConvert::ToBt(position, rotation), low, high);
+  return Bounds::FromMinMax(BulletConvert::FromBt(low), BulletConvert::FromBt(high));
+}
+
+void Collider::EnsureShape() {
+  if (inWorld_) {
+    world_->RefreshCollider(*this);
+  } else if (!object_ || !object_->getBroadphaseHandle()) {
+    RefreshShape();
+  }
+}
+
+bool Collider::RefreshShape() {
+  Vector3 scale = transform().lossyScale();
+  ShapeKey key = shapeKey();
+  if (shape_ && key == builtKey_ && scale == builtScale_) return false;
+  std::unique_ptr<btCollisionShape> built = BuildShape(scale);
+  built->setUserPointer(this);
+  if (object_) object_->setCollisionShape(built.get());
+  shape_ = std::move(built);
+  builtKey_ = key;
+  builtScale_ = scale;
+  return true;
+}
+
+void Collider::WorldPose(Vector3& position, Quaternion& rotation) const {
+  const Transform& own = transform();
+  rotation = own.rotation();
+  Vector3 center = shapeCenter();
+  position = center == Vector3::zero() ? own.position() : own.TransformPoint(center);
+}
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/RenderFixture.h"
+
+namespace render_test {
+namespace {
+
+float Brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
+
+TEST_F(RenderFixture, LitCubeAppearsWhereTheCameraProjectsIt) {
+  Vector3 where(1.2f, 0.6f, 0.0f);
+  AddCube("Cube", where, Solid(Color(0.9f, 0.1f, 0.1f)));
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "lit-cube");
+  Color centre = PixelAt(*picture, where + Vector3(0, 0, 0.5f));
+  EXPECT_GT(centre.r, 0.3f);
+  EXPECT_GT(centre.r, centre.g * 2.0f);
+  EXPECT_GT(centre.r, centre.b * 2.0f);
+  // The mirror-image spot of the screen stays background.
+  Color opposite = PixelAt(*picture, Vector3(-where.x, -where.y, 0.5f));
+  EXPECT_NEAR(opposite.r, 0.1f, 0.02f);
+  EXPECT_NEAR(opposite.g, 0.1f, 0.02f);
+}
+
+TEST_F(RenderFixture, FacesTowardTheLightAreBrighterThanFacesAway) {
+  auto* renderer = AddCube("Cube", {0, 0, 0}, Solid(Color(0.8f, 0.8f, 0.8f)), 1.5f);
+  renderer->transform().SetRotation(Quaternion::Euler(25, 35, 0));
+  light->transform().LookAt(light->transform().position() + Vector3(-0.6f, -0.5f, -0.6f));
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "cube-shading");
+  // Sample the three visible faces through their centres in world space.
+  Transform& t = renderer->transform();
+  Color top = PixelAt(*picture, t.TransformPoint({0, 0.75f, 0}));
+  Color right = PixelAt(*picture, t.TransformPoint({0.75f, 0, 0}));
+  Color front = PixelAt(*picture, t.TransformPoint({0, 0, 0.75f}));
+  float values[] = {Brightness(top), Brightness(right), Brightness(front)};
+  float brightest = *std::max_element(std::begin(values), std::end(values));
+  float darkest = *std::min_element(std::begin(values), std::end(values));
+  EXPECT_GT(brightest - darkest, 0.1f) << "faces at different angles to the light look the same";
+  EXPECT_GT(darkest, 0.1f) << "ambient light keeps the face away from the light visible";
+}
+
+TEST_F(RenderFixture, NearerOpaqueObjectHidesFartherOneWhateverTheOrder) {
+  for (bool nearFirst : {true, false}) {
+    Scene::AwakeBatch batch(scene);
+    auto addNear = [&] { return AddCube("Near", {0, 0, 1}, Solid(Color(0.1f, 0.9f, 0.1f))); };
+    auto addFar = [&] { return AddCube("Far", {0, 0, -1}, Solid(Color(0.9f, 0.1f, 0.1f)), 2.5f); };
+    MeshRenderer* first = nearFirst ? addNear() : addFar();
+    MeshRenderer* second = nearFirst ? addFar() : addNear();
+    (void)batch;
+    auto picture = Render();
+    ASSERT_NE(picture, nullptr);
+    Color centre = PixelAt(*picture, {0, 0, 1.5f});
+    EXPECT_GT(centre.g, centre.r * 2.0f) << "near cube first: " << nearFirst;
+    Color farOnly = PixelAt(*picture, {1.0f, 1.0f, 0.25f});
+    EXPECT_GT(farOnly.r, farOnly.g * 2.0f) << "the far cube shows around the near one";
+    scene.DestroyImmediate(&first->gameObject());
+    scene.DestroyImmediate(&second->gameObject());
+  }
+}
+
+TEST_F(RenderFixture, ClearBodyShowsWhatIsBehindIt) {
+  AddCube("Back", {0, 0, -2}, Solid(Color(0.1f, 0.2f, 0.95f)), 3.0f);
+  AddCube("Clear", {0, 0, 1}, Solid(Color(1.0f, 1.0f, 1.0f, 0.3f), "transparent"));
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "clear-over-blue");
+  Color through = PixelAt(*picture, {0, 0, 1.5f});
+  Color beside = PixelAt(*picture, {1.0f, 0, -0.5f});
+  EXPECT_GT(through.b, through.r + 0.1f) << "the blue behind shows through the clear body";
+  EXPECT_GT(Brightness(through), Brightness(beside) - 0.02f) << "the clear body adds light of its own";
+  EXPECT_GT(std::fabs(through.r - beside.r) + std::fabs(through.g - beside.g), 0.03f)
+      << "the clear body is visible at all";
+}
+
+TEST_F(RenderFixture, TransparentObjectsBlendBackToFront) {
+  AddCube("Backdrop", {0, 0, -3}, Solid(Color(0.9f, 0.9f, 0.9f)), 4.0f);
+  // Red behind green: the green one, nearer, must tint last whatever the order added.
+  AddCube("GreenNear", {0, 0, 1.5f}, Solid(Color(0.0f, 1.0f, 0.0f, 0.6f), "unlit"), 0.8f);
+  AddCube("RedFar", {0, 0, 0}, Solid(Color(1.0f, 0.0f, 0.0f, 0.6f), "unlit"), 0.8f);
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Color centre = PixelAt(*picture, {0, 0, 1.9f});
+  EXPECT_GT(centre.g, centre.r) << "the nearer layer dominates";
+}
+
+TEST_F(RenderFixture, ClearDieMarkingsAreOpaqueOnASeeThroughBody) {
+  AddCube("Back", {0, 0, -2}, Solid(Color(0.1f, 0.2f, 0.95f)), 3.0f);
+  auto ink = std::make_shared<Texture>(64, 64, Color::clear());
+  for (int y = 24; y < 40; ++y) {
+    for (int x = 24; x < 40; ++x) ink->SetPixel(x, y, Color::white());
+  }
+  auto markings = std::make_shared<Material>("markings", Color::white());
+  markings->texture = ink;
+  auto* die = AddCube("Die", {0, 0, 1}, Solid(Color(0.9f, 0.9f, 0.9f, 0.3f), "transparent"), 1.2f);
+  die->materials.push_back(markings);
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "clear-die-markings");
+  Color mark = PixelAt(*picture, {0, 0, 1.6f});
+  Color body = PixelAt(*picture, {0.45f, 0.45f, 1.6f});
+  EXPECT_GT(Brightness(mark), 0.7f) << "the ink reads clearly";
+  EXPECT_GT(body.b, body.r + 0.1f) << "the body beside the mark is see-through";
+}
+
+TEST_F(RenderFixture, KeyLightCastsAShadowOnTheFloor) {
+  camera->transform().SetPosition({0, 6, 4});
+  camera->transform().LookAt({0, 0, 0});
+  light->transform().SetRotation(Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+  auto* floor = AddCube("Floor", {0, -0.5f, 0}, Solid(Color(0.7f, 0.7f, 0.7f)), 1.0f);
+  floor->transform().localScale = {12, 1, 12};
+  floor->castShadows = false;
+  AddCube("Caster", {0, 1.5f, 0}, Solid(Color(0.8f, 0.2f, 0.2f)));
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "shadow");
+  // Just off the caster's silhouette in the camera's view, but under it for the light.
+  Color shaded = PixelAt(*picture, {0.3f, 0.0f, 0.3f});
+  Color open = PixelAt(*picture, {2.5f, 0.0f, 0.0f});
+  EXPECT_LT(Brightness(shaded), Brightness(open) * 0.8f);
+  light->shadows = false;
+  auto unshadowed = Render();
+  ASSERT_NE(unshadowed, nullptr);
+  EXPECT_GT(Brightness(PixelAt(*unshadowed, {0.3f, 0.0f, 0.3f})), Brightness(open) * 0.9f);
+}
+
+TEST_F(RenderFixture, TwoCamerasDrawIntoTheirViewportsInDepthOrder) {
+  AddCube("Cube", {0, 0, 0}, Solid(Color(0.9f, 0.9f, 0.1f)));
+  camera->rect = Rect(0, 0, 0.5f, 1);
+  camera->depth = 0;
+  GameObject& uiObject = scene.CreateGameObject("UiCamera");
+  uiObject.transform().SetPosition({0, 0, 5});
+  uiObject.transform().LookAt({0, 0, 0});
+  auto* second = uiObject.AddComponent<Camera>();
+  second->rect = Rect(0.5f, 0, 0.5f, 1);
+  second->clearFlags = CameraClearFlags::SolidColor;
+  second->backgroundColor = Color(0.0f, 0.0f, 0.6f, 1.0f);
+  second->orthographic = true;
+  second->orthographicSize = 2.0f;
+  // An overlay camera over the whole screen that only clears depth and draws nothing.
+  GameObject& overlay = scene.CreateGameObject("Overlay");
+  auto* top = overlay.AddComponent<Camera>();
+  top->depth = 5;
+  top->clearFlags = CameraClearFlags::Depth;
+  top->cullingMask = 0;
+  bool overlayCalled = false;
+  top->AddOverlayDrawer([&](const Camera& drawing) { overlayCalled = &drawing == top; });
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "two-cameras");
+  EXPECT_TRUE(overlayCalled);
+  Color leftCorner = picture->GetPixel(5, 5);
+  Color rightCorner = picture->GetPixel(kWidth - 5, 5);
+  EXPECT_NEAR(leftCorner.b, 0.1f, 0.02f);
+  EXPECT_NEAR(rightCorner.b, 0.6f, 0.02f);
+  Color leftCube = PixelAt(*picture, {0, 0, 0.5f});
+  Color rightCube = [&] {
+    Vector3 screen = second->WorldToScreenPoint({0, 0, 0.5f});
+    return picture->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }();
+  EXPECT_GT(leftCube.r, 0.4f);
+  EXPECT_GT(rightCube.r, 0.4f);
+  EXPECT_GT(camera->WorldToScreenPoint({0, 0, 0}).x, 0.0f);
+  EXPECT_LT(camera->WorldToScreenPoint({0, 0, 0}).x, kWidth / 2.0f);
+  EXPECT_GT(second->WorldToScreenPoint({0, 0, 0}).x, kWidth / 2.0f);
+}
+
+TEST_F(RenderFixture, LayersOutsideTheCullingMaskAreNotDrawn) {
+  auto* cube = AddCube("Cube", {0, 0, 0}, Solid(Color(0.9f, 0.1f, 0.1f)));
+  cube->gameObject().layer = 5;
+  camera->cullingMask = ~(1u << 5);
+  auto hidden = Render();
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_NEAR(PixelAt(*hidden, {0, 0, 0.5f}).r, 0.1f, 0.02f);
+  camera->cullingMask = 1u << 5;
+  auto shown = Render();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_GT(PixelAt(*shown, {0, 0, 0.5f}).r, 0.3f);
+}
+
+TEST_F(RenderFixture, EmptyAndMissingSlotsDrawNothingAndDoNotFail) {
+  auto* cube = AddCube("Cube", {0, 0, 0}, nullptr);
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NEAR(PixelAt(*picture, {0, 0, 0.5f}).r, 0.1f, 0.02f);
+  cube->mesh = nullptr;
+  cube->materials = {Solid(Color::white())};
+  EXPECT_NE(Render(), nullptr);
+}
+
+}  // namespace
+}  // namespace render_test
