@@ -29,6 +29,8 @@ dice_pkg_target(pcre2 libpcre2-8)
 
 add_library(dep::stb INTERFACE IMPORTED GLOBAL)
 target_include_directories(dep::stb SYSTEM INTERFACE /usr/include/stb)
+# Debian's libstb already holds the implementations: nobody defines STB_*_IMPLEMENTATION.
+target_link_libraries(dep::stb INTERFACE stb)
 
 find_package(nlohmann_json 3 REQUIRED)
 add_library(dep::json INTERFACE IMPORTED GLOBAL)

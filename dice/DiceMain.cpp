@@ -304,7 +304,7 @@ void DiceMain::OnTapBookMark() {
   if (saveView) saveView->Open();
 }
 
-void DiceMain::CloseMainUI(bool isTitleActive) {
+void DiceMain::CloseMainUI([[maybe_unused]] bool isTitleActive) {
   isPauseResultEffect = true;
   isCloseMainUI = true;
   isEnableInput = false;

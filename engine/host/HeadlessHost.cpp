@@ -35,6 +35,7 @@ int HeadlessHost::Run(int maxFrames) {
   int frames = 0;
   while ((maxFrames < 0 || frames < maxFrames) && !Application::IsQuitRequested()) {
     if (beforeFrame && !beforeFrame()) break;
+    if (Application::IsQuitRequested()) break;
     Step();
     ++frames;
   }

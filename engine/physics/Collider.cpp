@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// Out of line: the Bullet members are complete only here.
+Collider::Collider() = default;
+
 Collider::~Collider() {
   if (world_) world_->RemoveCollider(*this);
 }
@@ -84,15 +87,19 @@ Bounds Collider::bounds() {
 void Collider::EnsureShape() {
   if (inWorld_) {
     world_->RefreshCollider(*this);
-  } else if (!object_ || !object_->getBroadphaseHandle()) {
+  } else {
     RefreshShape();
   }
 }
 
+bool Collider::ShapeOutdated() const {
+  return !shape_ || shapeKey() != builtKey_ || transform().lossyScale() != builtScale_;
+}
+
 bool Collider::RefreshShape() {
+  if (!ShapeOutdated()) return false;
   Vector3 scale = transform().lossyScale();
   ShapeKey key = shapeKey();
-  if (shape_ && key == builtKey_ && scale == builtScale_) return false;
   std::unique_ptr<btCollisionShape> built = BuildShape(scale);
   built->setUserPointer(this);
   if (object_) object_->setCollisionShape(built.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,7 @@ class Rigidbody;
 // overlaps and reports them as messages but never pushes anything.
 class Collider : public Component {
  public:
+  Collider();
   ~Collider() override;
 
   bool isTrigger = false;
@@ -64,6 +66,7 @@ class Collider : public Component {
   // Builds or rebuilds the shape when its key or the object's scale changed; true if it did.
   // Only for a shape no body or world holds: EnsureShape goes through the world.
   bool RefreshShape();
+  bool ShapeOutdated() const;
   void EnsureShape();
   // The world pose of the shape's frame, taken from the transform.
   void WorldPose(Vector3& position, Quaternion& rotation) const;
@@ -76,7 +79,9 @@ class Collider : public Component {
   Vector3 builtScale_;
   Vector3 lastPosition_;
   Quaternion lastRotation_;
+  std::uint64_t physicsId_ = 0;  // registration number in the world, for a stable order
   int appliedLayer_ = -1;
+  int appliedMotion_ = -1;  // what the own collision object was filed as
   bool appliedTrigger_ = false;
   bool inWorld_ = false;
 };

@@ -21,6 +21,7 @@ class Rigidbody;
 // breaks: it sends "OnJointBreak" (the force) to its object and destroys itself.
 class FixedJoint : public Component {
  public:
+  FixedJoint();
   ~FixedJoint() override;
 
   Ref<Rigidbody> connectedBody;
@@ -40,8 +41,9 @@ class FixedJoint : public Component {
 
   // Adds or removes the constraint to match the activity of the joint and its bodies.
   void Sync(float dt);
-  void Engage(Rigidbody& own, Rigidbody* other, float dt);
+  void Engage(Rigidbody& own, Rigidbody* other);
   void Disengage();
+  float BreakingImpulse(float dt) const;
   // Called after a step: true once the solver broke the constraint.
   bool CheckBroken();
 
@@ -49,7 +51,8 @@ class FixedJoint : public Component {
   std::unique_ptr<btTypedConstraint> constraint_;
   Rigidbody* engagedOwn_ = nullptr;
   Rigidbody* engagedOther_ = nullptr;
-  bool registered_ = false;
+  bool broken_ = false;
+  bool warnedNoBody_ = false;
 };
 
 }  // namespace engine

@@ -24,10 +24,8 @@ void MeshCollider::SetConvexPoints(std::vector<Vector3> points) {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 worldScale) const {
-  if (points_.size() < 4) {
-    Console::Warning("MeshCollider on " + gameObject().name + " has fewer than 4 points; it collides with nothing.");
-    return std::make_unique<btEmptyShape>();
-  }
+  // Until its points are given the collider has no extent.
+  if (points_.empty()) return std::make_unique<btEmptyShape>();
   std::vector<float> coordinates;
   coordinates.reserve(points_.size() * 3);
   for (const Vector3& point : points_) {
@@ -38,7 +36,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 worldScale) c
   float shrunk = hull.compute(coordinates.data(), 3 * sizeof(float), static_cast<int>(points_.size()), kDefaultMargin,
                               kLargestShrinkShare);
   if (hull.vertices.size() < 4) {
-    Console::Warning("MeshCollider on " + gameObject().name + " is flat; it collides with nothing.");
+    Console::Warning("MeshCollider on " + gameObject().name + " has no volume; it collides with nothing.");
     return std::make_unique<btEmptyShape>();
   }
   auto shape = std::make_unique<btConvexHullShape>();

@@ -17,6 +17,7 @@ class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
+struct btOverlapFilterCallback;
 
 namespace engine {
 
@@ -85,66 +86,85 @@ class PhysicsWorld : public SceneSystem {
   friend class FixedJoint;
   friend class Rigidbody;
 
+  // A pair of touching colliders, ordered by their registration number so that messages go
+  // out in the same order on every run.
   struct ContactKey {
-    Collider* a = nullptr;  // the lower address of the pair
-    Collider* b = nullptr;
+    std::uint64_t idA = 0;
+    std::uint64_t idB = 0;
     bool operator==(const ContactKey&) const = default;
-    bool operator<(const ContactKey& other) const { return a != other.a ? a < other.a : b < other.b; }
+    bool operator<(const ContactKey& other) const { return idA != other.idA ? idA < other.idA : idB < other.idB; }
   };
   struct Contact {
     ContactKey key;
+    Collider* a = nullptr;  // null once the contact was forgotten
+    Collider* b = nullptr;
     bool trigger = false;
     bool sleeping = false;
     Collision forA;  // what a's side is told
     Collision forB;
   };
   enum class Event : std::uint8_t { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerExit };
-
-  btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
-  void AddBody(Rigidbody& body);
-  void RemoveBody(Rigidbody& body);
-  void AddCollider(Collider& collider);
-  void RemoveCollider(Collider& collider);
-  void AddJoint(FixedJoint& joint);
-  void RemoveJoint(FixedJoint& joint);
-  // Joints holding this body let go of it before it leaves the world.
-  void ReleaseJointsOf(Rigidbody& body);
-  // A collider left the world: its contacts end without messages to it.
-  void ForgetContactsOf(Collider& collider);
-  void RefreshFilters();
-
-  void Step(float dt);
-  void SyncBeforeStep(float dt);
-  void SyncStaticColliders();
-  void SyncAfterStep(float dt);
-  void CollectContacts();
-  void DeliverContactEvents();
-  void Deliver(Event event, Collider& receiver, Collider& other, const Collision* collision);
-  bool Handles(const GameObject& object, Event event);
-
-  Scene& scene_;
-  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-
-  std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> colliders_;  // every collider in the world
-  std::vector<FixedJoint*> joints_;
-  std::array<std::uint32_t, LayerCount> layerMasks_;
-  bool filtersDirty_ = false;
-
-  std::vector<Contact> contacts_;      // contacts of the last step, sorted by key
-  std::vector<Contact> newContacts_;   // being collected
   struct PendingEvent {
     Event event;
     Collider* receiver;
     Collider* other;
     const Collision* collision;
   };
+
+  btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  // Brings one collider's shape, pose and filter up to date (before a query on it).
+  void RefreshCollider(Collider& collider);
+  void AddJoint(FixedJoint& joint);
+  void RemoveJoint(FixedJoint& joint);
+  // Joints holding this body let go of it before it leaves the world.
+  void ReleaseJointsOf(Rigidbody& body);
+  // A collider left the world or its body: its contacts end without messages.
+  void ForgetContactsOf(Collider& collider);
+  // Wakes every body touching this object (it moved away or left).
+  void WakeTouching(const btCollisionObject* object);
+  void WakeOverlapping(const btCollisionObject* object);
+  void RefreshFilters();
+  std::uint32_t FilterGroup(int layer) const;
+
+  // Colliders with their own collision object: static ones and triggers.
+  void SyncColliders();
+  void SyncStandalone(Collider& collider);
+  void AddStandalone(Collider& collider);
+  void RemoveStandalone(Collider& collider);
+  void Reattach(Collider& collider);
+
+  void Step(float dt, bool firstPiece);
+  void WriteBackPoses();
+  void ReportBrokenJoints();
+  void CollectContacts();
+  void DeliverContactEvents();
+  void Deliver(const PendingEvent& event, std::size_t index);
+  bool Handles(const GameObject& object, Event event);
+  static Vector3 VelocityBeforeStep(const Collider& collider);
+  static bool Asleep(const Collider& collider);
+
+  Scene& scene_;
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+
+  std::vector<Rigidbody*> bodies_;    // parents before children after each write-back
+  std::vector<Collider*> colliders_;  // every collider in the world
+  std::vector<FixedJoint*> joints_;
+  std::array<std::uint32_t, LayerCount> layerMasks_{};
+  std::uint64_t nextColliderId_ = 1;
+  bool filtersDirty_ = false;
+
+  std::vector<Contact> contacts_;     // contacts of the last step, sorted by key
+  std::vector<Contact> newContacts_;  // being collected; afterwards the contacts that ended
   std::vector<PendingEvent> pending_;
-  std::vector<Contact> endedContacts_;
   bool delivering_ = false;
   // Which contact messages each component class answers, by its message table.
   std::unordered_map<const MessageTable*, std::uint8_t> handledEvents_;

@@ -26,6 +26,7 @@ class PhysicsWorld;
 // use or step.
 class Rigidbody : public Component {
  public:
+  Rigidbody();
   ~Rigidbody() override;
 
   float mass = 1.0f;
@@ -81,20 +82,23 @@ class Rigidbody : public Component {
   friend class PhysicsWorld;
 
   bool inWorld() const { return inWorld_; }
-  // The Bullet body, created and brought up to date with the fields and the transform.
+  // The Bullet body, created and brought up to date with the fields and the colliders.
   btRigidBody* Prepare();
+  void CreateBody();
   void ApplySettings();
   void ApplyMassProperties();
   void ApplyFactors();
   void ApplySleeping();
-  void RebuildShape();
-  void CollectColliders();
+  void ApplyCcd();
+  void AddToDynamics();
   bool CollidersChanged();
+  void CollectColliders();
+  void RebuildShape();
+  // Before each step: teleports made through the transform, pending moves, drag, gravity.
   void SyncFromTransform();
-  void BeforeStep(float dt);
-  void AfterStep(float dt);
+  void ApplyMoves();
+  void BeforeStep(float dt, bool firstPiece);
   void WriteBack();
-  void WakeNeighbours();
   int hierarchyDepth() const;
 
   PhysicsWorld* world_ = nullptr;
@@ -122,6 +126,9 @@ class Rigidbody : public Component {
   Vector3 movePosition_;
   Quaternion moveRotation_;
   Vector3 velocityBeforeStep_;
+  // Forces given for this step, re-applied when a step is cut into pieces (Bullet clears them).
+  Vector3 pendingForce_;
+  Vector3 pendingTorque_;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ struct Store {
   std::unordered_map<std::uint64_t, GpuResources::MeshBuffers> meshes;
   std::vector<std::uint64_t> released;
   GLuint white = 0;
+  GLuint clear = 0;
   std::uint64_t generation = 0;
 };
 
@@ -72,17 +73,20 @@ void UploadTexture(GLuint name, const Texture& texture) {
   }
 }
 
-GLuint WhiteTexture() {
+GLuint FallbackTexture(GpuResources::Fallback kind) {
   Store& store = TheStore();
-  if (store.white == 0) {
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &store.white);
-    glBindTexture(GL_TEXTURE_2D, store.white);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  bool white = kind == GpuResources::Fallback::White;
+  GLuint& name = white ? store.white : store.clear;
+  if (name == 0) {
+    const std::uint8_t value = white ? 255 : 0;
+    const std::uint8_t pixel[4] = {value, value, value, value};
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   }
-  return store.white;
+  return name;
 }
 
 struct PackedVertex {
@@ -141,10 +145,10 @@ void DeleteMesh(GpuResources::MeshBuffers& buffers) {
 
 }  // namespace
 
-GLuint GpuResources::TextureName(const Texture* texture) {
+GLuint GpuResources::TextureName(const Texture* texture, Fallback fallback) {
   if (texture == nullptr || texture->width <= 0 || texture->height <= 0 ||
       texture->pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4) {
-    return WhiteTexture();
+    return FallbackTexture(fallback);
   }
   auto [entry, created] = TheStore().textures.try_emplace(texture->id());
   TextureCopy& copy = entry->second;

@@ -23,8 +23,12 @@ class GpuResources {
     std::uint64_t revision = 0;
   };
 
-  // The texture's GL name; a white 1x1 texture for null or an empty texture.
-  static GLuint TextureName(const Texture* texture);
+  // What stands in for a missing texture: white multiplies to no change; clear mixes to
+  // the material colour alone.
+  enum class Fallback { White, Clear };
+
+  // The texture's GL name; a 1x1 fallback for null or an empty texture.
+  static GLuint TextureName(const Texture* texture, Fallback fallback = Fallback::White);
   static const MeshBuffers& Buffers(const Mesh& mesh);
   // Called when a resource dies (any thread-free moment; nothing GL happens here).
   static void Release(std::uint64_t resourceId);

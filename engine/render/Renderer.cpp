@@ -310,7 +310,11 @@ class FrameDrawer {
       program.Set("uSmoothness", std::clamp(material->smoothness, 0.0f, 1.0f));
       program.Set("uFaceAlpha", faceAlpha);
       glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, GpuResources::TextureName(material->texture.get()));
+      LitMode mode = ModeOf(*material);
+      bool mixesColour = mode == LitMode::Opaque || mode == LitMode::Transparent;
+      glBindTexture(GL_TEXTURE_2D, GpuResources::TextureName(material->texture.get(), mixesColour
+                                                                                      ? GpuResources::Fallback::Clear
+                                                                                      : GpuResources::Fallback::White));
       glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
       ++stats_.drawCalls;
       stats_.triangles += item.buffers->indexCount / 3;

@@ -7,8 +7,9 @@
 #include <unordered_map>
 
 #include "engine/core/Application.h"
-#include "engine/resources/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/SoundDecoder.h"
 #include "engine/resources/TextAsset.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ std::shared_ptr<Image> LoadImage(std::string_view path) {
 
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path) {
   auto bytes = Resources::ReadBytes(path, Resources::SoundExtensions());
-  return bytes ? AudioClip::Decode(FileStem(path), *bytes) : nullptr;
+  return bytes ? SoundDecoder::Decode(FileStem(path), *bytes) : nullptr;
 }
 
 struct Store {

@@ -21,7 +21,7 @@ namespace engine {
 //
 // Typed resources load through a loader registered per type and are cached by path until
 // UnloadAll (or until the asset folder changes). Built in: TextAsset (text and binary
-// files), Image (pictures) and AudioClip (WAV and Ogg Vorbis sounds).
+// files), Image (pictures) and AudioClip (engine/audio; from WAV and Ogg Vorbis sounds).
 class Resources {
  public:
   template <class T>

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
+
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 
@@ -69,6 +72,24 @@ bool IsSupported(const WavFormat& format, std::string& error) {
 }
 
 }  // namespace
+
+std::shared_ptr<AudioClip> SoundDecoder::Decode(std::string name, std::span<const std::uint8_t> bytes,
+                                                std::string* error) {
+  std::string reason;
+  std::optional<DecodedSound> sound;
+  if (IsWav(bytes)) {
+    sound = DecodeWav(bytes, reason);
+  } else if (IsOggVorbis(bytes)) {
+    sound = DecodeOggVorbis(bytes, reason);
+  } else {
+    reason = "not a sound: neither WAV nor Ogg Vorbis";
+  }
+  if (!sound) {
+    if (error) *error = std::move(reason);
+    return nullptr;
+  }
+  return std::make_shared<AudioClip>(std::move(name), sound->frequency, sound->channels, std::move(sound->samples));
+}
 
 bool SoundDecoder::IsWav(std::span<const std::uint8_t> bytes) {
   return HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "WAVE");

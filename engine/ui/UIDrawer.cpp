@@ -27,13 +27,11 @@ bool DrawsBefore(const Ordered& a, const Ordered& b) {
 
 std::vector<UIDrawItem> UIDrawer::Collect(const Camera& camera, std::uint32_t layerMask) {
   std::uint32_t mask = layerMask & camera.cullingMask;
-  Matrix4x4 view = camera.worldToCameraMatrix();
   std::vector<Ordered> ordered;
   for (UIWidget* widget : UIWidget::ActiveWidgets(camera.scene())) {
     std::uint32_t bit = 1u << static_cast<std::uint32_t>(widget->gameObject().layer & 31);
     if ((mask & bit) == 0) continue;
-    // The camera looks along its +z, so the view-space z is the distance in front of it.
-    float distance = view.MultiplyPoint3x4(widget->transform().position()).z;
+    float distance = camera.WorldToScreenPoint(widget->transform().position()).z;
     ordered.push_back({widget, distance});
   }
   std::stable_sort(ordered.begin(), ordered.end(), DrawsBefore);

@@ -32,29 +32,23 @@ std::vector<char32_t> Utf8::Decode(std::string_view text) {
   while (i < text.size()) {
     auto lead = static_cast<unsigned char>(text[i]);
     int length = SequenceLength(lead);
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+    if (length == 0) {
       result.push_back(kReplacement);
       ++i;
       continue;
     }
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      code = (code << 6) | (next & 0x3F);
+    // A broken or cut-off sequence becomes one replacement character for the bytes it has.
+    std::size_t taken = 1;
+    while (taken < static_cast<std::size_t>(length) && i + taken < text.size() &&
+           (static_cast<unsigned char>(text[i + taken]) & 0xC0) == 0x80) {
+      code = (code << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
+      ++taken;
     }
+    bool complete = taken == static_cast<std::size_t>(length);
     bool inRange = code >= MinimumFor(length) && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    if (!valid || !inRange) {
-      result.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    result.push_back(code);
-    i += static_cast<std::size_t>(length);
+    result.push_back(complete && inRange ? code : kReplacement);
+    i += taken;
   }
   return result;
 }

@@ -6,42 +6,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "framework/files/OrinCsvScanner.h"
+
 namespace {
-
-bool IsCellEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
-
-// Position of the quote that closes the quoted cell opened at `open`, or npos. The cell
-// body is one or more units, each a non-quote character or two quotes in a row. The run
-// of units is taken as far as it goes: it stops at a lone quote (the closing quote when at
-// least one unit came before it) or at the end of the text, where the furthest valid
-// closing quote is the first quote of the last doubled pair that has a unit before it.
-std::size_t FindClosingQuote(std::string_view text, std::size_t open) {
-  const std::size_t size = text.size();
-  std::size_t lastPairStart = std::string_view::npos;
-  std::size_t units = 0;
-  std::size_t position = open + 1;
-  while (position < size) {
-    if (text[position] != '"') {
-      std::size_t quote = text.find('"', position);
-      if (quote == std::string_view::npos) break;
-      units += quote - position;
-      position = quote;
-      continue;
-    }
-    bool doubled = position + 1 < size && text[position + 1] == '"';
-    if (!doubled) return units > 0 ? position : std::string_view::npos;
-    if (units > 0) lastPairStart = position;
-    position += 2;
-    ++units;
-  }
-  return lastPairStart;
-}
-
-std::size_t PlainCellEnd(std::string_view text, std::size_t start) {
-  std::size_t end = start;
-  while (end < text.size() && !IsCellEnd(text[end])) ++end;
-  return end;
-}
 
 // White space as the number parsers of the platform skip it: tab to carriage return, space.
 bool IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -77,33 +44,12 @@ std::string NormaliseDecimalSeparator(std::string_view digits) {
 }  // namespace
 
 OrinCsvLineData::OrinCsvLineData(int lineNumber, std::string_view text) : linNo(lineNumber) {
-  std::vector<std::string_view> rawCells = ScanCells(text);
-  line.reserve(rawCells.size());
-  for (std::string_view rawCell : rawCells) line.push_back(CleanUpCell(rawCell));
+  OrinCsvScanner::ForEachCell(text, [this](std::string_view rawCell) { line.push_back(CleanUpCell(rawCell)); });
 }
 
 std::vector<std::string_view> OrinCsvLineData::ScanCells(std::string_view text) {
   std::vector<std::string_view> cells;
-  const std::size_t size = text.size();
-  std::size_t position = 0;
-  while (position < size) {
-    const char c = text[position];
-    if (IsCellEnd(c)) {
-      cells.push_back(text.substr(position, 0));
-      ++position;  // a comma is consumed; a CR or LF is stepped over as an empty match
-      continue;
-    }
-    std::size_t cellEnd;
-    if (std::size_t close = c == '"' ? FindClosingQuote(text, position) : std::string_view::npos;
-        close != std::string_view::npos) {
-      cells.push_back(text.substr(position + 1, close - position - 1));
-      cellEnd = close + 1;
-    } else {
-      cellEnd = PlainCellEnd(text, position);
-      cells.push_back(text.substr(position, cellEnd - position));
-    }
-    position = cellEnd < size && text[cellEnd] == ',' ? cellEnd + 1 : cellEnd;
-  }
+  OrinCsvScanner::ForEachCell(text, [&cells](std::string_view cell) { cells.push_back(cell); });
   return cells;
 }
 

@@ -30,11 +30,7 @@ class OrinCsvLineData {
 
   std::string ToDebugString() const;
 
-  // The raw cells of a line (views into text, before clean-up), scanned left to right:
-  // an empty cell at a comma (consumed) or at CR / LF (not consumed); a quoted cell
-  // closed by the furthest quote that leaves a run of non-quote characters and doubled
-  // quotes; otherwise a plain run up to the next comma, CR or LF. A comma directly after
-  // a quoted or plain cell is consumed.
+  // The raw cells of a line (views into text, before clean-up); see OrinCsvScanner.
   static std::vector<std::string_view> ScanCells(std::string_view text);
   // Doubled quotes become one quote, then every backslash + n becomes a line feed.
   static std::string CleanUpCell(std::string_view rawCell);

@@ -6,9 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/net/Download.h"
 #include "engine/net/Downloader.h"
-#include "engine/resources/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SoundDecoder.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/files/OrinFileManager.h"
 #include "shell/Debug.h"
@@ -64,34 +65,66 @@ engine::Task OrinFile::CoLoadAsync(OrinFileManager& parent, LOAD_TYPE loadType) 
     engine::Downloader& downloader = engine::Downloader::Of(parent.scene());
     std::shared_ptr<engine::Download> download =
         version <= 0 ? downloader.Get(path) : downloader.GetCached(path, version);
-    co_await CoWaitForDownload(parent, *download);
-    if (download->isError()) {
-      Debug::LogError(download->error() + " :" + path);
-      MarkFailure();
-    } else if (download->isDone()) {
-      Debug::Log("DownLoad End :" + path);
-      TakeDownloadedContent(*download);
+    if (IsStreamingType()) {
+      co_await CoLoadStream(parent, download);
     } else {
-      Debug::LogError("DownLoad TimeOut :" + path);
-      MarkFailure();
+      co_await CoLoadWhole(parent, *download);
     }
-    download->Close();
   }
   isLoading = false;
 }
 
-// Waits until the download ends or makes no progress for the manager's time-out. A
-// streamed sound waits the same way: it is ready to play once its data are complete.
-engine::Task OrinFile::CoWaitForDownload(OrinFileManager& parent, engine::Download& download) {
+engine::Task OrinFile::CoLoadWhole(OrinFileManager& parent, engine::Download& download) {
+  co_await CoWaitForDownload(parent, download, false);
+  if (download.isError()) {
+    Debug::LogError(download.error() + " :" + path);
+    MarkFailure();
+  } else if (download.isDone()) {
+    Debug::Log("DownLoad End :" + path);
+    TakeDownloadedContent(download);
+  } else {
+    Debug::LogError("DownLoad TimeOut :" + path);
+    MarkFailure();
+  }
+  download.Close();
+}
+
+// A streamed sound is ready to play once its data are complete; a streamed movie obtains
+// nothing. The download stays open as the stream's source.
+engine::Task OrinFile::CoLoadStream(OrinFileManager& parent, std::shared_ptr<engine::Download> download) {
+  if (fileType == FILE_TYPE::SOUND) {
+    co_await CoWaitForDownload(parent, *download, true);
+    if (!download->isDone()) {
+      Debug::LogError((download->isError() ? download->error() + " :" : std::string("DownLoad TimeOut :")) + path);
+      download->Close();
+      MarkFailure();
+      co_return;
+    }
+    std::string reason;
+    sound = engine::SoundDecoder::Decode(ToResourceName(path), download->bytes(), &reason);
+    if (!sound) {
+      MarkFailure(reason);
+      co_return;
+    }
+  }
+  Debug::Log("DownLoad End :" + path);
+  streamSource = std::move(download);
+  isLoadEnd = true;
+}
+
+// Waits until the download ends or makes no progress for the manager's time-out, logging
+// the progress on every frame without progress (or on every frame, when asked).
+engine::Task OrinFile::CoWaitForDownload(OrinFileManager& parent, engine::Download& download, bool logEveryFrame) {
   const float timeOut = parent.downloadTimeOut;
   float elapsed = 0.0f;
   std::uint64_t lastProgress = 0;
   while (download.isRunning()) {
-    if (download.bytesReceived() != lastProgress) {
+    const bool progressed = download.bytesReceived() != lastProgress;
+    if (!progressed || logEveryFrame) Debug::Log(path + " : " + FormatProgress(download.progress()));
+    if (progressed) {
       elapsed = 0.0f;
       lastProgress = download.bytesReceived();
     } else {
-      Debug::Log(path + " : " + FormatProgress(download.progress()));
       elapsed += parent.scene().time().deltaTime();
       if (elapsed >= timeOut) co_return;
     }
@@ -116,7 +149,7 @@ void OrinFile::TakeDownloadedContent(const engine::Download& download) {
     }
     case FILE_TYPE::SOUND: {
       std::string reason;
-      sound = engine::AudioClip::Decode(ToResourceName(path), download.bytes(), &reason);
+      sound = engine::SoundDecoder::Decode(ToResourceName(path), download.bytes(), &reason);
       if (!sound) return MarkFailure(reason);
       break;
     }

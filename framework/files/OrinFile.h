@@ -61,7 +61,9 @@ class OrinFile {
 
  private:
   void LoadResource();
-  engine::Task CoWaitForDownload(OrinFileManager& parent, engine::Download& download);
+  engine::Task CoLoadWhole(OrinFileManager& parent, engine::Download& download);
+  engine::Task CoLoadStream(OrinFileManager& parent, std::shared_ptr<engine::Download> download);
+  engine::Task CoWaitForDownload(OrinFileManager& parent, engine::Download& download, bool logEveryFrame);
   void TakeDownloadedContent(const engine::Download& download);
   void MarkFailure();
   void MarkFailure(std::string_view error);
@@ -81,4 +83,5 @@ class OrinFile {
   std::shared_ptr<const engine::AudioClip> sound;
   std::shared_ptr<const OrinCsvData> csv;
   int memSize = 0;
+  std::shared_ptr<engine::Download> streamSource;
 };

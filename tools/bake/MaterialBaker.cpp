@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double kOpaqueSmoothness = 0.55;
-constexpr double kClearSmoothness = 0.92;
+constexpr double kOpaqueSmoothness = 0.65;
+constexpr double kClearSmoothness = 0.85;
 constexpr double kMarkingsSmoothness = 0.5;
 constexpr double kBlankSmoothness = 0.4;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <stdexcept>
 
@@ -38,7 +39,8 @@ void SortAround(std::vector<int>& face, const std::vector<Vec3>& vertices, const
   Vec3 axisV = Vec3::Cross(normal, axisU);
   auto angle = [&](int index) {
     Vec3 d = vertices[index] - centre;
-    return std::atan2(Vec3::Dot(d, axisV), Vec3::Dot(d, axisU));
+    double turn = std::atan2(Vec3::Dot(d, axisV), Vec3::Dot(d, axisU));
+    return turn < 0 ? turn + 2.0 * std::numbers::pi : turn;
   };
   std::sort(face.begin() + 1, face.end(), [&](int a, int b) { return angle(a) < angle(b); });
 }

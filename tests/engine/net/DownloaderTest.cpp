@@ -20,9 +20,9 @@ class DownloaderTest : public testing::Test {
                     testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(cacheFolder_);
     downloader_.cacheFolder = cacheFolder_;
-    server_.SetRoute("/good.txt", {200, "hello, loopback", false});
-    server_.SetRoute("/big.bin", {200, std::string(5000, 'b'), false});
-    server_.SetRoute("/stall.bin", {200, std::string(4000, 's'), true});
+    server_.SetRoute("/good.txt", LoopbackHttpServer::Route::Ok("hello, loopback"));
+    server_.SetRoute("/big.bin", LoopbackHttpServer::Route::Ok(std::string(5000, 'b')));
+    server_.SetRoute("/stall.bin", LoopbackHttpServer::Route::Stall(std::string(4000, 's')));
   }
   void TearDown() override { std::filesystem::remove_all(cacheFolder_); }
 
@@ -84,7 +84,7 @@ TEST_F(DownloaderTest, VersionedDownloadIsServedFromTheCacheThenReplacedByANewVe
   EXPECT_FALSE(first->fromCache());
   EXPECT_EQ(server_.Hits("/good.txt"), 1);
 
-  server_.SetRoute("/good.txt", {200, "changed on the server", false});
+  server_.SetRoute("/good.txt", LoopbackHttpServer::Route::Ok("changed on the server"));
   auto again = downloader_.GetCached(server_.Url("/good.txt"), 3);
   EXPECT_TRUE(again->isDone());
   EXPECT_TRUE(again->fromCache());

@@ -23,7 +23,21 @@ class LoopbackHttpServer {
   struct Route {
     int status = 200;
     std::string body;
-    bool stall = false;
+    bool stall = false;  // send a quarter of the body, then hold the connection
+    int trickleMs = 0;   // send the body ten bytes at a time, this far apart
+
+    static Route Ok(std::string body) { return Make(200, std::move(body), false, 0); }
+    static Route Status(int status, std::string body) { return Make(status, std::move(body), false, 0); }
+    static Route Stall(std::string body) { return Make(200, std::move(body), true, 0); }
+    static Route Trickle(std::string body, int ms) { return Make(200, std::move(body), false, ms); }
+    static Route Make(int status, std::string body, bool stall, int trickleMs) {
+      Route route;
+      route.status = status;
+      route.body = std::move(body);
+      route.stall = stall;
+      route.trickleMs = trickleMs;
+      return route;
+    }
   };
 
   LoopbackHttpServer() {
@@ -89,12 +103,21 @@ class LoopbackHttpServer {
       std::lock_guard lock(mutex_);
       ++hits_[path];
       auto found = routes_.find(path);
-      route = found == routes_.end() ? Route{404, "not found", false} : found->second;
+      route = found == routes_.end() ? Route::Status(404, "not found") : found->second;
     }
     std::string head = "HTTP/1.1 " + std::to_string(route.status) + " Status\r\nContent-Length: " +
                        std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n";
-    std::string sent = head + (route.stall ? route.body.substr(0, route.body.size() / 4) : route.body);
-    ::send(client, sent.data(), sent.size(), MSG_NOSIGNAL);
+    if (route.trickleMs > 0) {
+      ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+      for (std::size_t at = 0; at < route.body.size() && !stopping_; at += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(route.trickleMs));
+        std::string chunk = route.body.substr(at, 10);
+        ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      }
+    } else {
+      std::string sent = head + (route.stall ? route.body.substr(0, route.body.size() / 4) : route.body);
+      ::send(client, sent.data(), sent.size(), MSG_NOSIGNAL);
+    }
     while (route.stall && !stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ::close(client);
   }

@@ -26,32 +26,28 @@ TEST_F(RenderFixture, LitCubeAppearsWhereTheCameraProjectsIt) {
 }
 
 TEST_F(RenderFixture, FacesTowardTheLightAreBrighterThanFacesAway) {
-  auto* renderer = AddCube("Cube", {0, 0, 0}, Solid(Color(0.8f, 0.8f, 0.8f)), 1.5f);
-  renderer->transform().SetRotation(Quaternion::Euler(25, 35, 0));
-  light->transform().LookAt(light->transform().position() + Vector3(-0.6f, -0.5f, -0.6f));
+  camera->transform().SetPosition({0, 3, 5});
+  camera->transform().LookAt({0, 0, 0});
+  AddCube("Cube", {0, 0, 0}, Solid(Color(0.8f, 0.8f, 0.8f)), 1.5f);
+  // The light travels straight away from the viewer: the front face takes all of it,
+  // the top face none, only the ambient light.
+  light->transform().SetRotation(Quaternion::LookRotation({0, 0, -1}));
+  light->shadows = false;
   auto picture = Render();
   ASSERT_NE(picture, nullptr);
   Keep(*picture, "cube-shading");
-  // Sample the three visible faces through their centres in world space.
-  Transform& t = renderer->transform();
-  Color top = PixelAt(*picture, t.TransformPoint({0, 0.75f, 0}));
-  Color right = PixelAt(*picture, t.TransformPoint({0.75f, 0, 0}));
-  Color front = PixelAt(*picture, t.TransformPoint({0, 0, 0.75f}));
-  float values[] = {Brightness(top), Brightness(right), Brightness(front)};
-  float brightest = *std::max_element(std::begin(values), std::end(values));
-  float darkest = *std::min_element(std::begin(values), std::end(values));
-  EXPECT_GT(brightest - darkest, 0.1f) << "faces at different angles to the light look the same";
-  EXPECT_GT(darkest, 0.1f) << "ambient light keeps the face away from the light visible";
+  Color front = PixelAt(*picture, {0, 0, 0.75f});
+  Color top = PixelAt(*picture, {0, 0.75f, 0});
+  EXPECT_GT(Brightness(front), Brightness(top) + 0.2f);
+  EXPECT_GT(Brightness(top), 0.15f) << "ambient light keeps the unlit face visible";
 }
 
 TEST_F(RenderFixture, NearerOpaqueObjectHidesFartherOneWhateverTheOrder) {
   for (bool nearFirst : {true, false}) {
-    Scene::AwakeBatch batch(scene);
     auto addNear = [&] { return AddCube("Near", {0, 0, 1}, Solid(Color(0.1f, 0.9f, 0.1f))); };
     auto addFar = [&] { return AddCube("Far", {0, 0, -1}, Solid(Color(0.9f, 0.1f, 0.1f)), 2.5f); };
     MeshRenderer* first = nearFirst ? addNear() : addFar();
     MeshRenderer* second = nearFirst ? addFar() : addNear();
-    (void)batch;
     auto picture = Render();
     ASSERT_NE(picture, nullptr);
     Color centre = PixelAt(*picture, {0, 0, 1.5f});
@@ -125,6 +121,7 @@ TEST_F(RenderFixture, KeyLightCastsAShadowOnTheFloor) {
   light->shadows = false;
   auto unshadowed = Render();
   ASSERT_NE(unshadowed, nullptr);
+  Keep(*unshadowed, "shadow-off");
   EXPECT_GT(Brightness(PixelAt(*unshadowed, {0.3f, 0.0f, 0.3f})), Brightness(open) * 0.9f);
 }
 

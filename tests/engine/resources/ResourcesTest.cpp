@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
-#include "engine/resources/AudioClip.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/SoundDecoder.h"
 #include "engine/resources/TextAsset.h"
 #include "tests/engine/resources/SoundFixtures.h"
 
@@ -106,7 +107,7 @@ TEST_F(ResourcesTest, BrokenFilesGiveNothingAndAReason) {
   EXPECT_FALSE(engine::Resources::Load<engine::AudioClip>("Sound/bad"));
   std::string reason;
   const std::vector<std::uint8_t> text = {'h', 'i'};
-  EXPECT_FALSE(engine::AudioClip::Decode("x", text, &reason));
+  EXPECT_FALSE(engine::SoundDecoder::Decode("x", text, &reason));
   EXPECT_NE(reason.find("neither WAV nor Ogg Vorbis"), std::string::npos);
   EXPECT_FALSE(engine::Image::Decode(text, &reason));
   EXPECT_NE(reason.find("not a picture"), std::string::npos);
@@ -126,7 +127,7 @@ TEST_F(ResourcesTest, WavSoundsDecodeToPcm) {
 TEST_F(ResourcesTest, TruncatedWavKeepsTheWholeFrames) {
   auto wav = sound_fixtures::Wav16(8000, 1, {1, 2, 3, 4});
   wav.resize(wav.size() - 3);
-  auto clip = engine::AudioClip::Decode("cut", wav);
+  auto clip = engine::SoundDecoder::Decode("cut", wav);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{1, 2}));
 }

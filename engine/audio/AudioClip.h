@@ -1,22 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// A decoded sound: signed 16-bit PCM, channels interleaved.
+// A sound held in memory: signed 16-bit PCM, channels interleaved. The resource store's
+// decoders (WAV, Ogg Vorbis) make clips from files.
 class AudioClip {
  public:
   AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples);
-
-  // Decodes WAV (PCM 8/16/24/32-bit, 32-bit float) or Ogg Vorbis, told apart by their
-  // signatures; null with the reason in `error` when the bytes are neither.
-  static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const std::uint8_t> bytes,
-                                           std::string* error = nullptr);
 
   const std::string& name() const { return name_; }
   int frequency() const { return frequency_; }

@@ -1,0 +1,438 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTags.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestMass = 1e-6f;
+// A body without colliders turns like a solid ball of this radius.
+constexpr float kShapelessRadius = 0.5f;
+// Continuous collision starts when a step moves the body by this share of its inner
+// radius, and sweeps a ball of this share of it.
+constexpr float kCcdThresholdShare = 0.5f;
+constexpr float kCcdSweepShare = 0.8f;
+
+btEmptyShape& ShapelessShape() {
+  static btEmptyShape shape;
+  return shape;
+}
+
+btVector3 LockFactor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+  return {HasAny(set, x) ? 0.0f : 1.0f, HasAny(set, y) ? 0.0f : 1.0f, HasAny(set, z) ? 0.0f : 1.0f};
+}
+
+}  // namespace
+
+// Out of line: the Bullet members are complete only here.
+Rigidbody::Rigidbody() = default;
+
+Rigidbody::~Rigidbody() {
+  if (world_) world_->RemoveBody(*this);
+}
+
+void Rigidbody::OnEnable() { PhysicsWorld::Install(scene()).AddBody(*this); }
+
+void Rigidbody::OnDisable() {
+  if (world_) world_->RemoveBody(*this);
+}
+
+void Rigidbody::OnDestroy() {
+  if (world_) world_->RemoveBody(*this);
+}
+
+// --- state read by code ---------------------------------------------------------------------
+
+Vector3 Rigidbody::velocity() const {
+  return body_ ? BulletConvert::FromBt(body_->getLinearVelocity()) : Vector3::zero();
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+  return body_ ? BulletConvert::FromBt(body_->getAngularVelocity()) : Vector3::zero();
+}
+
+Vector3 Rigidbody::position() const {
+  return inWorld_ ? BulletConvert::FromBt(body_->getWorldTransform().getOrigin()) : transform().position();
+}
+
+Quaternion Rigidbody::rotation() const {
+  return inWorld_ ? BulletConvert::FromBt(body_->getWorldTransform().getRotation()) : transform().rotation();
+}
+
+bool Rigidbody::IsSleeping() const { return inWorld_ && body_->getActivationState() == ISLAND_SLEEPING; }
+
+Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
+  if (!body_) return Vector3::zero();
+  btVector3 offset = BulletConvert::ToBt(worldPoint) - body_->getWorldTransform().getOrigin();
+  return BulletConvert::FromBt(body_->getVelocityInLocalPoint(offset));
+}
+
+Vector3 Rigidbody::inertiaTensor() {
+  btRigidBody* body = Prepare();
+  btVector3 inverse = body->getInvInertiaDiagLocal();
+  auto invert = [](float value) { return value > 0.0f ? 1.0f / value : 0.0f; };
+  return {invert(inverse.x()), invert(inverse.y()), invert(inverse.z())};
+}
+
+// --- pushes and moves -------------------------------------------------------------------------
+
+void Rigidbody::SetVelocity(Vector3 value) {
+  btRigidBody* body = Prepare();
+  body->setLinearVelocity(BulletConvert::ToBt(value) * body->getLinearFactor());
+  if (value != Vector3::zero()) body->activate(true);
+}
+
+void Rigidbody::SetAngularVelocity(Vector3 value) {
+  btRigidBody* body = Prepare();
+  body->setAngularVelocity(BulletConvert::ToBt(value) * body->getAngularFactor());
+  if (value != Vector3::zero()) body->activate(true);
+}
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+  btRigidBody* body = Prepare();
+  if (isKinematic) return;
+  btVector3 value = BulletConvert::ToBt(force);
+  switch (mode) {
+    case ForceMode::Force:
+      body->applyCentralForce(value);
+      break;
+    case ForceMode::Acceleration:
+      body->applyCentralForce(value * body->getMass());
+      break;
+    case ForceMode::Impulse:
+      body->applyCentralImpulse(value);
+      break;
+    case ForceMode::VelocityChange:
+      body->setLinearVelocity(body->getLinearVelocity() + value * body->getLinearFactor());
+      break;
+  }
+  body->activate(true);
+}
+
+void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+  btRigidBody* body = Prepare();
+  if (isKinematic) return;
+  btVector3 value = BulletConvert::ToBt(torque);
+  switch (mode) {
+    case ForceMode::Force:
+      body->applyTorque(value);
+      break;
+    case ForceMode::Acceleration:
+      // Inertia in world axes times the wanted angular acceleration.
+      body->applyTorque(body->getInvInertiaTensorWorld().inverse() * value);
+      break;
+    case ForceMode::Impulse:
+      body->applyTorqueImpulse(value);
+      break;
+    case ForceMode::VelocityChange:
+      body->setAngularVelocity(body->getAngularVelocity() + value * body->getAngularFactor());
+      break;
+  }
+  body->activate(true);
+}
+
+void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceMode mode) {
+  btRigidBody* body = Prepare();
+  if (isKinematic) return;
+  btVector3 value = BulletConvert::ToBt(force);
+  btVector3 offset = BulletConvert::ToBt(worldPosition) - body->getWorldTransform().getOrigin();
+  switch (mode) {
+    case ForceMode::Force:
+      body->applyForce(value, offset);
+      break;
+    case ForceMode::Acceleration:
+      body->applyForce(value * body->getMass(), offset);
+      break;
+    case ForceMode::Impulse:
+      body->applyImpulse(value, offset);
+      break;
+    case ForceMode::VelocityChange:
+      body->applyImpulse(value * body->getMass(), offset);
+      break;
+  }
+  body->activate(true);
+}
+
+void Rigidbody::MovePosition(Vector3 worldPosition) {
+  hasMovePosition_ = true;
+  movePosition_ = worldPosition;
+}
+
+void Rigidbody::MoveRotation(Quaternion worldRotation) {
+  hasMoveRotation_ = true;
+  moveRotation_ = worldRotation.normalized();
+}
+
+void Rigidbody::WakeUp() { Prepare()->activate(true); }
+
+void Rigidbody::Sleep() {
+  btRigidBody* body = Prepare();
+  if (isKinematic) return;
+  body->setLinearVelocity(btVector3(0, 0, 0));
+  body->setAngularVelocity(btVector3(0, 0, 0));
+  body->setActivationState(ISLAND_SLEEPING);
+}
+
+// --- keeping Bullet's body in step with the component ----------------------------------------
+
+btRigidBody* Rigidbody::Prepare() {
+  if (!body_) CreateBody();
+  if (shapeDirty_ || CollidersChanged()) RebuildShape();
+  ApplySettings();
+  return body_.get();
+}
+
+void Rigidbody::CreateBody() {
+  btRigidBody::btRigidBodyConstructionInfo info(std::max(mass, kSmallestMass), nullptr, &ShapelessShape());
+  body_ = std::make_unique<btRigidBody>(info);
+  body_->setUserPointer(this);
+  body_->setUserIndex(PhysicsTags::kBody);
+  body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  knownPosition_ = transform().position();
+  knownRotation_ = transform().rotation();
+  btTransform pose = BulletConvert::ToBt(knownPosition_, knownRotation_);
+  body_->setCenterOfMassTransform(pose);
+  body_->setInterpolationWorldTransform(pose);
+  shapeDirty_ = true;
+}
+
+void Rigidbody::ApplySettings() {
+  if (mass != appliedMass_ || isKinematic != appliedKinematic_) {
+    bool kinematicChanged = isKinematic != appliedKinematic_;
+    if (kinematicChanged && inWorld_) world_->dynamics().removeRigidBody(body_.get());
+    ApplyMassProperties();
+    if (kinematicChanged && inWorld_) AddToDynamics();
+    ApplyCcd();
+  }
+  if (constraints != appliedConstraints_) ApplyFactors();
+  if (sleepThreshold != appliedSleepThreshold_) ApplySleeping();
+  if (continuousCollision != appliedCcd_) ApplyCcd();
+  if (gameObject().layer != appliedLayer_ && inWorld_) {
+    world_->dynamics().removeRigidBody(body_.get());
+    AddToDynamics();
+  }
+}
+
+void Rigidbody::ApplyMassProperties() {
+  int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (isKinematic) {
+    body_->setMassProps(0.0f, btVector3(0, 0, 0));
+    body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+  } else {
+    float bodyMass = std::max(mass, kSmallestMass);
+    btVector3 inertia(0, 0, 0);
+    body_->getCollisionShape()->calculateLocalInertia(bodyMass, inertia);
+    if (!(inertia.x() > 0.0f && inertia.y() > 0.0f && inertia.z() > 0.0f)) {
+      float ball = 0.4f * bodyMass * kShapelessRadius * kShapelessRadius;
+      inertia.setValue(ball, ball, ball);
+    }
+    body_->setCollisionFlags(flags);
+    body_->setMassProps(bodyMass, inertia);
+  }
+  body_->updateInertiaTensor();
+  appliedMass_ = mass;
+  appliedKinematic_ = isKinematic;
+  ApplyFactors();
+}
+
+void Rigidbody::ApplyFactors() {
+  using C = RigidbodyConstraints;
+  btVector3 linear = LockFactor(constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ);
+  btVector3 angular = LockFactor(constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
+  body_->setLinearFactor(linear);
+  body_->setAngularFactor(angular);
+  body_->setLinearVelocity(body_->getLinearVelocity() * linear);
+  body_->setAngularVelocity(body_->getAngularVelocity() * angular);
+  appliedConstraints_ = constraints;
+}
+
+void Rigidbody::ApplySleeping() {
+  // The threshold is an energy per unit mass, E = v^2 / 2.
+  float speed = std::sqrt(2.0f * std::max(sleepThreshold, 0.0f));
+  body_->setSleepingThresholds(speed, speed);
+  appliedSleepThreshold_ = sleepThreshold;
+}
+
+void Rigidbody::ApplyCcd() {
+  appliedCcd_ = continuousCollision;
+  if (!continuousCollision || isKinematic) {
+    body_->setCcdMotionThreshold(0.0f);
+    body_->setCcdSweptSphereRadius(0.0f);
+    return;
+  }
+  btVector3 low;
+  btVector3 high;
+  body_->getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+  btVector3 half = (high - low) * 0.5f;
+  float inner = std::min({half.x(), half.y(), half.z()});
+  if (!(inner > 0.0f) || inner > 1e6f) inner = kShapelessRadius;
+  body_->setCcdMotionThreshold(inner * kCcdThresholdShare);
+  body_->setCcdSweptSphereRadius(inner * kCcdSweepShare);
+}
+
+void Rigidbody::AddToDynamics() {
+  int layer = gameObject().layer;
+  world_->dynamics().addRigidBody(body_.get(), static_cast<int>(world_->FilterGroup(layer)),
+                                  world_->LayerCollisionMask(layer));
+  appliedLayer_ = layer;
+  body_->setUserIndex2(isKinematic ? PhysicsTags::kMovingBody : PhysicsTags::kMovingBody | PhysicsTags::kDynamic);
+  if (isKinematic) {
+    body_->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    body_->forceActivationState(ACTIVE_TAG);
+    body_->setDeactivationTime(0.0f);
+  }
+}
+
+bool Rigidbody::CollidersChanged() {
+  for (Collider* collider : colliders_) {
+    if (collider->ShapeOutdated()) return true;
+  }
+  return false;
+}
+
+void Rigidbody::CollectColliders() {
+  for (Collider* collider : colliders_) {
+    if (collider->body_ == this) collider->body_ = nullptr;
+  }
+  for (Collider* collider : triggers_) {
+    if (collider->body_ == this) collider->body_ = nullptr;
+  }
+  colliders_.clear();
+  triggers_.clear();
+  for (Collider* collider : gameObject().GetComponentsInChildren<Collider>()) {
+    if (!collider->inWorld_ || Collider::FindBodyFor(collider->gameObject()) != this) continue;
+    if (collider->isTrigger) {
+      collider->body_ = this;
+      triggers_.push_back(collider);
+    } else if (!collider->canMove()) {
+      Console::Warning("A plane collider cannot move with the body of " + gameObject().name + "; it stays static.");
+    } else {
+      if (collider->object_ && collider->object_->getBroadphaseHandle()) world_->RemoveStandalone(*collider);
+      collider->body_ = this;
+      colliders_.push_back(collider);
+    }
+  }
+}
+
+void Rigidbody::RebuildShape() {
+  bool wasInWorld = inWorld_;
+  if (wasInWorld) world_->dynamics().removeRigidBody(body_.get());
+  if (world_) CollectColliders();
+
+  std::unique_ptr<btCompoundShape> previous = std::move(compound_);
+  btCollisionShape* shape = &ShapelessShape();
+  Collider* only = colliders_.size() == 1 ? colliders_.front() : nullptr;
+  if (only && &only->gameObject() == &gameObject() && only->shapeCenter() == Vector3::zero()) {
+    only->RefreshShape();
+    shape = only->shape_.get();
+  } else if (!colliders_.empty()) {
+    compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders_.size()));
+    btTransform bodyPose = BulletConvert::ToBt(transform().position(), transform().rotation());
+    btTransform toBody = bodyPose.inverse();
+    for (Collider* collider : colliders_) {
+      collider->RefreshShape();
+      Vector3 position;
+      Quaternion rotation;
+      collider->WorldPose(position, rotation);
+      compound_->addChildShape(toBody * BulletConvert::ToBt(position, rotation), collider->shape_.get());
+    }
+    shape = compound_.get();
+  }
+  body_->setCollisionShape(shape);
+  previous.reset();
+  shapeDirty_ = false;
+  appliedMass_ = -1.0f;  // the inertia follows the new shape
+  ApplySettings();
+  if (wasInWorld) AddToDynamics();
+}
+
+// --- the step -----------------------------------------------------------------------------------
+
+void Rigidbody::SyncFromTransform() {
+  Vector3 position = transform().position();
+  Quaternion rotation = transform().rotation();
+  if (position == knownPosition_ && rotation == knownRotation_) return;
+  world_->WakeTouching(body_.get());
+  btTransform pose = BulletConvert::ToBt(position, rotation.normalized());
+  body_->setCenterOfMassTransform(pose);
+  body_->setInterpolationWorldTransform(pose);
+  world_->dynamics().updateSingleAabb(body_.get());
+  body_->activate(true);
+  knownPosition_ = position;
+  knownRotation_ = rotation;
+}
+
+void Rigidbody::ApplyMoves() {
+  if (!hasMovePosition_ && !hasMoveRotation_) return;
+  btTransform pose = body_->getWorldTransform();
+  if (hasMovePosition_) pose.setOrigin(BulletConvert::ToBt(movePosition_));
+  if (hasMoveRotation_) pose.setRotation(BulletConvert::ToBt(moveRotation_));
+  hasMovePosition_ = hasMoveRotation_ = false;
+  world_->WakeTouching(body_.get());
+  // A kinematic body keeps its previous pose as the start of its sweep, so the step gives it
+  // the velocity of the move; a dynamic body is placed.
+  body_->setCenterOfMassTransform(pose);
+  world_->dynamics().updateSingleAabb(body_.get());
+  body_->activate(true);
+}
+
+void Rigidbody::BeforeStep(float dt, bool firstPiece) {
+  SyncFromTransform();
+  ApplyMoves();
+  if (isKinematic || !body_->isActive()) {
+    velocityBeforeStep_ = velocity();
+    return;
+  }
+  if (firstPiece) {
+    pendingForce_ = BulletConvert::FromBt(body_->getTotalForce());
+    pendingTorque_ = BulletConvert::FromBt(body_->getTotalTorque());
+  } else {
+    // The totals already carry the lock factors, which are 0 or 1: applying them again is harmless.
+    body_->applyCentralForce(BulletConvert::ToBt(pendingForce_));
+    body_->applyTorque(BulletConvert::ToBt(pendingTorque_));
+  }
+  body_->setGravity(useGravity ? BulletConvert::ToBt(world_->gravity) : btVector3(0, 0, 0));
+  body_->setLinearVelocity(body_->getLinearVelocity() * (1.0f / (1.0f + std::max(drag, 0.0f) * dt)));
+  body_->setAngularVelocity(body_->getAngularVelocity() * (1.0f / (1.0f + std::max(angularDrag, 0.0f) * dt)));
+  velocityBeforeStep_ = velocity();
+}
+
+void Rigidbody::WriteBack() {
+  Transform& own = transform();
+  const btTransform& pose = body_->getWorldTransform();
+  if (!body_->isActive()) {
+    // Asleep: only a parent's move of this frame can have shifted the transform.
+    if (own.position() == knownPosition_ && own.rotation() == knownRotation_) return;
+  }
+  own.SetPosition(BulletConvert::FromBt(pose.getOrigin()));
+  own.SetRotation(BulletConvert::FromBt(pose.getRotation()));
+  knownPosition_ = own.position();
+  knownRotation_ = own.rotation();
+}
+
+int Rigidbody::hierarchyDepth() const {
+  int depth = 0;
+  for (const Transform* current = transform().parent(); current; current = current->parent()) ++depth;
+  return depth;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "framework/views/OrinVistaSimpleButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/TweenScale.h"
+
+void OrinVistaSimpleButton::BindMessages(engine::MessageTable& table) {
+  table.Bind("OnPress", &OrinVistaSimpleButton::OnPress);
+  table.Bind("OnClick", &OrinVistaSimpleButton::OnClick);
+}
+
+void OrinVistaSimpleButton::Awake() {
+  if (!tweenTarget) tweenTarget = &gameObject();
+  defaultScale = tweenTarget->transform().localScale;
+}
+
+void OrinVistaSimpleButton::OnPress(bool isPressed) {
+  if (!enabled() || !tweenTarget) return;
+  engine::Vector3 scale = isPressed ? engine::Vector3::Scale(defaultScale, PRESSED_SCALE) : defaultScale;
+  engine::TweenScale* tween = engine::TweenScale::Begin(*tweenTarget, PRESSED_DURATION, scale);
+  tween->method = engine::EaseType::EaseInOutQuad;
+}
+
+void OrinVistaSimpleButton::OnClick() {
+  PlayClickSound();
+  if (enabled()) Send();
+}
+
+void OrinVistaSimpleButton::Send() {
+  if (functionName.empty()) return;
+  if (!target) target = &gameObject();
+  target->SendMessage(functionName, std::any(this));
+}
+
+void OrinVistaSimpleButton::InitListItem(engine::GameObject* listTarget, int itemIndex) {
+  target = listTarget;
+  index = itemIndex;
+}
+
+void OrinVistaSimpleButton::InitListItem(engine::GameObject* listTarget, std::string message, std::any payload,
+                                         int itemIndex) {
+  target = listTarget;
+  functionName = std::move(message);
+  data = std::move(payload);
+  index = itemIndex;
+}
+
+// The dice app's sound manager is whichever component of the scene plays the effects.
+void OrinVistaSimpleButton::PlayClickSound() {
+  for (engine::Component* component : scene().FindObjectsOfType<engine::Component>()) {
+    if (auto* sound = dynamic_cast<IDiceSound*>(component)) {
+      sound->PlaySE(se, 1.0f);
+      return;
+    }
+  }
+}

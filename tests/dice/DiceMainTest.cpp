@@ -1,0 +1,261 @@
+// The table controller on the real table scene, headless at 60 frames per second: the
+// first run, the roll button, the flick, the result and its refresh, and the main UI.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TableScene.h"
+#include "catalog/DiceDataSet.h"
+#include "catalog/DiceResourceManager.h"
+#include "catalog/DiceResourceDataSet.h"
+#include "dice/DiceMain.h"
+#include "dice/Die.h"
+#include "dice/IDiceHistory.h"
+#include "dice/IDiceLabel.h"
+#include "dice/IDiceResultView.h"
+#include "dice/IDiceSound.h"
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/host/FrameLoop.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
+#include "persistence/OrinSave.h"
+
+namespace {
+
+using Data = DiceResourceData;
+constexpr float kDt = 1.0f / 60.0f;
+const Data kSixWithPips{Data::TYPE::d6, Data::MAT_TYPE::normal, Data::COLOR::white, Data::FONT_TYPE::dots};
+
+// What the controller showed and played, as the screen and the speaker would have it.
+struct Recorder : IDiceLabel, IDiceResultView, IDiceHistory, IDiceSound {
+  void SetText(const std::string& value) override { text = value; }
+  void StartResultView() override {
+    viewActive = true;
+    ++resultsShown;
+  }
+  void EndView() override { viewActive = false; }
+  bool IsViewActive() const override { return viewActive; }
+  void AddLog(const DiceDataSet&) override { ++logsAdded; }
+  void RefreshLog(const DiceDataSet&) override { ++logsRefreshed; }
+  void PlaySE(DiceSE se, float) override { played.push_back(se); }
+  int Count(DiceSE se) const { return static_cast<int>(std::count(played.begin(), played.end(), se)); }
+
+  std::string text;
+  bool viewActive = false;
+  int resultsShown = 0;
+  int logsAdded = 0;
+  int logsRefreshed = 0;
+  std::vector<DiceSE> played;
+};
+
+class DiceMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dice-main-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dataDir = pattern;
+    engine::Prefs::Close();
+    engine::Application::SetPersistentDataPath(dataDir);
+    scene = std::make_unique<engine::Scene>(21);
+    scene->MakeCurrent();
+    parts = BuildTableScene(*scene);
+    ASSERT_NE(parts.main, nullptr);
+    main = parts.main;
+    main->logLabel = &recorder;
+    main->resultView = &recorder;
+    main->history = &recorder;
+    main->sound = &recorder;
+  }
+  void TearDown() override {
+    scene.reset();
+    engine::Prefs::Close();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  void Step() { engine::FrameLoop::Step(*scene, kDt); }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kDt) Step();
+  }
+  bool RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (float t = 0; t < seconds; t += kDt) {
+      Step();
+      if (condition()) return true;
+    }
+    return false;
+  }
+  bool AtResult() { return main->state == DiceMain::STATE::DEFAULT && !main->isAddingDice; }
+  void StartAndSettle() { ASSERT_TRUE(RunUntil([&] { return AtResult() && recorder.resultsShown > 0; }, 20.0f)); }
+  std::vector<Die*> Dice() {
+    std::vector<Die*> dice;
+    for (const auto& data : main->CurrentDice().DiceList()) dice.push_back(data->GetDie());
+    return dice;
+  }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<engine::Scene> scene;
+  TableSceneParts parts;
+  DiceMain* main = nullptr;
+  Recorder recorder;
+};
+
+TEST_F(DiceMainTest, FirstRunThrowsTwoSixSidedDiceOnePerFrameAndShowsTheirSum) {
+  std::vector<std::string> log;
+  engine::Application::SetDebugBuild(true);
+  engine::Console::SetSink([&](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+  Step();
+  EXPECT_EQ(main->CurrentDice().DiceList().size(), 1u);
+  EXPECT_TRUE(main->isAddingDice);
+  Step();
+  EXPECT_EQ(main->CurrentDice().DiceList().size(), 2u);
+  StartAndSettle();
+  engine::Console::SetSink({});
+
+  int sum = 0;
+  for (const auto& data : main->CurrentDice().DiceList()) {
+    EXPECT_EQ(data->ResourceData(), kSixWithPips);
+    EXPECT_GE(data->GetValue(), 1);
+    EXPECT_LE(data->GetValue(), 6);
+    sum += data->GetValue();
+  }
+  EXPECT_EQ(recorder.text, std::to_string(sum));
+  EXPECT_EQ(recorder.logsAdded, 1);
+  EXPECT_EQ(main->CurrentDice().Resource().Name(), "2D6");
+  EXPECT_EQ(OrinSave::GetInstance()->ReadInt(OrinSave::KEY_INT::DICE_VERSION, 0), 2);
+  EXPECT_NE(std::find(log.begin(), log.end(), "Current Save Version = 2  Saved Version 1 "), log.end());
+  EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST),
+            (std::vector<Data>{kSixWithPips, kSixWithPips}));
+}
+
+TEST_F(DiceMainTest, HoldingTheButtonKeepsTheDiceInTheAirAndTheRattleRepeats) {
+  StartAndSettle();
+  std::vector<Die*> dice = Dice();
+  std::vector<engine::Vector3> before;
+  for (Die* die : dice) before.push_back(die->transform().position());
+  main->gameObject().SendMessage("OnPushRollBtn");
+  ASSERT_EQ(main->state, DiceMain::STATE::ROLLING);
+  EXPECT_FALSE(recorder.viewActive) << "the result is hidden";
+  Run(1.0f);
+  for (std::size_t i = 0; i < dice.size(); ++i) {
+    engine::Vector3 now = dice[i]->transform().position();
+    EXPECT_GT(now.y, before[i].y + 0.2f) << "die " << i << " floats";
+    EXPECT_NEAR(now.x, before[i].x, 0.01f) << "die " << i << " stays in place";
+    EXPECT_NEAR(now.z, before[i].z, 0.01f) << "die " << i << " stays in place";
+    EXPECT_FALSE(dice[i]->IsRoolEnd());
+  }
+  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLLING), 5) << "at 0.01, 0.21, 0.41, 0.61 and 0.81 s";
+  main->gameObject().SendMessage("OnReleaseRollBtn");
+  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);
+  Run(0.5f);
+  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLLING), 5) << "the rattle stops on release";
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+  EXPECT_EQ(recorder.resultsShown, 2);
+  EXPECT_EQ(recorder.logsAdded, 2);
+}
+
+TEST_F(DiceMainTest, PressesAreRefusedWhenEmptyTooSoonOrWhileHeld) {
+  StartAndSettle();
+  main->gameObject().SendMessage("OnReleaseRollBtn");
+  EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT) << "a release outside a held roll does nothing";
+
+  main->OnPushRollBtn();
+  ASSERT_EQ(main->state, DiceMain::STATE::ROLLING);
+  float pressed = main->lastTimeRoll;
+  Run(0.2f);
+  main->OnPushRollBtn();
+  EXPECT_EQ(main->lastTimeRoll, pressed) << "a press while held is refused";
+  main->OnReleaseRollBtn();
+  ASSERT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);
+  float released = main->lastTimeRoll;
+  Step();
+  main->OnPushRollBtn();
+  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END) << "within 0.1 s of the release";
+  EXPECT_EQ(main->lastTimeRoll, released);
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+
+  main->RemoveDiceAll();
+  Step();
+  EXPECT_TRUE(main->CurrentDice().DiceList().empty());
+  EXPECT_TRUE(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST).empty());
+  main->OnPushRollBtn();
+  EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT) << "nothing to roll";
+  main->OnTapDustBox();
+  EXPECT_FALSE(main->isCloseMainUI) << "the trash does nothing on an empty table";
+}
+
+TEST_F(DiceMainTest, AFlickLiftsAndThrowsOneDieAndTheResultFollows) {
+  StartAndSettle();
+  Die* flicked = Dice()[0];
+  Die* other = Dice()[1];
+  engine::Vector3 start = flicked->transform().position();
+  engine::Vector3 otherStart = other->transform().position();
+  main->FlickRollDie(&flicked->gameObject(), {2.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(flicked->transform().position().y, start.y + 3.0f, 1e-3f);
+  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);
+  Step();
+  EXPECT_GT(flicked->gameObject().GetComponent<engine::Rigidbody>()->velocity().x, 10.0f);
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+  EXPECT_EQ(recorder.resultsShown, 2);
+  EXPECT_LT(engine::Vector3::Distance(other->transform().position(), otherStart), 1.0f)
+      << "only the flicked die was thrown";
+
+  main->FlickRollDie(parts.floor, {2.0f, 0.0f, 0.0f});
+  EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT) << "not a die on the table";
+}
+
+TEST_F(DiceMainTest, AKnockedDieUpdatesTheTotalAndTheNewestEntry) {
+  StartAndSettle();
+  Run(0.2f);
+  ASSERT_EQ(recorder.text, std::to_string(main->CurrentDice().GetTotal()));
+  Die* die = Dice()[0];
+  int before = die->value;
+  int wanted = before == 6 ? 1 : 6;
+  die->transform().SetRotation(
+      engine::Quaternion::FromToRotation(die->HitVector(wanted).normalized(), engine::Vector3::up()));
+  die->transform().SetPosition(die->transform().position() + engine::Vector3(0.0f, 0.3f, 0.0f));
+  ASSERT_TRUE(RunUntil([&] { return die->IsRoolEnd() && die->value == wanted; }, 5.0f));
+  Step();
+  EXPECT_EQ(recorder.text, std::to_string(main->CurrentDice().GetTotal()));
+  EXPECT_EQ(recorder.logsAdded, 1) << "no new entry";
+  EXPECT_GE(recorder.logsRefreshed, 1) << "the newest entry follows the table";
+  EXPECT_EQ(main->currentTotal, main->CurrentDice().GetTotal());
+}
+
+TEST_F(DiceMainTest, NoResultWhileAnotherScreenCoversTheTable) {
+  StartAndSettle();
+  main->OnPushRollBtn();
+  main->OnReleaseRollBtn();
+  main->CloseMainUI(false);
+  EXPECT_FALSE(main->IsEnd());
+  Run(6.0f);
+  EXPECT_EQ(recorder.resultsShown, 1) << "held back while covered";
+  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);
+  main->OpenMainUI();
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 2.0f));
+  EXPECT_EQ(recorder.resultsShown, 2);
+}
+
+TEST_F(DiceMainTest, AddingAndRemovingDiceStoresTheTable) {
+  StartAndSettle();
+  Data twenty{Data::TYPE::d20, Data::MAT_TYPE::dia, Data::COLOR::red, Data::FONT_TYPE::number};
+  std::shared_ptr<DiceData> added = main->AddDice(parts.resourceManager->InstacitateDice(twenty), twenty);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST),
+            (std::vector<Data>{kSixWithPips, kSixWithPips, twenty}));
+  EXPECT_EQ(main->CurrentDice().Resource().Name(), "2D6 +1D20");
+  EXPECT_TRUE(main->RemoveDice(Dice()[0]));
+  EXPECT_FALSE(main->RemoveDice(nullptr));
+  Step();
+  EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST), (std::vector<Data>{kSixWithPips, twenty}));
+  EXPECT_EQ(main->CurrentDice().DiceList().size(), 2u);
+}
+
+}  // namespace

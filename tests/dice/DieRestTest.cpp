@@ -1,0 +1,119 @@
+// Dice of every kind lying still on the floor are read by their own top-down probe; the
+// baked models put every face where the die expects it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DicePrefabs.h"
+#include "catalog/DiceResourceData.h"
+#include "catalog/DiceResourceManager.h"
+#include "dice/Die.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/host/FrameLoop.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+
+namespace {
+
+using TYPE = DiceResourceData::TYPE;
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kSpacing = 3.0f;
+
+struct KindCase {
+  TYPE type;
+  int faces;
+};
+
+const KindCase kKinds[] = {{TYPE::d4, 4}, {TYPE::d6, 6}, {TYPE::d8, 8}, {TYPE::d10, 10}, {TYPE::d12, 12}, {TYPE::d20, 20}};
+
+class DieRestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::PhysicsWorld::Install(scene);
+    ASSERT_EQ(RegisterDicePrefabs(options), 6) << "the baked models are missing: build dice_assets";
+    engine::GameObject& floor = scene.CreateGameObject("Floor");
+    floor.AddComponent<engine::PlaneCollider>();
+    manager = scene.CreateGameObject("DiceResourceManager").AddComponent<DiceResourceManager>();
+  }
+
+  // A die of the kind lying with face `face` up at x, dropped from just above the floor.
+  Die* Lay(TYPE type, int face, float x) {
+    Die* die = manager->InstacitateDice({type, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::white,
+                                         DiceResourceData::FONT_TYPE::number});
+    engine::Vector3 up = die->HitVector(face).normalized();
+    die->transform().SetRotation(engine::Quaternion::FromToRotation(up, engine::Vector3::up()));
+    die->transform().SetPosition({x, options.dieRadius * 1.02f, 0.0f});
+    return die;
+  }
+
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += kDt) engine::FrameLoop::Step(scene, kDt);
+  }
+
+  engine::Scene scene{9};
+  DicePrefabOptions options;
+  DiceResourceManager* manager = nullptr;
+};
+
+TEST_F(DieRestTest, EveryFaceOfEveryKindReadsItsNumberAtRest) {
+  for (const KindCase& kind : kKinds) {
+    std::vector<Die*> dice;
+    for (int face = 1; face <= kind.faces; ++face) dice.push_back(Lay(kind.type, face, face * kSpacing));
+    Run(1.5f);
+    for (int face = 1; face <= kind.faces; ++face) {
+      Die* die = dice[static_cast<std::size_t>(face - 1)];
+      EXPECT_EQ(die->value, face) << ToString(kind.type) << " face " << face;
+      EXPECT_TRUE(die->IsRoolEnd()) << ToString(kind.type) << " face " << face;
+      scene.Destroy(&die->gameObject());
+    }
+    Run(kDt);
+  }
+}
+
+TEST_F(DieRestTest, TheModelsFacesLieInTheDirectionsTheDieReads) {
+  for (const KindCase& kind : kKinds) {
+    Die* die = Lay(kind.type, 1, 0.0f);
+    std::shared_ptr<engine::Mesh> mesh = engine::Mesh::Load(std::string("Models/") + std::string(ToString(kind.type)));
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->faces.size(), static_cast<std::size_t>(kind.faces)) << ToString(kind.type);
+    for (const engine::Mesh::Face& face : mesh->faces) {
+      engine::Vector3 expected = die->HitVector(face.value).normalized();
+      EXPECT_LT(engine::Vector3::Angle(face.normal, expected), 6.0f) << ToString(kind.type) << " face " << face.value;
+    }
+    scene.Destroy(&die->gameObject());
+  }
+}
+
+TEST_F(DieRestTest, RestIsReportedOnTheSixthStillFrame) {
+  Die* die = Lay(TYPE::d6, 3, 0.0f);
+  die->transform().SetPosition({0.0f, 2.0f, 0.0f});  // a short fall first
+  engine::FrameLoop::Step(scene, kDt);
+  ASSERT_FALSE(die->IsRoolEnd()) << "falling";
+  int stillFrames = 0;
+  for (int frame = 0; frame < 300 && !die->IsRoolEnd(); ++frame) {
+    engine::FrameLoop::Step(scene, kDt);
+    stillFrames = die->value != 0 ? stillFrames + 1 : 0;
+    if (stillFrames > 0 && stillFrames < 6) EXPECT_FALSE(die->IsRoolEnd()) << "still frame " << stillFrames;
+  }
+  EXPECT_TRUE(die->IsRoolEnd());
+  EXPECT_EQ(stillFrames, 6);
+  EXPECT_EQ(die->value, 3);
+}
+
+TEST_F(DieRestTest, ADieHeldTiltedOnAnEdgeReadsNothingAndNeverRests) {
+  Die* die = Lay(TYPE::d6, 5, 0.0f);
+  die->gameObject().GetComponent<engine::Rigidbody>()->isKinematic = true;
+  die->transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 45.0f));
+  die->transform().SetPosition({0.0f, 1.0f, 0.0f});
+  Run(0.5f);
+  EXPECT_EQ(die->value, 0);
+  EXPECT_FALSE(die->IsRoolEnd());
+}
+
+}  // namespace

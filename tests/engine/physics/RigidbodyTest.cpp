@@ -1,0 +1,297 @@
+#include <cmath>
+
+#include "PhysicsFixture.h"
+#include "engine/core/Quaternion.h"
+
+namespace {
+
+using engine::ForceMode;
+using engine::Quaternion;
+using engine::RigidbodyConstraints;
+using engine::Vector3;
+
+class RigidbodyTest : public PhysicsFixture {};
+
+struct RestCase {
+  const char* shape;
+  float expectedHeight;
+};
+
+class RestOnPlane : public RigidbodyTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestOnPlane, ComesToRestOnTheFloorAtItsHalfHeight) {
+  Floor();
+  std::string shape = GetParam().shape;
+  engine::GameObject* dropped = nullptr;
+  if (shape == "box") dropped = &Box("Box", {0, 3, 0}, {1, 1, 1});
+  if (shape == "tall box") dropped = &Box("Box", {0, 3, 0}, {0.5f, 2, 0.5f});
+  if (shape == "hull") dropped = &Die("Die", {0, 3, 0});
+  if (shape == "scaled hull") {
+    dropped = &Die("Die", {0, 3, 0}, 1.0f);
+    dropped->transform().localScale = {2, 2, 2};
+  }
+  if (shape == "sphere") {
+    dropped = &scene.CreateGameObject("Ball");
+    dropped->transform().localPosition = {0, 3, 0};
+    dropped->AddComponent<engine::SphereCollider>()->radius = 0.25f;
+    dropped->AddComponent<engine::Rigidbody>()->angularDrag = 5.0f;
+  }
+  ASSERT_NE(dropped, nullptr);
+  Seconds(4.0f);
+  engine::Rigidbody& body = BodyOf(*dropped);
+  EXPECT_NEAR(dropped->transform().position().y, GetParam().expectedHeight, 0.01f);
+  EXPECT_NEAR(dropped->transform().position().x, 0.0f, 0.01f);
+  EXPECT_LT(body.velocity().magnitude(), 0.05f);
+  EXPECT_NEAR(body.position().y, dropped->transform().position().y, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RestOnPlane,
+                         ::testing::Values(RestCase{"box", 0.5f}, RestCase{"tall box", 1.0f}, RestCase{"hull", 0.8f},
+                                           RestCase{"scaled hull", 1.0f}, RestCase{"sphere", 0.25f}),
+                         [](const auto& param) {
+                           std::string name = param.param.shape;
+                           for (char& c : name) c = c == ' ' ? '_' : c;
+                           return name;
+                         });
+
+struct TunnelCase {
+  float speed;
+  const char* body;
+};
+
+class FastBodyAndThinWall : public RigidbodyTest, public ::testing::WithParamInterface<TunnelCase> {};
+
+TEST_P(FastBodyAndThinWall, NeverPassesThrough) {
+  world.gravity = Vector3::zero();
+  StaticBox("Wall", {5, 0, 0}, {0.05f, 10, 10});
+  engine::GameObject* bullet = nullptr;
+  if (std::string(GetParam().body) == "ball") {
+    bullet = &scene.CreateGameObject("Ball");
+    bullet->AddComponent<engine::SphereCollider>()->radius = 0.1f;
+    bullet->AddComponent<engine::Rigidbody>();
+  } else {
+    bullet = &Die("Die", Vector3::zero(), 0.3f, 1.0f);
+  }
+  BodyOf(*bullet).SetVelocity({GetParam().speed, 0, 0});
+  for (int i = 0; i < 120; ++i) {
+    Steps(1);
+    ASSERT_LT(bullet->transform().position().x, 5.0f) << "passed the wall at step " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FastBodyAndThinWall,
+                         ::testing::Values(TunnelCase{100, "ball"}, TunnelCase{1000, "ball"}, TunnelCase{5000, "ball"},
+                                           TunnelCase{300, "die"}, TunnelCase{3000, "die"}));
+
+TEST_F(RigidbodyTest, MaximumAngularVelocityClampsTheSpinItTurnsWith) {
+  world.gravity = Vector3::zero();
+  engine::GameObject& box = Box("Box", Vector3::zero());
+  engine::Rigidbody& body = BodyOf(box);
+  body.angularDrag = 0.0f;
+  body.maxAngularVelocity = 30.0f;
+  body.SetAngularVelocity({100, 0, 0});
+  Steps(1);
+  EXPECT_NEAR(body.angularVelocity().magnitude(), 30.0f, 1e-3f);
+  // The rotation of that step was made at the clamped speed.
+  float degrees = 0;
+  Vector3 axis;
+  box.transform().rotation().ToAngleAxis(degrees, axis);
+  EXPECT_NEAR(degrees * engine::Mathf::Deg2Rad, 30.0f * kStep, 1e-3f);
+
+  body.AddTorque({0, 500, 500}, ForceMode::VelocityChange);
+  Steps(1);
+  EXPECT_LE(body.angularVelocity().magnitude(), 30.0f + 1e-3f);
+}
+
+TEST_F(RigidbodyTest, DragFollowsTheGameEngineFormulaEveryStep) {
+  world.gravity = Vector3::zero();
+  for (float drag : {0.0f, 0.05f, 1.0f, 10.0f}) {
+    engine::GameObject& box = Box("Box", {drag * 100, 0, 0});
+    engine::Rigidbody& body = BodyOf(box);
+    body.drag = drag;
+    body.angularDrag = drag;
+    body.SetVelocity({4, 0, 0});
+    body.SetAngularVelocity({0, 2, 0});
+    Steps(10);
+    float factor = std::pow(1.0f / (1.0f + drag * kStep), 10.0f);
+    EXPECT_NEAR(body.velocity().x, 4.0f * factor, 1e-4f) << "drag " << drag;
+    EXPECT_NEAR(body.angularVelocity().y, 2.0f * factor, 1e-4f) << "drag " << drag;
+  }
+}
+
+TEST_F(RigidbodyTest, PositionLocksHoldAgainstPushesAndHits) {
+  Floor();
+  engine::GameObject& locked = Box("Locked", {0, 3, 0});
+  engine::Rigidbody& body = BodyOf(locked);
+  body.constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ;
+  body.AddForce({50, 10, -50}, ForceMode::Impulse);
+  engine::GameObject& hammer = Box("Hammer", {-4, 3, 0}, {1, 1, 1}, 5.0f);
+  BodyOf(hammer).useGravity = false;
+  BodyOf(hammer).SetVelocity({20, 0, 0});
+  float highest = 0;
+  for (int i = 0; i < 240; ++i) {
+    Steps(1);
+    highest = std::max(highest, locked.transform().position().y);
+    ASSERT_NEAR(locked.transform().position().x, 0.0f, 1e-4f);
+    ASSERT_NEAR(locked.transform().position().z, 0.0f, 1e-4f);
+  }
+  EXPECT_GT(highest, 3.5f);  // the upward part of the impulse still acts
+  EXPECT_NEAR(locked.transform().position().y, 0.5f, 0.02f);
+
+  body.constraints = RigidbodyConstraints::None;
+  body.AddForce({5, 0, 0}, ForceMode::VelocityChange);
+  Steps(12);
+  EXPECT_GT(locked.transform().position().x, 0.1f);
+}
+
+TEST_F(RigidbodyTest, RotationLocksKeepTheBodyFromTurning) {
+  world.gravity = Vector3::zero();
+  engine::GameObject& box = Box("Box", Vector3::zero());
+  BodyOf(box).constraints = RigidbodyConstraints::FreezeRotation;
+  BodyOf(box).AddTorque({3, 4, 5}, ForceMode::Impulse);
+  Steps(30);
+  EXPECT_EQ(box.transform().rotation(), Quaternion::identity());
+}
+
+TEST_F(RigidbodyTest, TorqueImpulseChangesAngularVelocityByInverseInertiaTimesIt) {
+  world.gravity = Vector3::zero();
+  const float mass = 2.0f;
+  const Vector3 size{1, 2, 3};
+  engine::GameObject& box = Box("Box", Vector3::zero(), size, mass);
+  Quaternion turn = Quaternion::Euler(30, 50, 70);
+  box.transform().localRotation = turn;
+  engine::Rigidbody& body = BodyOf(box);
+  body.angularDrag = 0.0f;
+  body.maxAngularVelocity = 1000.0f;
+  Steps(1);
+
+  // Principal moments of a solid box, in the box's own axes.
+  Vector3 inertia{mass / 12 * (size.y * size.y + size.z * size.z), mass / 12 * (size.x * size.x + size.z * size.z),
+                  mass / 12 * (size.x * size.x + size.y * size.y)};
+  ExpectNear(body.inertiaTensor(), inertia, 1e-4f);
+
+  Vector3 impulse{0.3f, -0.7f, 0.5f};
+  Vector3 before = body.angularVelocity();
+  body.AddTorque(impulse, ForceMode::Impulse);
+  Vector3 local = Quaternion::Inverse(turn) * impulse;
+  Vector3 expected = turn * Vector3(local.x / inertia.x, local.y / inertia.y, local.z / inertia.z);
+  ExpectNear(body.angularVelocity() - before, expected, 1e-4f);
+
+  // VelocityChange ignores the inertia; Force acts over the next step.
+  before = body.angularVelocity();
+  body.AddTorque({0, 0, 1}, ForceMode::VelocityChange);
+  ExpectNear(body.angularVelocity() - before, {0, 0, 1}, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, ImpulseForceAndVelocityChangeScaleByMassAsTheirModesSay) {
+  world.gravity = Vector3::zero();
+  engine::Rigidbody& body = BodyOf(Box("Box", Vector3::zero(), Vector3::one(), 4.0f));
+  body.AddForce({8, 0, 0}, ForceMode::Impulse);
+  ExpectNear(body.velocity(), {2, 0, 0}, 1e-5f);
+  body.AddForce({0, 3, 0}, ForceMode::VelocityChange);
+  ExpectNear(body.velocity(), {2, 3, 0}, 1e-5f);
+  body.AddForce({0, 0, 4 * 120.0f}, ForceMode::Force);  // one step of it: dv = F / m * dt = 1
+  Steps(1);
+  ExpectNear(body.velocity(), {2, 3, 1}, 1e-4f);
+  body.AddForce({0, 0, 120.0f}, ForceMode::Acceleration);  // dv = a * dt = 1
+  Steps(1);
+  ExpectNear(body.velocity(), {2, 3, 2}, 1e-4f);
+  Steps(1);  // forces last one step only
+  ExpectNear(body.velocity(), {2, 3, 2}, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, BodyFollowsItsTransformWhenCodeMovesIt) {
+  Floor();
+  engine::GameObject& box = Box("Box", {0, 0.5f, 0});
+  Seconds(1.0f);
+  box.transform().localPosition = {3, 10, -2};
+  box.transform().localRotation = Quaternion::Euler(0, 90, 0);
+  Steps(1);
+  engine::Rigidbody& body = BodyOf(box);
+  EXPECT_NEAR(body.position().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(body.position().z, -2.0f, 1e-4f);
+  EXPECT_GT(body.position().y, 9.9f);
+  EXPECT_LT(Quaternion::Angle(body.rotation(), Quaternion::Euler(0, 90, 0)), 0.5f);
+  Seconds(3.0f);
+  EXPECT_NEAR(box.transform().position().y, 0.5f, 0.01f);
+  EXPECT_NEAR(box.transform().position().x, 3.0f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, ChildBodyIsWrittenAfterItsParentBody) {
+  world.gravity = Vector3::zero();
+  engine::GameObject& parent = Box("Parent", Vector3::zero());
+  engine::GameObject& child = Box("Child", Vector3::zero());
+  child.transform().SetParent(&parent.transform());
+  child.transform().localPosition = {0, 3, 0};
+  Steps(1);
+  BodyOf(parent).SetVelocity({12, 0, 0});
+  BodyOf(child).SetVelocity({0, 0, -12});
+  Seconds(0.5f);
+  ExpectNear(parent.transform().position(), {6, 0, 0}, 1e-3f);
+  ExpectNear(child.transform().position(), {0, 3, -6}, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyMovedByMovePositionPushesDynamicOnes) {
+  world.gravity = Vector3::zero();
+  engine::GameObject& pusher = Box("Pusher", Vector3::zero());
+  BodyOf(pusher).isKinematic = true;
+  engine::GameObject& pushed = Box("Pushed", {1.5f, 0, 0});
+  for (int i = 1; i <= 120; ++i) {
+    BodyOf(pusher).MovePosition({i * 0.025f, 0, 0});
+    Steps(1);
+  }
+  EXPECT_NEAR(pusher.transform().position().x, 3.0f, 1e-4f);
+  EXPECT_GT(pushed.transform().position().x, 3.9f);
+  EXPECT_GT(BodyOf(pushed).velocity().x, 2.0f);
+}
+
+TEST_F(RigidbodyTest, SleepingBodyWakesWhenItsSupportGoesAway) {
+  engine::GameObject& floor = StaticBox("Table", {0, -0.5f, 0}, {10, 1, 10});
+  engine::GameObject& box = Box("Box", {0, 0.5f, 0});
+  Seconds(4.0f);
+  EXPECT_TRUE(BodyOf(box).IsSleeping());
+  floor.SetActive(false);
+  Seconds(0.5f);
+  EXPECT_FALSE(BodyOf(box).IsSleeping());
+  EXPECT_LT(box.transform().position().y, -0.5f);
+}
+
+TEST_F(RigidbodyTest, BouncinessDecidesHowHighABallComesBack) {
+  Floor().GetComponent<engine::PlaneCollider>()->material.bounciness = 1.0f;
+  auto ball = [&](const char* name, float x, float bounciness) -> engine::GameObject& {
+    engine::GameObject& object = scene.CreateGameObject(name);
+    object.transform().localPosition = {x, 2, 0};
+    auto* collider = object.AddComponent<engine::SphereCollider>();
+    collider->radius = 0.25f;
+    collider->material.bounciness = bounciness;
+    collider->material.bounceCombine = engine::PhysicMaterialCombine::Minimum;
+    object.AddComponent<engine::Rigidbody>()->angularDrag = 0;
+    return object;
+  };
+  engine::GameObject& lively = ball("Lively", 0, 0.9f);
+  engine::GameObject& dead = ball("Dead", 3, 0.0f);
+  Seconds(0.7f);  // both have hit the floor once
+  float livelyTop = 0;
+  float deadTop = 0;
+  for (int i = 0; i < 60; ++i) {
+    Steps(1);
+    livelyTop = std::max(livelyTop, lively.transform().position().y);
+    deadTop = std::max(deadTop, dead.transform().position().y);
+  }
+  EXPECT_GT(livelyTop, 1.2f);
+  EXPECT_LT(deadTop, 0.3f);
+}
+
+TEST_F(RigidbodyTest, IgnoredLayerPairsPassThroughEachOther) {
+  Floor(0.0f, 8);
+  engine::GameObject& ghost = Box("Ghost", {0, 2, 0});
+  ghost.layer = 9;
+  engine::GameObject& solid = Box("Solid", {3, 2, 0});
+  world.IgnoreLayerCollision(8, 9);
+  EXPECT_TRUE(world.GetIgnoreLayerCollision(9, 8));
+  Seconds(1.5f);
+  EXPECT_LT(ghost.transform().position().y, -1.0f);
+  EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Utf8.h"
+
+namespace {
+
+using engine::Font;
+using engine::TextAlignment;
+using engine::TextLayout;
+using engine::TextSettings;
+
+TextSettings Settings(float maxWidth = 0.0f, TextAlignment alignment = TextAlignment::Left) {
+  TextSettings settings;
+  settings.fontSize = 32;
+  settings.maxWidth = maxWidth;
+  settings.alignment = alignment;
+  return settings;
+}
+
+TEST(Utf8Test, DecodesJapaneseAndReplacesMalformedBytes) {
+  EXPECT_EQ(engine::Utf8::Length("サイコロ"), 4u);
+  auto decoded = engine::Utf8::Decode("a\xFF" "b\xE3\x81");
+  ASSERT_EQ(decoded.size(), 4u);
+  EXPECT_EQ(decoded[0], U'a');
+  EXPECT_EQ(decoded[1], 0xFFFDu);
+  EXPECT_EQ(decoded[2], U'b');
+  EXPECT_EQ(decoded[3], 0xFFFDu);
+  EXPECT_EQ(engine::Utf8::Encode(engine::Utf8::Decode("2D6 +1D20 ダイス")), "2D6 +1D20 ダイス");
+}
+
+TEST(TextLayoutTest, BreaksLinesAtNewlines) {
+  Font& font = *Font::Default();
+  TextLayout one = TextLayout::Build(font, "Dice", Settings());
+  TextLayout two = TextLayout::Build(font, "Dice\nDice", Settings());
+  EXPECT_EQ(one.lineWidths.size(), 1u);
+  ASSERT_EQ(two.lineWidths.size(), 2u);
+  EXPECT_FLOAT_EQ(two.lineWidths[0], two.lineWidths[1]);
+  EXPECT_NEAR(two.size.y, 2.0f * one.size.y, 0.01f);
+  EXPECT_FLOAT_EQ(two.size.x, one.size.x);
+  ASSERT_EQ(two.characters.size(), 9u);
+  EXPECT_EQ(two.characters[5].line, 1);
+  EXPECT_FLOAT_EQ(two.characters[5].bottomLeft.x, 0.0f);
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
+  Font& font = *Font::Default();
+  float wordWidth = TextLayout::Build(font, "rolling", Settings()).size.x;
+  TextLayout wrapped = TextLayout::Build(font, "rolling rolling rolling", Settings(wordWidth * 1.5f));
+  ASSERT_EQ(wrapped.lineWidths.size(), 3u);
+  for (float width : wrapped.lineWidths) EXPECT_LE(width, wordWidth * 1.5f);
+  EXPECT_EQ(wrapped.characters[8].line, 1);  // the second word starts the second line
+  EXPECT_FLOAT_EQ(wrapped.characters[8].bottomLeft.x, 0.0f);
+}
+
+TEST(TextLayoutTest, WrapsJapaneseBetweenAnyCharacters) {
+  Font& font = *Font::Default();
+  float glyph = TextLayout::Build(font, "サ", Settings()).size.x;
+  TextLayout wrapped = TextLayout::Build(font, "サイコロを振ろう", Settings(glyph * 3.5f));
+  ASSERT_EQ(wrapped.lineWidths.size(), 3u);
+  EXPECT_EQ(wrapped.characters[3].line, 1);
+  EXPECT_EQ(wrapped.characters[6].line, 2);
+  EXPECT_EQ(wrapped.glyphs.size(), 8u);
+}
+
+TEST(TextLayoutTest, AlignsEachLineInTheBlock) {
+  Font& font = *Font::Default();
+  std::string text = "WWWWWW\nii";
+  TextLayout left = TextLayout::Build(font, text, Settings(0, TextAlignment::Left));
+  TextLayout centre = TextLayout::Build(font, text, Settings(0, TextAlignment::Center));
+  TextLayout right = TextLayout::Build(font, text, Settings(0, TextAlignment::Right));
+  float spare = left.lineWidths[0] - left.lineWidths[1];
+  ASSERT_GT(spare, 10.0f);
+  EXPECT_FLOAT_EQ(left.characters[7].bottomLeft.x, 0.0f);
+  EXPECT_NEAR(centre.characters[7].bottomLeft.x, spare / 2.0f, 0.51f);
+  EXPECT_NEAR(right.characters[7].bottomLeft.x, spare, 0.01f);
+  EXPECT_NEAR(right.characters.back().topRight.x, left.size.x, 0.01f);
+}
+
+TEST(TextLayoutTest, JapaneseGlyphsComeFromTheJapaneseFace) {
+  Font& font = *Font::Default();
+  EXPECT_TRUE(font.HasGlyph(U'振'));
+  TextLayout layout = TextLayout::Build(font, "振", Settings());
+  ASSERT_EQ(layout.glyphs.size(), 1u);
+  const engine::GlyphQuad& glyph = layout.glyphs[0];
+  // A full-width kanji is roughly an em square and leaves ink in the atlas.
+  EXPECT_GT(glyph.quad.width, 20.0f);
+  EXPECT_GT(glyph.quad.height, 20.0f);
+  int inked = 0;
+  for (int y = 0; y < static_cast<int>(glyph.atlasRect.height); ++y) {
+    for (int x = 0; x < static_cast<int>(glyph.atlasRect.width); ++x) {
+      inked += font.CoverageAt(static_cast<int>(glyph.atlasRect.x) + x, static_cast<int>(glyph.atlasRect.y) + y) > 128;
+    }
+  }
+  EXPECT_GT(inked, 50);
+}
+
+}  // namespace
