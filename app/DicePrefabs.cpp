@@ -40,10 +40,9 @@ engine::Template MakeDieTemplate(const Kind& kind, std::shared_ptr<engine::Mesh>
   prefab.build = [name = std::string(kind.name), addDie = kind.addDie, mesh, options](engine::Scene& scene) -> engine::GameObject& {
     engine::GameObject& die = scene.CreateGameObject(name);
     die.layer = options.layer;
-    die.transform().localScale = engine::Vector3::one() * options.dieRadius;
     auto* renderer = die.AddComponent<engine::MeshRenderer>();
     renderer->mesh = mesh;
-    die.AddComponent<engine::Rigidbody>();
+    die.AddComponent<engine::Rigidbody>()->sleepThreshold = options.sleepThreshold;
     auto* hull = die.AddComponent<engine::MeshCollider>();
     hull->SetConvexPoints(mesh->positions);
     hull->material = options.surface;
@@ -57,6 +56,21 @@ engine::Template MakeDieTemplate(const Kind& kind, std::shared_ptr<engine::Mesh>
     return die;
   };
   return prefab;
+}
+
+// The model at the table's die size. The size lives in the mesh, not in the object's scale:
+// a die placed on the table is given unit scale like any child.
+std::shared_ptr<engine::Mesh> ScaledCopy(const engine::Mesh& model, float radius) {
+  auto scaled = std::make_shared<engine::Mesh>();  // a mesh of its own (its own GPU upload)
+  scaled->name = model.name;
+  scaled->positions = model.positions;
+  for (engine::Vector3& position : scaled->positions) position *= radius;
+  scaled->normals = model.normals;
+  scaled->uvs = model.uvs;
+  scaled->indices = model.indices;
+  scaled->faces = model.faces;
+  scaled->RecalculateBounds();
+  return scaled;
 }
 
 }  // namespace
@@ -73,7 +87,7 @@ int RegisterDicePrefabs(const DicePrefabOptions& options) {
       engine::Resources::UnregisterTemplate(path);
       continue;
     }
-    engine::Resources::RegisterTemplate(path, MakeDieTemplate(kind, mesh, options));
+    engine::Resources::RegisterTemplate(path, MakeDieTemplate(kind, ScaledCopy(*mesh, options.dieRadius), options));
     ++registered;
   }
   return registered;

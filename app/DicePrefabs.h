@@ -8,6 +8,9 @@ struct DicePrefabOptions {
   float dieRadius = 0.5f;
   engine::PhysicMaterial surface{0.35f, 0.35f, 0.15f};
   int layer = 8;
+  // Mass-normalised kinetic energy under which a die may fall asleep. Kept low so that a die
+  // tipping slowly off an edge keeps falling instead of freezing in a pose it cannot rest in.
+  float sleepThreshold = 0.0005f;
   bool trail = true;
 };
 

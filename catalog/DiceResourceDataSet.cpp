@@ -84,9 +84,11 @@ std::string DiceResourceDataSet::GetID(const std::vector<DiceResourceData>& reso
   std::string text = ID_HEADER_DICE_LIST;
   for (std::size_t i = 0; i < resourceDataSet.size(); ++i) {
     const DiceResourceData& entry = resourceDataSet[i];
-    text += "D" + std::to_string(i) + std::to_string(static_cast<int>(entry.type)) +
-            std::to_string(static_cast<int>(entry.matType)) + std::to_string(static_cast<int>(entry.color)) +
-            std::to_string(static_cast<int>(entry.fontType));
+    text.push_back('D');
+    for (int number : {static_cast<int>(i), static_cast<int>(entry.type), static_cast<int>(entry.matType),
+                       static_cast<int>(entry.color), static_cast<int>(entry.fontType)}) {
+      text.append(std::to_string(number));
+    }
   }
   return text;
 }

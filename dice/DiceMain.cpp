@@ -6,14 +6,8 @@
 #include <utility>
 
 #include "catalog/DiceResourceManager.h"
-#if __has_include("dice/DiceTitle.h")
 #include "dice/DiceTitle.h"
-#define DICE_HAS_TITLE 1
-#endif
-#if __has_include("dice/DiceTouch.h")
 #include "dice/DiceTouch.h"
-#define DICE_HAS_TOUCH 1
-#endif
 #include "dice/Die.h"
 #include "dice/IDiceFavorite.h"
 #include "dice/IDiceHistory.h"
@@ -267,9 +261,7 @@ std::shared_ptr<DiceData> DiceMain::FindDiceData(const Die* die) const {
 
 bool DiceMain::RemoveDice(Die* die) {
   if (!die) return false;
-#ifdef DICE_HAS_TOUCH
   if (touch && touch->IsDraged()) return false;
-#endif
   std::shared_ptr<DiceData> data = FindDiceData(die);
   if (!data) return false;
   scene().Destroy(&die->gameObject());
@@ -304,18 +296,16 @@ void DiceMain::OnTapBookMark() {
   if (saveView) saveView->Open();
 }
 
-void DiceMain::CloseMainUI([[maybe_unused]] bool isTitleActive) {
+void DiceMain::CloseMainUI(bool isTitleActive) {
   isPauseResultEffect = true;
   isCloseMainUI = true;
   isEnableInput = false;
   if (rootMainUI) rootMainUI->SetActive(false);
   if (resultMark) resultMark->SetRootActive(false);
-#ifdef DICE_HAS_TITLE
   if (title) {
     title->gameObject().SetActive(isTitleActive);
-    title->isFullString = true;
+    title->SetFullString(true);
   }
-#endif
 }
 
 void DiceMain::OpenMainUI() {
@@ -324,12 +314,10 @@ void DiceMain::OpenMainUI() {
   isEnableInput = true;
   if (rootMainUI) rootMainUI->SetActive(true);
   if (resultMark) resultMark->SetRootActive(true);
-#ifdef DICE_HAS_TITLE
   if (title) {
     title->gameObject().SetActive(true);
-    title->isFullString = false;
+    title->SetFullString(false);
   }
-#endif
   InitNewIcon();
 }
 

@@ -20,7 +20,6 @@ class Guid {
 
   // The 36-character form: lower-case digits in groups of 8-4-4-4-12 joined by hyphens.
   std::string ToString() const;
-  const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
   bool operator==(const Guid&) const = default;
 
  private:

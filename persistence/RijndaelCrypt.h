@@ -24,7 +24,6 @@ class RijndaelCrypt {
   RijndaelCrypt() = default;
   explicit RijndaelCrypt(std::span<const std::uint8_t> password);
   explicit RijndaelCrypt(std::string_view password);
-  explicit RijndaelCrypt(const char* password) : RijndaelCrypt(std::string_view(password)) {}
   ~RijndaelCrypt();
   RijndaelCrypt(const RijndaelCrypt&) = default;
   RijndaelCrypt& operator=(const RijndaelCrypt&) = default;

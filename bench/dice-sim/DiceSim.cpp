@@ -1,5 +1,6 @@
 #include "DiceSim.h"
 
+#include <cstdio>
 #include <ctime>
 #include <random>
 
@@ -8,6 +9,9 @@
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -24,7 +28,7 @@ int FacesOf(DiceResourceData::TYPE type) {
 class Roller {
  public:
   Roller(const DiceSim::Settings& settings, DiceSim::Report& report)
-      : settings_(settings), report_(report), rig_(settings.seed, settings.set), draws_(settings.seed ^ 0x9e3779b9u) {}
+      : settings_(settings), report_(report), rig_(settings.seed, settings.set, settings.table), draws_(settings.seed ^ 0x9e3779b9u) {}
 
   void RunAll() {
     Recover();
@@ -54,13 +58,33 @@ class Roller {
     bool done = rig_.RunUntil([&] { return (escaped = rig_.AnyDieOutside()) || AtResult(); }, settings_.stuckSeconds);
     if (escaped) {
       ++report_.escaped;
+      if (settings_.verbose) Describe("escaped");
       Recover();
     } else if (!done) {
       ++report_.stuck;
+      if (settings_.verbose) Describe("stuck");
       Recover();
     } else {
       report_.settleSeconds.push_back(rig_.now() - released);
       CountFaces();
+    }
+  }
+
+  void Describe(const char* what) {
+    std::fprintf(stderr, "%s at %.2f s:\n", what, rig_.now());
+    for (const auto& data : main().CurrentDice().DiceList()) {
+      Die* die = data->GetDie();
+      if (!die) continue;
+      auto* body = die->gameObject().GetComponent<engine::Rigidbody>();
+      engine::Vector3 p = die->transform().position();
+      engine::Vector3 up = die->localHitNormalized;
+      std::fprintf(stderr, "  %s at (%.2f %.2f %.2f) v %.3f w %.3f value %d rest %d top (%.2f %.2f %.2f)\n",
+                   DiceSim::KindName(data->ResourceData()).c_str(), p.x, p.y, p.z, body->velocity().magnitude(),
+                   body->angularVelocity().magnitude(), die->value, die->IsRoolEnd(), up.x, up.y, up.z);
+      for (engine::Collider* near : rig_.parts().physics->OverlapSphere(p, 0.7f)) {
+        std::fprintf(stderr, "    touching %s (%s)\n", near->gameObject().name.c_str(),
+                     near->gameObject().activeInHierarchy() ? "active" : "inactive");
+      }
     }
   }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TableScene.h"
 #include "catalog/DiceResourceData.h"
 
 // Rolls a dice set on the real table N times through the roll button's path (press, hold
@@ -18,6 +19,8 @@ class DiceSim {
     std::uint32_t seed = 1;
     bool flick = false;
     float stuckSeconds = 30.0f;
+    TableSceneOptions table;
+    bool verbose = false;  // describe every stuck roll and escaped die on standard error
   };
   struct Report {
     // Face counts per kind name ("d6", "d10x10"), index 0 for face 1.

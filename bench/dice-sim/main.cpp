@@ -26,7 +26,7 @@ struct Options {
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "dice-sim: " << problem << "\n"
-            << "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--json]\n"
+            << "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--json] [--verbose] [--tune NAME=VALUE ...]\n"
             << "  SET like d6, 2d6+1d20, d10x10+d10 (x10: the tens die)\n";
   std::exit(2);
 }
@@ -39,6 +39,37 @@ long ParseNumber(const std::string& text, const std::string& option, long min, l
   } catch (const std::exception&) {
   }
   Usage(option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+}
+
+// --tune NAME=VALUE changes one tuning value of the table for experiments.
+void Tune(TableSceneOptions& table, const std::string& setting) {
+  std::size_t equals = setting.find('=');
+  if (equals == std::string::npos) Usage("--tune needs NAME=VALUE");
+  std::string name = setting.substr(0, equals);
+  float value = 0.0f;
+  try {
+    value = std::stof(setting.substr(equals + 1));
+  } catch (const std::exception&) {
+    Usage("--tune " + name + " needs a number");
+  }
+  std::map<std::string, float*> fields = {
+      {"gravity", &table.gravity.y},        {"drag", &table.drag},
+      {"dragAngler", &table.dragAngler},    {"mass", &table.mass},
+      {"forcePower", &table.forcePower},    {"rotPower", &table.rotPower},
+      {"width", &table.arenaWidth},         {"depth", &table.arenaDepth},
+      {"height", &table.arenaHeight},       {"dropHeight", &table.dropHeight},
+      {"floorFriction", &table.floorSurface.dynamicFriction},
+      {"floorBounce", &table.floorSurface.bounciness},
+      {"wallFriction", &table.wallSurface.dynamicFriction},
+      {"wallBounce", &table.wallSurface.bounciness},
+      {"dieFriction", &table.dice.surface.dynamicFriction},
+      {"dieBounce", &table.dice.surface.bounciness},
+      {"dieRadius", &table.dice.dieRadius},  {"sleep", &table.dice.sleepThreshold},
+      {"barrierScale", &table.barrierScale}, {"barrierMass", &table.barrierMass},
+  };
+  auto field = fields.find(name);
+  if (field == fields.end()) Usage("no tuning value named " + name);
+  *field->second = name == "gravity" ? -value : value;
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -58,6 +89,10 @@ Options ParseOptions(int argc, char** argv) {
       options.sim.seed = static_cast<std::uint32_t>(ParseNumber(value(), arg, 0, 4294967295L));
     } else if (arg == "--flick") {
       options.sim.flick = true;
+    } else if (arg == "--tune") {
+      Tune(options.sim.table, value());
+    } else if (arg == "--verbose") {
+      options.sim.verbose = true;
     } else if (arg == "--json") {
       options.json = true;
     } else {

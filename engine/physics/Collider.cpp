@@ -1,7 +1,12 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
 #include "engine/core/GameObject.h"
@@ -53,8 +58,12 @@ bool Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Ray
   Vector3 position;
   Quaternion rotation;
   WorldPose(position, rotation);
-  btTransform pose = BulletConvert::ToBt(position, rotation);
   float reach = std::min(maxDistance, kFarthestRay);
+  if (shape_->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    const btVector3 half = static_cast<const btBoxShape*>(shape_.get())->getHalfExtentsWithMargin();
+    return RaycastBox(BulletConvert::FromBt(half), position, rotation, origin, unit, reach, hit);
+  }
+  btTransform pose = BulletConvert::ToBt(position, rotation);
   btTransform from(btQuaternion::getIdentity(), BulletConvert::ToBt(origin));
   btTransform to(btQuaternion::getIdentity(), BulletConvert::ToBt(origin + unit * reach));
 
@@ -68,6 +77,43 @@ bool Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Ray
   hit.point = BulletConvert::FromBt(result.m_hitPointWorld);
   hit.normal = BulletConvert::FromBt(result.m_hitNormalWorld).normalized();
   hit.distance = result.m_closestHitFraction * reach;
+  hit.collider = this;
+  return true;
+}
+
+// The slab test in the box's own frame: exact and much cheaper than a general convex cast.
+bool Collider::RaycastBox(Vector3 half, Vector3 position, Quaternion rotation, Vector3 origin, Vector3 unit, float reach,
+                          RaycastHit& hit) {
+  Quaternion toLocal = Quaternion::Inverse(rotation);
+  Vector3 start = toLocal * (origin - position);
+  Vector3 direction = toLocal * unit;
+  const float starts[3] = {start.x, start.y, start.z};
+  const float directions[3] = {direction.x, direction.y, direction.z};
+  const float halves[3] = {half.x, half.y, half.z};
+  float enter = 0.0f;
+  float leave = reach;
+  int enterAxis = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::fabs(directions[axis]) < 1e-12f) {
+      if (std::fabs(starts[axis]) > halves[axis]) return false;
+      continue;
+    }
+    float near = (-halves[axis] - starts[axis]) / directions[axis];
+    float far = (halves[axis] - starts[axis]) / directions[axis];
+    if (near > far) std::swap(near, far);
+    if (near > enter) {
+      enter = near;
+      enterAxis = axis;
+    }
+    leave = std::min(leave, far);
+    if (enter > leave) return false;
+  }
+  if (enterAxis < 0) return false;  // the ray starts inside
+  float outward = directions[enterAxis] > 0.0f ? -1.0f : 1.0f;
+  Vector3 normal = enterAxis == 0 ? Vector3(outward, 0, 0) : enterAxis == 1 ? Vector3(0, outward, 0) : Vector3(0, 0, outward);
+  hit.point = origin + unit * enter;
+  hit.normal = rotation * normal;
+  hit.distance = enter;
   hit.collider = this;
   return true;
 }

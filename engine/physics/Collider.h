@@ -68,6 +68,8 @@ class Collider : public Component {
   bool RefreshShape();
   bool ShapeOutdated() const;
   void EnsureShape();
+  bool RaycastBox(Vector3 half, Vector3 position, Quaternion rotation, Vector3 origin, Vector3 unit, float reach,
+                  RaycastHit& hit);
   // The world pose of the shape's frame, taken from the transform.
   void WorldPose(Vector3& position, Quaternion& rotation) const;
 

@@ -1,7 +1,10 @@
 #include "engine/physics/MeshCollider.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -16,6 +19,37 @@ constexpr float kDefaultMargin = 0.04f;
 // The hull is shrunk by its margin so that hull plus margin is the mesh's own surface;
 // a small hull shrinks by at most this share of its inner radius.
 constexpr float kLargestShrinkShare = 0.25f;
+
+// The half extents when the points are exactly the eight corners of their bounding box (a
+// six-sided die): Bullet collides boxes in closed form, far faster than general hulls.
+std::optional<btVector3> BoxHalfExtents(const std::vector<Vector3>& points) {
+  Vector3 low = points.front();
+  Vector3 high = points.front();
+  for (const Vector3& p : points) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  Vector3 center = (low + high) * 0.5f;
+  Vector3 half = (high - low) * 0.5f;
+  float tolerance = 1e-4f * std::max({half.x, half.y, half.z});
+  if (center.magnitude() > tolerance || std::min({half.x, half.y, half.z}) <= tolerance) return std::nullopt;
+  auto side = [&](float value, float lowValue, float highValue) {
+    if (std::fabs(value - lowValue) <= tolerance) return 0;
+    if (std::fabs(value - highValue) <= tolerance) return 1;
+    return -1;
+  };
+  unsigned corners = 0;
+  for (const Vector3& p : points) {
+    int x = side(p.x, low.x, high.x);
+    int y = side(p.y, low.y, high.y);
+    int z = side(p.z, low.z, high.z);
+    if (x < 0 || y < 0 || z < 0) return std::nullopt;
+    corners |= 1u << (x | y << 1 | z << 2);
+  }
+  if (corners != 0xFFu) return std::nullopt;
+  return btVector3(half.x, half.y, half.z);
+}
+
 }  // namespace
 
 void MeshCollider::SetConvexPoints(std::vector<Vector3> points) {
@@ -26,12 +60,17 @@ void MeshCollider::SetConvexPoints(std::vector<Vector3> points) {
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 worldScale) const {
   // Until its points are given the collider has no extent.
   if (points_.empty()) return std::make_unique<btEmptyShape>();
+  std::vector<Vector3> scaled;
+  scaled.reserve(points_.size());
+  for (const Vector3& point : points_) scaled.push_back(Vector3::Scale(point, worldScale));
+  if (std::optional<btVector3> half = BoxHalfExtents(scaled)) {
+    auto box = std::make_unique<btBoxShape>(*half);
+    box->setMargin(std::min(kDefaultMargin, 0.25f * std::min({half->x(), half->y(), half->z()})));
+    return box;
+  }
   std::vector<float> coordinates;
   coordinates.reserve(points_.size() * 3);
-  for (const Vector3& point : points_) {
-    Vector3 scaled = Vector3::Scale(point, worldScale);
-    coordinates.insert(coordinates.end(), {scaled.x, scaled.y, scaled.z});
-  }
+  for (const Vector3& point : scaled) coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
   btConvexHullComputer hull;
   float shrunk = hull.compute(coordinates.data(), 3 * sizeof(float), static_cast<int>(points_.size()), kDefaultMargin,
                               kLargestShrinkShare);

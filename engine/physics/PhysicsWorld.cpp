@@ -135,7 +135,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
                                                        configuration_.get())) {
   layerMasks_.fill(0xFFFFFFFFu);
   // Full contact patches from the first touch, so a box landing flat stays flat.
-  configuration_->setConvexConvexMultipointIterations();
+  // configuration_->setConvexConvexMultipointIterations();
   configuration_->setPlaneConvexMultipointIterations();
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Sleeping and static objects keep their boxes; whatever moves them refreshes the box.
@@ -494,10 +494,13 @@ void PhysicsWorld::ReportBrokenJoints() {
 // --- contacts -------------------------------------------------------------------------------------
 
 void PhysicsWorld::CollectContacts() {
-  newContacts_.clear();
+  newContacts_.Clear();
+  std::vector<Contact>& found = newContacts_.contacts;
   int count = dispatcher_->getNumManifolds();
   for (int i = 0; i < count; ++i) {
     btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+    // Points of one manifold belong to one pair of colliders, or to a few for compound bodies.
+    std::size_t firstOfManifold = found.size();
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       if (point.getDistance() > kContactOffset) continue;
@@ -508,95 +511,122 @@ void PhysicsWorld::CollectContacts() {
       Collider* a = swapped ? second : first;
       Collider* b = swapped ? first : second;
       ContactKey key{a->physicsId_, b->physicsId_};
-      auto found = std::find_if(newContacts_.rbegin(), newContacts_.rend(),
-                                [&](const Contact& contact) { return contact.key == key; });
-      Contact* contact = found != newContacts_.rend() ? &*found : nullptr;
+      auto same = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(firstOfManifold), found.end(),
+                               [&](const Contact& contact) { return contact.key == key; });
+      Contact* contact = same != found.end() ? &*same : nullptr;
       if (!contact) {
-        Contact& added = newContacts_.emplace_back();
-        added.key = key;
-        added.a = a;
-        added.b = b;
-        added.trigger = a->appliedTrigger_ || b->appliedTrigger_;
-        added.sleeping = Asleep(*a) && Asleep(*b);
-        Vector3 velocityA = VelocityBeforeStep(*a);
-        Vector3 velocityB = VelocityBeforeStep(*b);
-        added.forA = {&b->gameObject(), b, b->attachedRigidbody(), velocityB - velocityA, {}};
-        added.forB = {&a->gameObject(), a, a->attachedRigidbody(), velocityA - velocityB, {}};
-        contact = &added;
+        contact = &found.emplace_back();
+        contact->key = key;
+        contact->a = a;
+        contact->b = b;
+        contact->trigger = a->appliedTrigger_ || b->appliedTrigger_;
+        contact->sleeping = Asleep(*a) && Asleep(*b);
+        contact->relativeVelocity = VelocityBeforeStep(*b) - VelocityBeforeStep(*a);
       }
       if (contact->trigger) continue;
       // Bullet's normal points from body 1 towards body 0.
-      Vector3 normalTowardsFirst = BulletConvert::FromBt(point.m_normalWorldOnB);
+      Vector3 towardsFirst = BulletConvert::FromBt(point.m_normalWorldOnB);
       Vector3 where = BulletConvert::FromBt((point.m_positionWorldOnA + point.m_positionWorldOnB) * 0.5f);
-      Vector3 normalTowardsA = swapped ? -normalTowardsFirst : normalTowardsFirst;
-      float separation = point.getDistance();
-      contact->forA.contacts.Add({where, normalTowardsA, separation, a, b});
-      contact->forB.contacts.Add({where, -normalTowardsA, separation, b, a});
+      contact->points.Add({where, swapped ? -towardsFirst : towardsFirst, point.getDistance(), a, b});
     }
   }
-  std::sort(newContacts_.begin(), newContacts_.end(),
-            [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  SortByKey(newContacts_);
+}
+
+void PhysicsWorld::SortByKey(ContactSet& set) {
+  set.order.resize(set.contacts.size());
+  for (std::size_t i = 0; i < set.order.size(); ++i) set.order[i] = static_cast<std::uint32_t>(i);
+  std::sort(set.order.begin(), set.order.end(),
+            [&](std::uint32_t x, std::uint32_t y) { return set.contacts[x].key < set.contacts[y].key; });
+  // Manifolds of one compound pair are merged into the first.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < set.order.size(); ++i) {
+    Contact& contact = set.contacts[set.order[i]];
+    if (kept > 0) {
+      Contact& previous = set.contacts[set.order[kept - 1]];
+      if (previous.key == contact.key) {
+        for (const ContactPoint& point : contact.points) previous.points.Add(point);
+        contact.a = contact.b = nullptr;
+        continue;
+      }
+    }
+    set.order[kept++] = set.order[i];
+  }
+  set.order.resize(kept);
 }
 
 void PhysicsWorld::DeliverContactEvents() {
-  // Walk the old and the new sorted lists together: new only = enter, both = stay,
-  // old only = exit. The new list becomes current; the ended contacts stay behind in
-  // newContacts_ until the messages are out.
+  // Walk the old and the new contacts in key order together: new only = enter, both =
+  // stay, old only = exit.
   std::swap(contacts_, newContacts_);
-  std::vector<Contact>& ended = newContacts_;
+  const ContactSet& now = contacts_;
+  const ContactSet& before = newContacts_;
   pending_.clear();
-  std::size_t kept = 0;
+  auto queue = [&](Event event, const Contact& contact) {
+    pending_.push_back({event, &contact, false});
+    pending_.push_back({event, &contact, true});
+  };
   std::size_t o = 0;
   std::size_t n = 0;
-  auto queue = [&](Event event, const Contact& contact) {
-    pending_.push_back({event, contact.a, contact.b, &contact.forA});
-    pending_.push_back({event, contact.b, contact.a, &contact.forB});
-  };
-  while (o < ended.size() || n < contacts_.size()) {
-    bool takeOld = n == contacts_.size() || (o < ended.size() && ended[o].key < contacts_[n].key);
-    bool takeNew = o == ended.size() || (n < contacts_.size() && contacts_[n].key < ended[o].key);
-    if (takeOld) {
-      ended[kept++] = std::move(ended[o++]);
-    } else if (takeNew) {
-      queue(contacts_[n].trigger ? Event::TriggerEnter : Event::CollisionEnter, contacts_[n]);
+  while (o < before.order.size() || n < now.order.size()) {
+    const Contact* old = o < before.order.size() ? &before.contacts[before.order[o]] : nullptr;
+    const Contact* current = n < now.order.size() ? &now.contacts[now.order[n]] : nullptr;
+    if (old && (!current || old->key < current->key)) {
+      if (old->a) queue(old->trigger ? Event::TriggerExit : Event::CollisionExit, *old);
+      ++o;
+    } else if (current && (!old || current->key < old->key)) {
+      queue(current->trigger ? Event::TriggerEnter : Event::CollisionEnter, *current);
       ++n;
     } else {
-      if (!contacts_[n].trigger && !contacts_[n].sleeping) queue(Event::CollisionStay, contacts_[n]);
+      if (!current->trigger && !current->sleeping) queue(Event::CollisionStay, *current);
       ++o;
       ++n;
     }
   }
-  ended.resize(kept);
-  for (Contact& contact : ended) {
-    contact.forA.contacts.Clear();
-    contact.forB.contacts.Clear();
-    queue(contact.trigger ? Event::TriggerExit : Event::CollisionExit, contact);
-  }
 
   delivering_ = true;
-  for (std::size_t i = 0; i < pending_.size(); ++i) {
-    if (pending_[i].receiver && pending_[i].other) Deliver(pending_[i], i);
+  for (const PendingEvent& event : pending_) {
+    if (event.contact->a) Deliver(event);
   }
   delivering_ = false;
   pending_.clear();
-  ended.clear();
-  std::erase_if(contacts_, [](const Contact& contact) { return contact.a == nullptr; });
+  newContacts_.Clear();
+  DropForgotten(contacts_);
 }
 
-void PhysicsWorld::Deliver(const PendingEvent& event, std::size_t index) {
-  Collider& receiver = *event.receiver;
+void PhysicsWorld::DropForgotten(ContactSet& set) {
+  std::erase_if(set.order, [&](std::uint32_t index) { return set.contacts[index].a == nullptr; });
+}
+
+Collision PhysicsWorld::CollisionFor(const Contact& contact, bool toB) {
+  Collider* other = toB ? contact.a : contact.b;
+  Collision collision{&other->gameObject(), other, other->attachedRigidbody(),
+                      toB ? -contact.relativeVelocity : contact.relativeVelocity, {}};
+  for (const ContactPoint& point : contact.points) {
+    collision.contacts.Add(toB ? ContactPoint{point.point, -point.normal, point.separation, point.otherCollider,
+                                              point.thisCollider}
+                               : point);
+  }
+  return collision;
+}
+
+void PhysicsWorld::Deliver(const PendingEvent& event) {
+  const Contact& contact = *event.contact;
+  Collider& receiver = event.toB ? *contact.b : *contact.a;
   GameObject* targets[2] = {&receiver.gameObject(), nullptr};
   if (Rigidbody* body = receiver.body_; body && &body->gameObject() != targets[0]) targets[1] = &body->gameObject();
   const char* name = kEventNames[static_cast<int>(event.event)];
   bool withCollision = event.event <= Event::CollisionExit;
   for (GameObject* target : targets) {
     // A handler may have switched off or destroyed either side.
-    if (!target || !pending_[index].receiver || !pending_[index].other) return;
+    if (!target || !contact.a) return;
     if (!Handles(*target, event.event)) continue;
     if (withCollision) {
-      target->SendMessage(name, std::any(*event.collision));
+      Collision collision = CollisionFor(contact, event.toB);
+      if (event.event == Event::CollisionExit) collision.contacts.Clear();
+      target->SendMessage(name, std::any(collision));
     } else {
-      target->SendMessage(name, std::any(event.other));
+      target->SendMessage(name, std::any(event.toB ? contact.a : contact.b));
     }
   }
 }
@@ -619,16 +649,12 @@ bool PhysicsWorld::Handles(const GameObject& object, Event event) {
 }
 
 void PhysicsWorld::ForgetContactsOf(Collider& collider) {
-  for (Contact& contact : contacts_) {
-    if (contact.a == &collider || contact.b == &collider) contact.a = contact.b = nullptr;
+  for (ContactSet* set : {&contacts_, &newContacts_}) {
+    for (Contact& contact : set->contacts) {
+      if (contact.a == &collider || contact.b == &collider) contact.a = contact.b = nullptr;
+    }
   }
-  for (Contact& contact : newContacts_) {
-    if (contact.a == &collider || contact.b == &collider) contact.a = contact.b = nullptr;
-  }
-  for (PendingEvent& event : pending_) {
-    if (event.receiver == &collider || event.other == &collider) event.receiver = event.other = nullptr;
-  }
-  if (!delivering_) std::erase_if(contacts_, [](const Contact& contact) { return contact.a == nullptr; });
+  if (!delivering_) DropForgotten(contacts_);
 }
 
 // --- queries --------------------------------------------------------------------------------------

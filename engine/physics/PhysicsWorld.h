@@ -100,15 +100,23 @@ class PhysicsWorld : public SceneSystem {
     Collider* b = nullptr;
     bool trigger = false;
     bool sleeping = false;
-    Collision forA;  // what a's side is told
-    Collision forB;
+    Vector3 relativeVelocity;  // b's velocity minus a's
+    ContactList points;        // as a sees them
   };
   enum class Event : std::uint8_t { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerExit };
   struct PendingEvent {
     Event event;
-    Collider* receiver;
-    Collider* other;
-    const Collision* collision;
+    const Contact* contact;
+    bool toB;  // delivered to b's side, else to a's
+  };
+  // Contacts stored in the order found, and their indices in key order.
+  struct ContactSet {
+    std::vector<Contact> contacts;
+    std::vector<std::uint32_t> order;
+    void Clear() {
+      contacts.clear();
+      order.clear();
+    }
   };
 
   btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
@@ -142,7 +150,10 @@ class PhysicsWorld : public SceneSystem {
   void ReportBrokenJoints();
   void CollectContacts();
   void DeliverContactEvents();
-  void Deliver(const PendingEvent& event, std::size_t index);
+  void Deliver(const PendingEvent& event);
+  static Collision CollisionFor(const Contact& contact, bool toB);
+  static void SortByKey(ContactSet& set);
+  static void DropForgotten(ContactSet& set);
   bool Handles(const GameObject& object, Event event);
   static Vector3 VelocityBeforeStep(const Collider& collider);
   static bool Asleep(const Collider& collider);
@@ -162,8 +173,8 @@ class PhysicsWorld : public SceneSystem {
   std::uint64_t nextColliderId_ = 1;
   bool filtersDirty_ = false;
 
-  std::vector<Contact> contacts_;     // contacts of the last step, sorted by key
-  std::vector<Contact> newContacts_;  // being collected; afterwards the contacts that ended
+  ContactSet contacts_;     // contacts of the last step
+  ContactSet newContacts_;  // being collected; afterwards the contacts of the step before
   std::vector<PendingEvent> pending_;
   bool delivering_ = false;
   // Which contact messages each component class answers, by its message table.

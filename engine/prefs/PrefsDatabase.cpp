@@ -139,6 +139,16 @@ void PrefsDatabase::Open() {
     }
     MoveDamagedFileAside(failure.message);
   }
+  SyncFolder();
+}
+
+// A file just created or renamed exists after a power cut only once its folder is on
+// storage too; SQLite syncs the folder for its journal, not for the database file.
+void PrefsDatabase::SyncFolder() const {
+  int descriptor = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
 }
 
 void PrefsDatabase::OpenFile() {
@@ -148,6 +158,9 @@ void PrefsDatabase::OpenFile() {
     throw SqliteFailure{result, message};
   }
   sqlite3_extended_result_codes(db_, 1);
+  // The lock file already keeps other copies out; holding SQLite's lock for the whole run
+  // spares the shared-memory index and the lock calls of every transaction.
+  Execute("PRAGMA locking_mode = EXCLUSIVE");
   Execute("PRAGMA journal_mode = WAL");
   Execute("PRAGMA synchronous = FULL");
   Execute(kSchema);

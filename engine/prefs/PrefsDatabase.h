@@ -18,7 +18,8 @@ using PrefValue = std::variant<int, float, std::string>;
 // The stored preferences of one data folder: the file DATA_DIR/prefs.sqlite3 with one table
 // `prefs` (key, type, value). Every value is kept in memory as well, so reads never touch the
 // disk; changes are collected and written in one transaction by Save, which returns only
-// once the commit is on storage (WAL journal, synchronous=FULL: one fsync per commit).
+// once the commit is on storage (WAL journal, synchronous=FULL: one fsync per commit). A
+// lock file beside the database keeps a second running copy out for the whole run.
 //
 // Opening never fails: a file that is damaged or not a database is moved aside with a time
 // stamp and a fresh store is started; a folder held by another running copy, or one that
@@ -52,7 +53,6 @@ class PrefsDatabase {
 
   // False when the store lives in memory only (see above): nothing is written to disk.
   bool persistent() const { return db_ != nullptr; }
-  const std::filesystem::path& file() const { return file_; }
   std::size_t size() const { return values_.size(); }
 
  private:
@@ -68,6 +68,7 @@ class PrefsDatabase {
   void LoadRows();
   void CloseFile();
   void MoveDamagedFileAside(const std::string& reason);
+  void SyncFolder() const;
   void Set(std::string_view key, PrefValue value);
   void WriteChanges();
   void BindAndStep(sqlite3_stmt* statement, const std::string& key, const std::optional<PrefValue>& value);

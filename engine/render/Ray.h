@@ -1,18 +1,4 @@
 #pragma once
 
-#include "engine/core/Vector3.h"
-
-namespace engine {
-
-// Half line from an origin along a unit direction.
-struct Ray {
-  Vector3 origin;
-  Vector3 direction{0, 0, 1};
-
-  constexpr Ray() = default;
-  Ray(Vector3 from, Vector3 towards) : origin(from), direction(towards.normalized()) {}
-
-  constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
-}  // namespace engine
+// Moved to engine/core; kept until every includer has switched.
+#include "engine/core/Ray.h"

@@ -107,6 +107,12 @@ class FrameDrawer {
     trails_ = TrailRenderer::All(scene_);
     PrepareLighting();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    // What no camera covers (the bars of a boxed layout) is black, never last frame's picture.
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     for (Camera* camera : Camera::allCameras(scene_)) DrawCamera(*camera);
     glDisable(GL_SCISSOR_TEST);

@@ -71,11 +71,13 @@ float ShadowFactor(vec3 n, vec3 l) {
 
 vec3 Ambient(vec3 n) { return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5); }
 
-// Normalised Blinn-Phong lobe; smoothness 0..1 maps to exponents 4..2048.
+// Blinn-Phong lobe of the key light. Die faces are flat, so a wide lobe would light a
+// whole face at once and wash its markings out; a tight lobe (smoothness 0..1 maps to
+// exponents 16..4096) leaves a glint that slides over the face as the die turns.
 float Specular(vec3 n, vec3 l, vec3 v) {
-  float exponent = exp2(2.0 + uSmoothness * 9.0);
+  float exponent = exp2(4.0 + uSmoothness * 8.0);
   vec3 h = normalize(l + v);
-  return pow(max(dot(n, h), 0.0), exponent) * (exponent + 8.0) / 25.13 * step(0.0, dot(n, l));
+  return pow(max(dot(n, h), 0.0), exponent) * step(0.0, dot(n, l));
 }
 
 void main() {
@@ -98,7 +100,7 @@ void main() {
   vec3 albedo = ToLinear(mix(uColor.rgb, tex.rgb, tex.a));
   float f0 = mix(0.03, 0.06, uSmoothness);
   float reflectance = f0 + (1.0 - f0) * fresnel * uSmoothness;
-  vec3 lit = albedo * (ambient + direct) * (1.0 - reflectance) + highlight * reflectance
+  vec3 lit = albedo * (ambient + direct) * (1.0 - reflectance) + highlight * (0.15 + 0.45 * uSmoothness)
       + Ambient(reflect(-v, n)) * reflectance * 0.6;
   fragColor = vec4(ToDisplay(lit), 1.0);
 #endif
@@ -109,7 +111,7 @@ void main() {
   float reflectance = 0.04 + 0.96 * fresnel;
   float alpha = clamp(uColor.a + (1.0 - uColor.a) * reflectance * 0.85, 0.0, 1.0);
   vec3 body = tint * (ambient * 0.9 + direct * 0.7) * alpha;
-  vec3 mirror = Ambient(reflect(-v, n)) * reflectance * 0.8 + highlight * (0.25 + reflectance);
+  vec3 mirror = Ambient(reflect(-v, n)) * reflectance * 0.8 + highlight * (0.3 + 0.9 * uSmoothness);
   vec3 rgb = ToDisplay(body + mirror);
   fragColor = vec4(rgb, min(alpha + dot(mirror, vec3(0.33)), 1.0));
 #endif
@@ -117,7 +119,7 @@ void main() {
   float alpha = tex.a * uColor.a * uFaceAlpha;
   if (alpha < 0.004) discard;
   vec3 ink = ToLinear(tex.rgb * uColor.rgb);
-  vec3 lit = ink * (ambient + direct) + highlight * 0.05;
+  vec3 lit = ink * (ambient + direct);
   fragColor = vec4(ToDisplay(lit) * alpha, alpha);
 #endif
 #endif

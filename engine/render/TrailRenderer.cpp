@@ -14,11 +14,10 @@ void TrailRenderer::LateUpdate() {
   while (!points_.empty() && now - points_.front().birthTime > time) points_.pop_front();
   if (!emitting) return;
   Vector3 position = transform().position();
-  // The head follows the object until it has moved far enough to leave a point behind.
-  bool headIsFresh = points_.size() >= 2 &&
-                     Vector3::Distance(points_[points_.size() - 2].position, position) < minVertexDistance;
-  if (headIsFresh) {
-    points_.back() = {position, now};
+  // Closer than minVertexDistance to the newest point, the object drags that point along
+  // instead of leaving a new one; at rest the trail runs out.
+  if (!points_.empty() && Vector3::Distance(points_.back().position, position) < minVertexDistance) {
+    points_.back().position = position;
   } else {
     points_.push_back({position, now});
   }

@@ -15,6 +15,7 @@
 #include "catalog/DiceResourceManager.h"
 #include "catalog/DiceResourceDataSet.h"
 #include "dice/DiceMain.h"
+#include "dice/DiceTouch.h"
 #include "dice/Die.h"
 #include "dice/IDiceHistory.h"
 #include "dice/IDiceLabel.h"
@@ -135,7 +136,7 @@ TEST_F(DiceMainTest, FirstRunThrowsTwoSixSidedDiceOnePerFrameAndShowsTheirSum) {
             (std::vector<Data>{kSixWithPips, kSixWithPips}));
 }
 
-TEST_F(DiceMainTest, HoldingTheButtonKeepsTheDiceInTheAirAndTheRattleRepeats) {
+TEST_F(DiceMainTest, HeldDiceHopAndSpinInPlaceAndTheRattleRepeats) {
   StartAndSettle();
   std::vector<Die*> dice = Dice();
   std::vector<engine::Vector3> before;
@@ -143,14 +144,18 @@ TEST_F(DiceMainTest, HoldingTheButtonKeepsTheDiceInTheAirAndTheRattleRepeats) {
   main->gameObject().SendMessage("OnPushRollBtn");
   ASSERT_EQ(main->state, DiceMain::STATE::ROLLING);
   EXPECT_FALSE(recorder.viewActive) << "the result is hidden";
-  Run(1.0f);
-  for (std::size_t i = 0; i < dice.size(); ++i) {
-    engine::Vector3 now = dice[i]->transform().position();
-    EXPECT_GT(now.y, before[i].y + 0.2f) << "die " << i << " floats";
-    EXPECT_NEAR(now.x, before[i].x, 0.01f) << "die " << i << " stays in place";
-    EXPECT_NEAR(now.z, before[i].z, 0.01f) << "die " << i << " stays in place";
-    EXPECT_FALSE(dice[i]->IsRoolEnd());
+  std::vector<float> highest(dice.size(), 0.0f);
+  for (float t = 0; t < 0.95f; t += kDt) {
+    Step();
+    for (std::size_t i = 0; i < dice.size(); ++i) {
+      engine::Vector3 now = dice[i]->transform().position();
+      highest[i] = std::max(highest[i], now.y);
+      EXPECT_NEAR(now.x, before[i].x, 0.01f) << "die " << i << " stays in place";
+      EXPECT_NEAR(now.z, before[i].z, 0.01f) << "die " << i << " stays in place";
+      EXPECT_FALSE(dice[i]->IsRoolEnd()) << "die " << i;
+    }
   }
+  for (std::size_t i = 0; i < dice.size(); ++i) EXPECT_GT(highest[i], before[i].y + 0.3f) << "die " << i << " leaves the floor";
   EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLLING), 5) << "at 0.01, 0.21, 0.41, 0.61 and 0.81 s";
   main->gameObject().SendMessage("OnReleaseRollBtn");
   EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);
@@ -200,8 +205,8 @@ TEST_F(DiceMainTest, AFlickLiftsAndThrowsOneDieAndTheResultFollows) {
   main->FlickRollDie(&flicked->gameObject(), {2.0f, 0.0f, 0.0f});
   EXPECT_NEAR(flicked->transform().position().y, start.y + 3.0f, 1e-3f);
   EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);
-  Step();
-  EXPECT_GT(flicked->gameObject().GetComponent<engine::Rigidbody>()->velocity().x, 10.0f);
+  EXPECT_NEAR(flicked->gameObject().GetComponent<engine::Rigidbody>()->velocity().x, 2.0f * 500.0f / 10.0f, 1.0f)
+      << "the flick vector times flickForcePower, as an impulse on a body of mass 10";
   ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
   EXPECT_EQ(recorder.resultsShown, 2);
   EXPECT_LT(engine::Vector3::Distance(other->transform().position(), otherStart), 1.0f)
@@ -221,8 +226,10 @@ TEST_F(DiceMainTest, AKnockedDieUpdatesTheTotalAndTheNewestEntry) {
   die->transform().SetRotation(
       engine::Quaternion::FromToRotation(die->HitVector(wanted).normalized(), engine::Vector3::up()));
   die->transform().SetPosition(die->transform().position() + engine::Vector3(0.0f, 0.3f, 0.0f));
-  ASSERT_TRUE(RunUntil([&] { return die->IsRoolEnd() && die->value == wanted; }, 5.0f));
-  Step();
+  die->gameObject().GetComponent<engine::Rigidbody>()->WakeUp();
+  Run(2.0f);
+  ASSERT_TRUE(die->IsRoolEnd());
+  ASSERT_EQ(die->value, wanted);
   EXPECT_EQ(recorder.text, std::to_string(main->CurrentDice().GetTotal()));
   EXPECT_EQ(recorder.logsAdded, 1) << "no new entry";
   EXPECT_GE(recorder.logsRefreshed, 1) << "the newest entry follows the table";
@@ -251,6 +258,17 @@ TEST_F(DiceMainTest, AddingAndRemovingDiceStoresTheTable) {
   EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST),
             (std::vector<Data>{kSixWithPips, kSixWithPips, twenty}));
   EXPECT_EQ(main->CurrentDice().Resource().Name(), "2D6 +1D20");
+  DiceTouch* touch = scene->CreateGameObject("DiceTouch").AddComponent<DiceTouch>();
+  main->touch = touch;
+  touch->AddDragLog({0.0f, 0.3f, 0.0f});
+  touch->AddDragLog({1.0f, 0.3f, 0.0f});
+  ASSERT_TRUE(touch->IsDraged());
+  EXPECT_FALSE(main->RemoveDice(Dice()[0])) << "not in the middle of a drag";
+  EXPECT_EQ(main->CurrentDice().DiceList().size(), 3u);
+  touch->AddDragLog({0.0f, 0.3f, 0.0f});
+  touch->dragLogNum = 0;
+  touch->AddDragLog({0.0f, 0.3f, 0.0f});
+  ASSERT_FALSE(touch->IsDraged());
   EXPECT_TRUE(main->RemoveDice(Dice()[0]));
   EXPECT_FALSE(main->RemoveDice(nullptr));
   Step();

@@ -99,7 +99,9 @@ TEST_F(DieRestTest, RestIsReportedOnTheSixthStillFrame) {
   for (int frame = 0; frame < 300 && !die->IsRoolEnd(); ++frame) {
     engine::FrameLoop::Step(scene, kDt);
     stillFrames = die->value != 0 ? stillFrames + 1 : 0;
-    if (stillFrames > 0 && stillFrames < 6) EXPECT_FALSE(die->IsRoolEnd()) << "still frame " << stillFrames;
+    if (stillFrames > 0 && stillFrames < 6) {
+      EXPECT_FALSE(die->IsRoolEnd()) << "still frame " << stillFrames;
+    }
   }
   EXPECT_TRUE(die->IsRoolEnd());
   EXPECT_EQ(stillFrames, 6);

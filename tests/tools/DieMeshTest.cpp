@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Kind {
   std::string name;
   std::vector<V3> listed;  // the face-direction table of the readers, by number
 };
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {

@@ -42,16 +42,21 @@ Mat3 AboutY(double angle) {
   return Rows({std::cos(angle), 0, std::sin(angle)}, {0, 1, 0}, {-std::sin(angle), 0, std::cos(angle)});
 }
 
+Mat3 AboutZ(double angle) {
+  return Rows({std::cos(angle), -std::sin(angle), 0}, {std::sin(angle), std::cos(angle), 0}, {0, 0, 1});
+}
+
 // Light from the upper left, in front; view space (x right, y up, z towards the viewer).
 const Vec3 kLight = Vec3(-0.45, 0.65, 0.62).Normalized();
 constexpr double kAmbient = 0.42;
 constexpr double kDiffuse = 0.58;
+constexpr double kFill = 0.95;
 
 double Mix(double a, double b, double t) { return a + (b - a) * t; }
 
 }  // namespace
 
-Mat3 DieIconRenderer::FacePose(int value, double tiltX, double tiltY) const {
+Mat3 DieIconRenderer::FacePose(int value, double tiltX, double tiltY, double turn) const {
   const DieFace& face = model_.faces()[value - 1];
   Vec3 up = face.up;
   if (DieKinds::ReadAtVertex(model_.kind())) {
@@ -60,7 +65,7 @@ Mat3 DieIconRenderer::FacePose(int value, double tiltX, double tiltY) const {
     up = (up - face.normal * Vec3::Dot(up, face.normal)).Normalized();
   }
   Vec3 right = Vec3::Cross(up, face.normal);
-  return Multiply(Multiply(AboutY(tiltY), AboutX(tiltX)), Rows(right, up, face.normal));
+  return Multiply(Multiply(Multiply(AboutY(tiltY), AboutX(tiltX)), AboutZ(-turn)), Rows(right, up, face.normal));
 }
 
 std::optional<DieIconRenderer::Hit> DieIconRenderer::Cast(const Vec3& origin, const Vec3& direction) const {
@@ -115,7 +120,7 @@ Rgba DieIconRenderer::ShadeHit(const Hit& hit, const Mat3& pose, const Look& loo
   const double light = kAmbient + kDiffuse * std::max(0.0, Vec3::Dot(normal, kLight));
   // Softly rounded edges: faces darken a little towards their sides.
   const double edge = std::clamp(EdgeDistance(hit) / 0.06, 0.0, 1.0);
-  const double shade = light * (0.86 + 0.14 * edge);
+  const double shade = std::min(1.0, light * look.exposure) * (0.86 + 0.14 * edge);
   const Rgba body = look.body;
   Rgba colour{Mix(body.r, look.ink.r, ink) * shade, Mix(body.g, look.ink.g, ink) * shade,
               Mix(body.b, look.ink.b, ink) * shade, Mix(body.a, 1.0, ink)};
@@ -133,8 +138,15 @@ void DieIconRenderer::Render(Canvas& canvas, int x, int y, int size, const Mat3&
   const Mat3 toModel = Transposed(pose);
   const Vec3 direction = toModel * Vec3(0, 0, -1);
   const double half = size * 0.5;
+  // The outline as seen fills the square up to a thin margin.
+  double extent = 0.0;
+  for (const Vec3& vertex : model_.solid().vertices()) {
+    const Vec3 seen = pose * vertex;
+    extent = std::max({extent, std::abs(seen.x), std::abs(seen.y)});
+  }
+  const double unitsPerPixel = extent / (half * kFill);
   canvas.Shade(x, y, x + size, y + size, [&](double px, double py) -> Rgba {
-    const Vec3 view((px - x - half) / half, (y + half - py) / half, 2.0);
+    const Vec3 view((px - x - half) * unitsPerPixel, (y + half - py) * unitsPerPixel, 2.0);
     auto hit = Cast(toModel * view, direction);
     if (!hit) return {0, 0, 0, 0};
     return ShadeHit(*hit, pose, look);

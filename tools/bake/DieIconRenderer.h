@@ -14,16 +14,18 @@ class DieIconRenderer {
     Rgba body;                    // alpha below 1 for a clear body
     Rgba ink;
     const Canvas* marks = nullptr;  // the kind's face marks (white coverage), none for a blank die
+    double exposure = 1.0;          // light multiplier
   };
 
   explicit DieIconRenderer(const DieModel& model) : model_(model) {}
 
-  // The die turned so that face `value` looks at the viewer, its marks upright, then
-  // tilted by the given angles (radians) about the view's x and y axes.
-  Mat3 FacePose(int value, double tiltX, double tiltY) const;
+  // The die turned so that face `value` looks at the viewer with its up (turned by
+  // `turn` radians towards its left) upright, then tilted by the given angles (radians)
+  // about the view's x and y axes.
+  Mat3 FacePose(int value, double tiltX, double tiltY, double turn = 0.0) const;
 
-  // Paints the die into the square of side `size` at (x, y) of `canvas`; the die's
-  // circumscribed sphere fills the square.
+  // Paints the die into the square of side `size` at (x, y) of `canvas`, as large as
+  // the square allows.
   void Render(Canvas& canvas, int x, int y, int size, const Mat3& pose, const Look& look) const;
 
  private:

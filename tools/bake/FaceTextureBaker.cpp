@@ -117,10 +117,10 @@ void DrawDisc(Canvas& canvas, const DieModel& model, int index, Point centre, do
 double HeightCap(DieKind kind) {
   switch (kind) {
     case DieKind::d6: return 1.15;
-    case DieKind::d8: return 1.05;
-    case DieKind::d10: return 1.1;
-    case DieKind::d12: return 0.95;
-    default: return 1.2;
+    case DieKind::d8: return 1.3;
+    case DieKind::d10: return 2.5;
+    case DieKind::d12: return 1.0;
+    default: return 1.3;
   }
 }
 constexpr double kEdgeMargin = 0.1;
@@ -146,21 +146,35 @@ Canvas FaceTextureBaker::Paint(const DieModel& model, Marking marking) const {
   return canvas;
 }
 
-void FaceTextureBaker::PaintNumber(Canvas& canvas, const DieModel& model, int index, Marking marking) const {
-  const std::string text = FaceText(model.kind(), marking, model.faces()[index].value);
-  const TextShape shape = font_.Shape(text, marking == Marking::number && (text == "6" || text == "9"));
+FaceTextureBaker::NumberPlacement FaceTextureBaker::PlaceNumber(const DieModel& model, int index, Marking marking) const {
+  NumberPlacement placement;
+  placement.text = FaceText(model.kind(), marking, model.faces()[index].value);
+  placement.underlined = marking == Marking::number && (placement.text == "6" || placement.text == "9");
+  const TextShape shape = font_.Shape(placement.text, placement.underlined);
   const std::vector<Point> polygon = FacePolygon(model, index);
   const double inRadius = InRadius(polygon);
   const double cap = HeightCap(model.kind()) * inRadius;
   const double margin = kEdgeMargin * inRadius;
-  // Two-digit marks on long faces may stand across the face when that lets them be bigger.
-  double angle = 0.0;
-  double height = FitHeight(shape, {0, 0}, 0.0, polygon, margin, cap);
-  if (text.size() > 1) {
-    double across = FitHeight(shape, {0, 0}, std::numbers::pi / 2, polygon, margin, cap);
-    if (across > height * 1.15) angle = std::numbers::pi / 2, height = across;
+  placement.height = FitHeight(shape, {0, 0}, 0.0, polygon, margin, cap);
+  // On the long kites of the ten-sided die the mark slides along the kite to where it
+  // can be biggest, and two digits may stand across the kite.
+  if (model.kind() == DieKind::d10) {
+    for (double turn : {0.0, std::numbers::pi / 2}) {
+      if (turn != 0.0 && placement.text.size() < 2) continue;
+      for (int step = -20; step <= 20; ++step) {
+        const double shift = step * inRadius * 0.05;
+        const double fitted = FitHeight(shape, {0, shift}, turn, polygon, margin, cap);
+        if (fitted > placement.height * 1.02) placement.up = shift, placement.turn = turn, placement.height = fitted;
+      }
+    }
   }
-  DrawText(canvas, model, index, shape, {0, 0}, height, angle, kWhite);
+  return placement;
+}
+
+void FaceTextureBaker::PaintNumber(Canvas& canvas, const DieModel& model, int index, Marking marking) const {
+  const NumberPlacement placement = PlaceNumber(model, index, marking);
+  const TextShape shape = font_.Shape(placement.text, placement.underlined);
+  DrawText(canvas, model, index, shape, {0, placement.up}, placement.height, placement.turn, kWhite);
 }
 
 // A four-sided die carries, near each corner of a face, the number of that corner's
@@ -174,8 +188,8 @@ void FaceTextureBaker::PaintVertexNumbers(Canvas& canvas, const DieModel& model,
     const TextShape shape = font_.Shape(std::to_string(face.cornerValues[i]));
     const Point corner = polygon[i];
     const double angle = std::atan2(-corner.a, corner.b);
-    const Point centre{corner.a * 0.5, corner.b * 0.5};
-    const double height = FitHeight(shape, centre, angle, polygon, kEdgeMargin * inRadius, 0.8 * inRadius);
+    const Point centre{corner.a * 0.56, corner.b * 0.56};
+    const double height = FitHeight(shape, centre, angle, polygon, kEdgeMargin * inRadius, 1.0 * inRadius);
     DrawText(canvas, model, index, shape, centre, height, angle, kWhite);
   }
 }
@@ -192,14 +206,11 @@ void FaceTextureBaker::PaintPips(Canvas& canvas, const DieModel& model, int inde
   const int value = model.faces()[index].value;
   const double half = InRadius(FacePolygon(model, index));
   const double spacing = 0.52 * half;
-  const double radius = (value == 1 ? 0.27 : 0.17) * half;
+  const double radius = (value == 1 ? 0.3 : 0.17) * half;
   for (Point pip : layouts[value - 1]) DrawDisc(canvas, model, index, {pip.a * spacing, pip.b * spacing}, radius, kWhite);
 }
 
-void FaceTextureBaker::Bake(const DieModel& model, const OutputTree& out) const {
-  for (Marking marking : Looks::Markings(model.kind())) {
-    const Canvas marks = Paint(model, marking);
-    for (std::string_view ink : Looks::Inks())
-      out.WriteBytes(Looks::TexturePath(model.kind(), marking, ink) + ".png", marks.Recoloured(Looks::InkColour(ink)).EncodePng());
-  }
+void FaceTextureBaker::Write(const DieModel& model, Marking marking, const Canvas& marks, const OutputTree& out) {
+  for (std::string_view ink : Looks::Inks())
+    out.WriteBytes(Looks::TexturePath(model.kind(), marking, ink) + ".png", marks.Recoloured(Looks::InkColour(ink)).EncodePng());
 }

@@ -1,6 +1,7 @@
 #include "tools/bake/MaterialBaker.h"
 
 #include <functional>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "tools/bake/JsonNumber.h"
@@ -43,12 +44,6 @@ void VisitAll(const Visitor& visit) {
 }
 
 }  // namespace
-
-std::vector<std::string> MaterialBaker::Paths() {
-  std::vector<std::string> paths;
-  VisitAll([&](const std::string& path, const nlohmann::json&) { paths.push_back(path); });
-  return paths;
-}
 
 void MaterialBaker::Bake(const OutputTree& out) {
   VisitAll([&](const std::string& path, const nlohmann::json& material) { out.WriteText(path + ".json", material.dump(2) + "\n"); });

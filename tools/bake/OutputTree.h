@@ -12,11 +12,11 @@ class OutputTree {
  public:
   explicit OutputTree(std::filesystem::path root) : root_(std::move(root)) {}
 
-  const std::filesystem::path& root() const { return root_; }
   void WriteText(std::string_view relativePath, const std::string& text) const;
   void WriteBytes(std::string_view relativePath, const std::vector<std::uint8_t>& bytes) const;
-  std::filesystem::path Prepare(std::string_view relativePath) const;
 
  private:
+  std::filesystem::path Prepare(std::string_view relativePath) const;
+
   std::filesystem::path root_;
 };

@@ -1,6 +1,8 @@
 // The CSV cell scanner against the cell pattern run by PCRE2 with JIT, on the same
-// generated lines (commas, quotes, doubled quotes, CR, the escape backslash + n, spaces
-// and multi-byte text). Bytes per second are of line text scanned.
+// generated lines: argument 0 is the differential test's mix (commas, quotes, doubled
+// quotes, CR, the escape backslash + n, spaces and multi-byte text in short random
+// pieces), argument 1 lines shaped like the framework's data files. Bytes per second are
+// of line text scanned.
 
 #include <benchmark/benchmark.h>
 
@@ -20,21 +22,25 @@ struct Corpus {
   std::vector<std::string_view> lines;
 };
 
-const Corpus& TheCorpus() {
-  static const Corpus corpus = [] {
-    Corpus made;
-    made.text = CsvLineGenerator(424242).Text(50000);
-    std::string_view rest = made.text;
-    for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
-      made.lines.push_back(rest.substr(0, end));
-    }
-    return made;
-  }();
-  return corpus;
+Corpus MakeCorpus(bool dataLines) {
+  Corpus made;
+  made.text = CsvLineGenerator(424242).Text(50000, dataLines);
+  std::string_view rest = made.text;
+  for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+    made.lines.push_back(rest.substr(0, end));
+  }
+  return made;
+}
+
+// Corpus 0: the edge-case mix of the differential test; 1: lines shaped like data files.
+const Corpus& TheCorpus(std::int64_t which) {
+  static const Corpus mixed = MakeCorpus(false);
+  static const Corpus data = MakeCorpus(true);
+  return which == 0 ? mixed : data;
 }
 
 void BM_ScannerCells(benchmark::State& state) {
-  const Corpus& corpus = TheCorpus();
+  const Corpus& corpus = TheCorpus(state.range(0));
   for (auto _ : state) {
     std::size_t cells = 0;
     for (std::string_view line : corpus.lines) {
@@ -44,10 +50,10 @@ void BM_ScannerCells(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
 }
-BENCHMARK(BM_ScannerCells)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScannerCells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Pcre2JitCells(benchmark::State& state) {
-  const Corpus& corpus = TheCorpus();
+  const Corpus& corpus = TheCorpus(state.range(0));
   CsvPatternReference reference(true);
   for (auto _ : state) {
     std::size_t cells = 0;
@@ -58,18 +64,18 @@ void BM_Pcre2JitCells(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
 }
-BENCHMARK(BM_Pcre2JitCells)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pcre2JitCells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole reader: split into lines, scan, clean every cell up into its own string.
 void BM_OrinCsvData(benchmark::State& state) {
-  const Corpus& corpus = TheCorpus();
+  const Corpus& corpus = TheCorpus(state.range(0));
   for (auto _ : state) {
     OrinCsvData csv(corpus.text);
     benchmark::DoNotOptimize(csv.CsvLines().data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
 }
-BENCHMARK(BM_OrinCsvData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrinCsvData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

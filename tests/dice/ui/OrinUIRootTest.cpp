@@ -73,10 +73,10 @@ TEST(OrinUIPanelClippingCamera2DTest, VerticalClipHangsFromItsCentreAboveTheBann
 
   // A banner view that has not loaded yet takes the standard banner's share of the width.
   float banner = OrinUIPanelClippingCamera2D::BannerHeight(true, false, 0, 0, s.manager->CurrentWidth());
-  EXPECT_NEAR(banner, 99.84f, 1e-3f);
+  EXPECT_NEAR(banner, 99.84f, 5e-3f);  // the figures are given to two decimals
   clipping->ApplyClip(banner);
-  EXPECT_NEAR(panel->clipSize.y, 937.16f, 1e-3f);
-  EXPECT_NEAR(panel->clipCenter.y, -68.58f, 1e-3f);
+  EXPECT_NEAR(panel->clipSize.y, 937.16f, 5e-3f);
+  EXPECT_NEAR(panel->clipCenter.y, -68.58f, 5e-3f);
   EXPECT_FLOAT_EQ(panel->clipCenter.x, 12.0f);
   EXPECT_FLOAT_EQ(panel->clipSize.x, 600.0f);
   EXPECT_EQ(object.transform().localPosition, engine::Vector3::zero());

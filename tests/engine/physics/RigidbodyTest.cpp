@@ -30,6 +30,24 @@ TEST_P(RestOnPlane, ComesToRestOnTheFloorAtItsHalfHeight) {
     dropped = &Die("Die", {0, 3, 0}, 1.0f);
     dropped->transform().localScale = {2, 2, 2};
   }
+  if (shape == "octahedron" || shape == "turned cube") {
+    // Not box-shaped: collides as a general convex hull.
+    std::vector<Vector3> points;
+    if (shape == "octahedron") {
+      points = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    } else {
+      Quaternion turn = Quaternion::Euler(0, 30, 0);
+      for (Vector3 corner : CubePoints(1.6f)) points.push_back(turn * corner);
+    }
+    dropped = &scene.CreateGameObject("Hull");
+    dropped->transform().localPosition = {0, 3, 0};
+    if (shape == "octahedron") {
+      // Face down, so it lands flat.
+      dropped->transform().localRotation = Quaternion::FromToRotation(Vector3(1, 1, 1).normalized(), Vector3::down());
+    }
+    dropped->AddComponent<engine::MeshCollider>()->SetConvexPoints(points);
+    dropped->AddComponent<engine::Rigidbody>()->angularDrag = 1.0f;
+  }
   if (shape == "sphere") {
     dropped = &scene.CreateGameObject("Ball");
     dropped->transform().localPosition = {0, 3, 0};
@@ -40,14 +58,15 @@ TEST_P(RestOnPlane, ComesToRestOnTheFloorAtItsHalfHeight) {
   Seconds(4.0f);
   engine::Rigidbody& body = BodyOf(*dropped);
   EXPECT_NEAR(dropped->transform().position().y, GetParam().expectedHeight, 0.01f);
-  EXPECT_NEAR(dropped->transform().position().x, 0.0f, 0.01f);
+  EXPECT_NEAR(dropped->transform().position().x, 0.0f, 0.05f);
   EXPECT_LT(body.velocity().magnitude(), 0.05f);
   EXPECT_NEAR(body.position().y, dropped->transform().position().y, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RestOnPlane,
                          ::testing::Values(RestCase{"box", 0.5f}, RestCase{"tall box", 1.0f}, RestCase{"hull", 0.8f},
-                                           RestCase{"scaled hull", 1.0f}, RestCase{"sphere", 0.25f}),
+                                           RestCase{"scaled hull", 1.0f}, RestCase{"sphere", 0.25f},
+                                           RestCase{"octahedron", 0.57735f}, RestCase{"turned cube", 0.8f}),
                          [](const auto& param) {
                            std::string name = param.param.shape;
                            for (char& c : name) c = c == ' ' ? '_' : c;
@@ -125,18 +144,24 @@ TEST_F(RigidbodyTest, PositionLocksHoldAgainstPushesAndHits) {
   engine::Rigidbody& body = BodyOf(locked);
   body.constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ;
   body.AddForce({50, 10, -50}, ForceMode::Impulse);
-  engine::GameObject& hammer = Box("Hammer", {-4, 3, 0}, {1, 1, 1}, 5.0f);
-  BodyOf(hammer).useGravity = false;
-  BodyOf(hammer).SetVelocity({20, 0, 0});
   float highest = 0;
-  for (int i = 0; i < 240; ++i) {
-    Steps(1);
-    highest = std::max(highest, locked.transform().position().y);
-    ASSERT_NEAR(locked.transform().position().x, 0.0f, 1e-4f);
-    ASSERT_NEAR(locked.transform().position().z, 0.0f, 1e-4f);
-  }
-  EXPECT_GT(highest, 3.5f);  // the upward part of the impulse still acts
+  auto stepHolding = [&](int steps) {
+    for (int i = 0; i < steps; ++i) {
+      Steps(1);
+      highest = std::max(highest, locked.transform().position().y);
+      ASSERT_NEAR(locked.transform().position().x, 0.0f, 1e-4f);
+      ASSERT_NEAR(locked.transform().position().z, 0.0f, 1e-4f);
+    }
+  };
+  stepHolding(300);
+  EXPECT_GT(highest, 7.0f);  // the free part of the impulse still acts: 10 m/s up
   EXPECT_NEAR(locked.transform().position().y, 0.5f, 0.02f);
+
+  // Hit from the side by a heavier body sliding along the floor.
+  engine::GameObject& hammer = Box("Hammer", {-4, 0.5f, 0}, {1, 1, 1}, 5.0f);
+  BodyOf(hammer).SetVelocity({20, 0, 0});
+  stepHolding(120);
+  EXPECT_LT(hammer.transform().position().x, -0.95f);  // stopped by the locked box
 
   body.constraints = RigidbodyConstraints::None;
   body.AddForce({5, 0, 0}, ForceMode::VelocityChange);

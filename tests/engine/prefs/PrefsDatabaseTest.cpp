@@ -48,6 +48,18 @@ class PrefsDatabaseTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  // A real store of a few pages whose second page (the table's root) is overwritten.
+  std::string DatabaseWithADamagedPage() {
+    fs::path scratch = folder / "scratch";
+    {
+      PrefsDatabase prefs(scratch);
+      for (int i = 0; i < 300; ++i) prefs.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    std::string bytes = ReadAll(scratch / PrefsDatabase::kFileName);
+    fs::remove_all(scratch);
+    for (std::size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = '\xA5';
+    return bytes;
+  }
 
   fs::path folder;
   std::vector<std::string> errors;
@@ -140,7 +152,9 @@ TEST_F(PrefsDatabaseTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
   const std::vector<std::string> damaged = {
       "this is not a database at all, only some text that is long enough",
       header + std::string(4080, '\x5a'),
+      DatabaseWithADamagedPage(),
   };
+  ASSERT_TRUE(errors.empty());
   for (const std::string& content : damaged) {
     SCOPED_TRACE(content.substr(0, 20));
     fs::remove_all(folder);

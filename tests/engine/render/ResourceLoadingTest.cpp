@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -23,7 +25,8 @@ class AssetFolder : public ::testing::Test {
   void SetUp() override {
     previous_ = Application::assetPath();
     root_ = std::filesystem::temp_directory_path() /
-            ("render-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("render-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     Application::SetAssetPath(root_);

@@ -42,15 +42,17 @@ TEST_F(Trail, RecordsTheMovingObjectAndForgetsOldPoints) {
   Move(60, 0.1f);  // one second: only the last half second remains
   EXPECT_LE(trail->points().size(), 31u);
   EXPECT_GE(trail->points().size(), 29u);
-  EXPECT_GT(trail->points().front().position.x, 6.4f);
+  EXPECT_GT(trail->points().front().position.x, 3.95f);
+  EXPECT_LT(trail->points().front().position.x, 4.25f);
 }
 
 TEST_F(Trail, StandingStillAddsNoPointsAndTheTrailRunsOut) {
   Move(5, 0.1f);
-  Move(40, 0.0f);
-  EXPECT_LE(trail->points().size(), 2u) << "the head follows without adding points";
-  Move(40, 0.0f);
-  EXPECT_LE(trail->points().size(), 1u);
+  std::size_t moving = trail->points().size();
+  Move(10, 0.0f);
+  EXPECT_EQ(trail->points().size(), moving) << "standing still adds no points";
+  Move(30, 0.0f);
+  EXPECT_LE(trail->points().size(), 1u) << "nothing left to draw";
 }
 
 TEST_F(Trail, NotEmittingStopsRecordingAndClearForgets) {

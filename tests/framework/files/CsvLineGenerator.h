@@ -21,11 +21,38 @@ class CsvLineGenerator {
     return line;
   }
 
-  // Lines without LF joined by LF: a CSV text of `lines` lines.
-  std::string Text(int lines) {
+  // A line shaped like the framework's data files: a handful of cells of words, numbers
+  // and Japanese text, now and then a quoted cell with commas and doubled quotes, an
+  // escaped line break, and CR LF line ends.
+  std::string DataLine() {
+    static constexpr std::array<std::string_view, 8> kWords = {
+        "Text", "Bg", "room_night", "Chara", "こんにちは、今日はいい天気ですね", "42", "0.75", "Sound/BGM/theme"};
+    std::uniform_int_distribution<int> cells(2, 7);
+    std::uniform_int_distribution<std::size_t> word(0, kWords.size() - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::string line;
+    for (int i = cells(random_); i > 0; --i) {
+      const int kind = percent(random_);
+      if (kind < 10) {
+        line += "\"She said, \"\"yes\"\"\",";
+      } else if (kind < 15) {
+        line += "first line\\nsecond line,";
+      } else if (kind < 20) {
+        line += ',';
+      } else {
+        line += kWords[word(random_)];
+        line += ',';
+      }
+    }
+    if (percent(random_) < 50) line += '\r';
+    return line;
+  }
+
+  // Lines without LF joined by LF: a CSV text of `lines` lines, mixed as Line() or DataLine().
+  std::string Text(int lines, bool dataLines = false) {
     std::string text;
     for (int i = 0; i < lines; ++i) {
-      std::string line = Line();
+      std::string line = dataLines ? DataLine() : Line();
       std::erase(line, '\n');
       text += line;
       text += '\n';

@@ -24,6 +24,7 @@ class CsvPatternReference {
                           PCRE2_DUPNAMES | PCRE2_NO_AUTO_CAPTURE | PCRE2_UTF, &errorCode, &errorOffset, nullptr);
     if (!code_) throw std::runtime_error("pattern does not compile");
     if (useJit && pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE) != 0) throw std::runtime_error("no JIT");
+    jit_ = useJit;
     matchData_ = pcre2_match_data_create_from_pattern(code_, nullptr);
   }
   ~CsvPatternReference() {
@@ -44,8 +45,13 @@ class CsvPatternReference {
   void ForEachCell(std::string_view line, Visit&& visit) const {
     const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
     PCRE2_SIZE offset = 0;
+    // The first match checks the UTF-8 of the whole line, later ones need not (the JIT fast
+    // path checks nothing: the caller hands it valid UTF-8).
+    std::uint32_t options = 0;
     while (offset <= line.size()) {
-      int found = pcre2_match(code_, subject, line.size(), offset, 0, matchData_, nullptr);
+      int found = jit_ ? pcre2_jit_match(code_, subject, line.size(), offset, options, matchData_, nullptr)
+                       : pcre2_match(code_, subject, line.size(), offset, options, matchData_, nullptr);
+      options = PCRE2_NO_UTF_CHECK;
       if (found == PCRE2_ERROR_NOMATCH) return;
       if (found < 0) throw std::runtime_error("match error " + std::to_string(found));
       const PCRE2_SIZE* vector = pcre2_get_ovector_pointer(matchData_);
@@ -72,5 +78,6 @@ class CsvPatternReference {
   }
 
   pcre2_code* code_ = nullptr;
+  bool jit_ = false;
   pcre2_match_data* matchData_ = nullptr;
 };

@@ -66,14 +66,34 @@ TEST_P(CsvLineCases, ScannerAgreesWithThePatternEngine) {
 INSTANTIATE_TEST_SUITE_P(Edges, CsvLineCases, testing::ValuesIn(kLineCases),
                          [](const testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
 
+// Short lines of the edge-case mix, long ones whose cells and quoted runs cross the
+// scanner's 63-byte windows, and lines shaped like data files.
 TEST(OrinCsvLineData, ScannerAgreesWithThePatternEngineOnGeneratedLines) {
   CsvPatternReference reference(false);
   CsvLineGenerator generator(20261222);
   int disagreements = 0;
-  for (int i = 0; i < 120000; ++i) {
-    const std::string line = generator.Line();
-    if (OrinCsvLineData::ScanCells(line) != reference.Cells(line)) {
-      if (++disagreements <= 5) ADD_FAILURE() << "cells differ on line: " << testing::PrintToString(line);
+  auto check = [&](const std::string& line) {
+    if (OrinCsvLineData::ScanCells(line) != reference.Cells(line) && ++disagreements <= 5) {
+      ADD_FAILURE() << "cells differ on line: " << testing::PrintToString(line);
+    }
+  };
+  for (int i = 0; i < 120000; ++i) check(generator.Line());
+  for (int i = 0; i < 20000; ++i) check(generator.Line(160));
+  for (int i = 0; i < 20000; ++i) check(generator.DataLine());
+  EXPECT_EQ(disagreements, 0);
+}
+
+TEST(OrinCsvLineData, ScannerAgreesWithThePatternEngineAroundWindowEdges) {
+  CsvPatternReference reference(false);
+  int disagreements = 0;
+  for (std::size_t lead = 50; lead < 140; ++lead) {
+    for (const char* tail : {"\"a\"\"b\",c", "\"\"", "\"x", ",\"", "\"\"\"\"", "\r", ",,", "\"y\"\"", "\"q,r\"z"}) {
+      for (char filler : {'a', ',', '"'}) {
+        const std::string line = std::string(lead, filler) + tail + std::string(lead % 7, 'b');
+        if (OrinCsvLineData::ScanCells(line) != reference.Cells(line) && ++disagreements <= 5) {
+          ADD_FAILURE() << "cells differ on line: " << testing::PrintToString(line);
+        }
+      }
     }
   }
   EXPECT_EQ(disagreements, 0);

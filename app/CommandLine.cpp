@@ -1,0 +1,196 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr int kMaxScreenSide = 16384;
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+bool ParseScreen(std::string_view text, ProgramOptions& options) {
+  std::size_t cross = text.find_first_of("xX");
+  if (cross == std::string_view::npos) return false;
+  auto width = ParseNumber<int>(text.substr(0, cross));
+  auto height = ParseNumber<int>(text.substr(cross + 1));
+  if (!width || !height || *width < 1 || *height < 1 || *width > kMaxScreenSide || *height > kMaxScreenSide) {
+    return false;
+  }
+  options.screenWidth = *width;
+  options.screenHeight = *height;
+  return true;
+}
+
+bool ParseCamera(std::string_view text, CameraSource& camera) {
+  if (text == "none") {
+    camera = {};
+    return true;
+  }
+  std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 == text.size()) return false;
+  std::string_view kind = text.substr(0, colon);
+  std::string argument(text.substr(colon + 1));
+  if (kind == "synthetic") {
+    camera = {CameraSource::Kind::Synthetic, argument};
+  } else if (kind == "v4l2") {
+    camera = {CameraSource::Kind::V4l2, argument};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// What one option does with its value; the text explains a refusal.
+using ValueOption = std::function<std::string(std::string_view, ProgramOptions&)>;
+
+const std::map<std::string_view, ValueOption>& ValueOptions() {
+  static const std::map<std::string_view, ValueOption> table = {
+      {"--screen",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         return ParseScreen(value, options) ? "" : "expects WIDTHxHEIGHT in pixels, such as 540x960";
+       }},
+      {"--data-dir",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         options.dataDir = std::filesystem::path(value);
+         return "";
+       }},
+      {"--seed",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         options.seed = ParseNumber<std::uint32_t>(value);
+         return options.seed ? "" : "expects a whole number from 0 to 4294967295";
+       }},
+      {"--fixed-dt",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         auto seconds = ParseNumber<float>(value);
+         if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0f || *seconds > 1.0f) {
+           return "expects seconds per frame above 0 and at most 1, such as 0.016666";
+         }
+         options.fixedDt = seconds;
+         return "";
+       }},
+      {"--lang",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         if (value != "ja" && value != "en") return "expects ja or en";
+         options.lang = std::string(value);
+         return "";
+       }},
+      {"--camera",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         return ParseCamera(value, options.camera) ? "" : "expects synthetic:PATTERN, v4l2:DEVICE or none";
+       }},
+      {"--script",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         options.script = std::filesystem::path(value);
+         return "";
+       }},
+      {"--frames",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         options.frames = ParseNumber<int>(value);
+         return options.frames && *options.frames >= 0 ? "" : "expects a number of frames, 0 or more";
+       }},
+      {"--scene",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         if (value != "table" && value != "scenario") return "expects table or scenario";
+         options.scene = std::string(value);
+         return "";
+       }},
+      {"--setting",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         options.setting = std::string(value);
+         return "";
+       }},
+  };
+  return table;
+}
+
+const std::map<std::string_view, bool ProgramOptions::*>& Switches() {
+  static const std::map<std::string_view, bool ProgramOptions::*> table = {
+      {"--headless", &ProgramOptions::headless},
+      {"--debug", &ProgramOptions::debug},
+      {"--demo", &ProgramOptions::demo},
+      {"--help", &ProgramOptions::help},
+      {"-h", &ProgramOptions::help},
+  };
+  return table;
+}
+
+std::string CheckCombination(const ProgramOptions& options) {
+  if (options.setting && options.scene != "scenario") return "--setting belongs to --scene scenario";
+  if (options.scene == "scenario" && !options.setting) return "--scene scenario needs --setting URL";
+  if (options.demo && options.script) return "--demo and --script cannot be combined";
+  return "";
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string_view>& arguments) {
+  Result result;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view argument = arguments[i];
+    std::string_view value;
+    bool inlineValue = false;
+    if (std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+      value = argument.substr(equals + 1);
+      argument = argument.substr(0, equals);
+      inlineValue = true;
+    }
+    if (auto flag = Switches().find(argument); flag != Switches().end() && !inlineValue) {
+      result.options.*(flag->second) = true;
+      continue;
+    }
+    auto option = ValueOptions().find(argument);
+    if (option == ValueOptions().end()) {
+      result.error = "unknown option '" + std::string(arguments[i]) + "'";
+      return result;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= arguments.size()) {
+        result.error = std::string(argument) + " needs a value";
+        return result;
+      }
+      value = arguments[++i];
+    }
+    if (std::string refusal = option->second(value, result.options); !refusal.empty()) {
+      result.error = std::string(argument) + " " + refusal + " (got '" + std::string(value) + "')";
+      return result;
+    }
+  }
+  result.error = CheckCombination(result.options);
+  return result;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+  std::vector<std::string_view> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return Parse(arguments);
+}
+
+std::string CommandLine::Usage(std::string_view programName) {
+  std::string name(programName.empty() ? "dice-table" : programName);
+  return "usage: " + name +
+         " [options]\n"
+         "  --headless              run without a window (renders offscreen only for screenshots)\n"
+         "  --screen WxH            screen or window size in pixels (default 540x960)\n"
+         "  --data-dir DIR          folder for preferences and caches\n"
+         "  --seed N                seed of the scene's random generator (default 1 headless, else random)\n"
+         "  --fixed-dt S            seconds per frame (default 1/60 headless, else real time)\n"
+         "  --lang ja|en            language of the texts\n"
+         "  --camera SOURCE         synthetic:PATTERN, v4l2:DEVICE or none (default none)\n"
+         "  --script FILE           drive the program with the commands in FILE\n"
+         "  --frames N              stop after N frames\n"
+         "  --debug                 debug build behaviour: logging and the debug overlay\n"
+         "  --demo                  roll the table's dice once headless, print the faces and the total\n"
+         "  --scene table|scenario  which scene to start (default table)\n"
+         "  --setting URL           the scenario's setting file (with --scene scenario)\n"
+         "  --help                  show this text\n";
+}

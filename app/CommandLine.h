@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where the motion trigger's pictures come from.
+struct CameraSource {
+  enum class Kind { None, Synthetic, V4l2 };
+  Kind kind = Kind::None;
+  std::string argument;  // the pattern name or the device path
+};
+
+// What the program was asked to do, as read from its command line.
+struct ProgramOptions {
+  bool headless = false;
+  int screenWidth = 540;
+  int screenHeight = 960;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::uint32_t> seed;
+  std::optional<float> fixedDt;
+  std::optional<std::string> lang;  // "ja" or "en"
+  CameraSource camera;
+  std::optional<std::filesystem::path> script;
+  std::optional<int> frames;
+  bool debug = false;
+  bool demo = false;
+  std::string scene = "table";  // "table" or "scenario"
+  std::optional<std::string> setting;
+  bool help = false;
+};
+
+// Reads the options every front end shares. Anything it does not understand is an error
+// whose text says which argument was wrong and why.
+class CommandLine {
+ public:
+  struct Result {
+    ProgramOptions options;
+    std::string error;  // empty when the command line was read
+    bool ok() const { return error.empty(); }
+  };
+
+  static Result Parse(const std::vector<std::string_view>& arguments);
+  static Result Parse(int argc, const char* const* argv);
+  static std::string Usage(std::string_view programName);
+};

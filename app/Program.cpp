@@ -1,0 +1,195 @@
+#include "app/Program.h"
+
+#include <iostream>
+#include <random>
+#include <system_error>
+
+#include "app/StateDump.h"
+#include "app/TableScene.h"
+#include "app/TableUi.h"
+#include "catalog/DiceData.h"
+#include "dice/DiceMain.h"
+#include "dice/Die.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/WindowHost.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UICamera.h"
+#include "shell/OrinLocalize.h"
+
+namespace {
+
+// The table seen from above and a little from the near side, so the dice show their sides.
+void AddTableCamera(engine::Scene& scene, engine::Camera*& camera) {
+  engine::GameObject& object = scene.CreateGameObject("TableCamera");
+  object.tag = "MainCamera";
+  object.transform().localPosition = {0.0f, 14.0f, -2.5f};
+  object.transform().LookAt({0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 1.0f});
+  camera = object.AddComponent<engine::Camera>();
+  camera->fieldOfView = 40.0f;
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0.05f, 0.16f, 0.10f, 1.0f};
+  camera->depth = -1.0f;
+}
+
+void AddKeyLight(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateGameObject("KeyLight");
+  object.transform().localPosition = {-4.0f, 12.0f, -6.0f};
+  object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+  object.AddComponent<engine::Light>();
+}
+
+// Process-wide input and quit state left by an earlier run in the same process.
+void ResetProcessState() {
+  engine::Application::ClearQuitRequest();
+  engine::Input::Reset();
+  engine::UICamera::ResetTouch();
+}
+
+}  // namespace
+
+const char* const Program::kDemoScript =
+    "until roll-ended\n"
+    "hold RollButton 0.6\n"
+    "until roll-ended\n";
+
+Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+Program::~Program() {
+  scene_.reset();
+  engine::Prefs::Close();
+}
+
+int Program::Main(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+  std::string name = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "dice-table";
+  if (!parsed.ok()) {
+    err << name << ": " << parsed.error << "\n" << CommandLine::Usage(name);
+    return kExitUsage;
+  }
+  if (parsed.options.help) {
+    out << CommandLine::Usage(name);
+    return kExitOk;
+  }
+  Program program(std::move(parsed.options), out, err);
+  return program.Run();
+}
+
+int Program::Run() {
+  if (options_.scene == "scenario") {
+    err_ << "dice-table: the scenario player is not available yet (--scene scenario --setting "
+         << options_.setting.value_or("") << ")\n";
+    return kExitUsage;
+  }
+  headless_ = options_.headless || options_.demo;
+  if (headless_ && !options_.script && !options_.frames && !options_.demo) {
+    err_ << "dice-table: --headless needs --script FILE, --frames N or --demo (it has no window to close)\n"
+         << CommandLine::Usage("dice-table");
+    return kExitUsage;
+  }
+  std::optional<ScriptDriver::Parsed> commands = LoadCommands();
+  if (commands && !commands->ok()) {
+    err_ << "dice-table: " << (options_.script ? options_.script->string() + ": " : "") << commands->error << "\n";
+    return kExitFailed;
+  }
+  if (!PrepareEnvironment()) return kExitFailed;
+  BuildScene();
+
+  std::unique_ptr<ScriptDriver> driver;
+  if (commands) driver = std::make_unique<ScriptDriver>(*scene_, std::move(commands->commands));
+  int code = headless_ ? RunHeadless(driver.get()) : RunWindow(driver.get());
+  if (code != kExitOk) return code;
+  return Finish(driver.get());
+}
+
+std::optional<ScriptDriver::Parsed> Program::LoadCommands() {
+  if (options_.demo) return ScriptDriver::Parse(kDemoScript);
+  if (options_.script) return ScriptDriver::Load(*options_.script);
+  return std::nullopt;
+}
+
+bool Program::PrepareEnvironment() {
+  engine::Prefs::Close();
+  if (options_.dataDir) {
+    std::error_code error;
+    std::filesystem::create_directories(*options_.dataDir, error);
+    if (error || !std::filesystem::is_directory(*options_.dataDir)) {
+      err_ << "dice-table: cannot use the data folder " << options_.dataDir->string() << ": "
+           << (error ? error.message() : "not a folder") << "\n";
+      return false;
+    }
+    engine::Application::SetPersistentDataPath(*options_.dataDir);
+  }
+  if (options_.debug) engine::Application::SetDebugBuild(true);
+  if (options_.lang) OrinLocalize::SetSystemLanguage(engine::Localization::LanguageForCode(*options_.lang));
+  seed_ = options_.seed.value_or(headless_ ? kHeadlessSeed : std::random_device{}());
+  fixedDelta_ = options_.fixedDt.value_or(headless_ ? kHeadlessDelta : 0.0f);
+  ResetProcessState();
+  engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
+  return true;
+}
+
+void Program::BuildScene() {
+  scene_ = std::make_unique<engine::Scene>(seed_);
+  scene_->MakeCurrent();
+  scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
+  TableSceneParts table = BuildTableScene(*scene_);
+  engine::Camera* tableCamera = nullptr;
+  AddTableCamera(*scene_, tableCamera);
+  AddKeyLight(*scene_);
+  BuildTableUi(*scene_, table, *tableCamera);
+}
+
+int Program::RunHeadless(ScriptDriver* driver) {
+  engine::HeadlessHost host(*scene_, fixedDelta_);
+  if (driver) host.beforeFrame = [driver] { return driver->BeforeFrame(); };
+  host.Run(options_.frames.value_or(-1));
+  return kExitOk;
+}
+
+int Program::RunWindow(ScriptDriver* driver) {
+  engine::WindowHost::Options window;
+  window.width = options_.screenWidth;
+  window.height = options_.screenHeight;
+  engine::WindowHost host(*scene_, window, fixedDelta_);
+  if (!host.Open()) {
+    err_ << "dice-table: cannot open the window: " << host.error() << " (try --headless)\n";
+    return kExitFailed;
+  }
+  // Once the script is through, the window stays for the user until it is closed.
+  if (driver) host.beforeFrame = [driver] { return driver->BeforeFrame() || (driver->finished() && !driver->quitRequested()); };
+  host.Run(options_.frames.value_or(-1));
+  return kExitOk;
+}
+
+int Program::Finish(const ScriptDriver* driver) {
+  if (driver && driver->failed()) {
+    err_ << "dice-table: " << (options_.script ? options_.script->string() + ": " : "") << driver->error() << "\n";
+    return kExitFailed;
+  }
+  if (options_.demo) PrintDemoResult();
+  return kExitOk;
+}
+
+void Program::PrintDemoResult() const {
+  const DiceMain* main = scene_->FindObjectOfType<DiceMain>();
+  if (!main) return;
+  int index = 0;
+  for (const auto& data : main->CurrentDice().DiceList()) {
+    const DiceResourceData& entry = data->ResourceData();
+    const Die* die = data->GetDie();
+    out_ << "die " << ++index << ": " << ToString(entry.type) << " " << ToString(entry.matType) << " "
+         << ToString(entry.color) << " " << ToString(entry.fontType) << " shows " << (die ? die->value : 0)
+         << ", counts " << data->GetValue() << "\n";
+  }
+  out_ << "total: " << main->CurrentDice().GetTotal() << "\n";
+}

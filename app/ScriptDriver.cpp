@@ -1,0 +1,459 @@
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/StateDump.h"
+#include "dice/DiceMain.h"
+#include "dice/Die.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Capture.h"
+
+namespace {
+
+using Command = ScriptDriver::Command;
+using Op = ScriptDriver::Op;
+
+// Times compare with this slack so that N frames of a fixed delta make N × delta seconds.
+constexpr float kTimeSlack = 1e-4f;
+
+const std::map<std::string_view, Op>& OpNames() {
+  static const std::map<std::string_view, Op> names = {
+      {"wait", Op::Wait},       {"frames", Op::Frames}, {"press", Op::Press},
+      {"hold", Op::Hold},       {"release", Op::Release}, {"tap", Op::Tap},
+      {"drag", Op::Drag},       {"until", Op::Until},   {"screenshot", Op::Screenshot},
+      {"dump", Op::Dump},       {"quit", Op::Quit},
+  };
+  return names;
+}
+
+std::string_view Trim(std::string_view text) {
+  std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// A '#' at the start of the line or after a blank starts a comment.
+std::string_view StripComment(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  }
+  return line;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t start = text.find_first_not_of(" \t", at);
+    if (start == std::string_view::npos) break;
+    std::size_t end = text.find_first_of(" \t", start);
+    if (end == std::string_view::npos) end = text.size();
+    words.push_back(text.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<float> ParseSeconds(std::string_view text) {
+  auto seconds = ParseNumber<float>(text);
+  if (!seconds || *seconds < 0.0f) return std::nullopt;
+  return seconds;
+}
+
+std::optional<int> ParseDieIndex(std::string_view target) {
+  if (!target.starts_with("die:")) return std::nullopt;
+  auto index = ParseNumber<int>(target.substr(4));
+  if (!index || *index < 1) return std::nullopt;
+  return index;
+}
+
+std::optional<engine::Vector2> ParsePixel(std::string_view target) {
+  if (!target.starts_with("@")) return std::nullopt;
+  std::size_t comma = target.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  auto x = ParseNumber<float>(target.substr(1, comma - 1));
+  auto y = ParseNumber<float>(target.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return engine::Vector2(*x, *y);
+}
+
+// Checks the form of a target; what it names is looked up when the command runs.
+std::string TargetError(std::string_view target) {
+  if (target.starts_with("die:") && !ParseDieIndex(target)) return "die:N needs a die number from 1, got '" + std::string(target) + "'";
+  if (target.starts_with("@") && !ParsePixel(target)) return "@X,Y needs two pixel numbers, got '" + std::string(target) + "'";
+  return "";
+}
+
+std::string ParseCondition(std::string_view text, Command& command) {
+  if (text == "roll-ended") {
+    command.condition = ScriptDriver::Condition::RollEnded;
+  } else if (text.starts_with("state=")) {
+    command.condition = ScriptDriver::Condition::State;
+    command.argument = std::string(text.substr(6));
+    if (!StateDump::StateFromName(command.argument)) {
+      return "unknown state '" + command.argument + "' (DEFAULT, ROLLING or WAIT_ROLL_END)";
+    }
+  } else if (text.starts_with("visible:") && text.size() > 8) {
+    command.condition = ScriptDriver::Condition::Visible;
+    command.target = std::string(text.substr(8));
+  } else {
+    return "unknown condition '" + std::string(text) + "' (roll-ended, state=NAME or visible:NAME)";
+  }
+  return "";
+}
+
+// Reads the arguments of one command; the text explains what is wrong with them.
+std::string ParseArguments(const std::vector<std::string_view>& words, std::string_view rest, Command& command) {
+  auto count = [&](std::size_t expected, const char* form) -> std::string {
+    return words.size() == expected + 1 ? "" : std::string("expects '") + form + "'";
+  };
+  switch (command.op) {
+    case Op::Wait: {
+      if (auto error = count(1, "wait SECONDS"); !error.empty()) return error;
+      auto seconds = ParseSeconds(words[1]);
+      if (!seconds) return "wait needs seconds, 0 or more, got '" + std::string(words[1]) + "'";
+      command.seconds = *seconds;
+      return "";
+    }
+    case Op::Frames: {
+      if (auto error = count(1, "frames N"); !error.empty()) return error;
+      auto frames = ParseNumber<int>(words[1]);
+      if (!frames || *frames < 0) return "frames needs a number of frames, 0 or more, got '" + std::string(words[1]) + "'";
+      command.frames = *frames;
+      return "";
+    }
+    case Op::Press:
+    case Op::Release:
+    case Op::Tap: {
+      if (auto error = count(1, "COMMAND TARGET"); !error.empty()) return error;
+      command.target = std::string(words[1]);
+      return TargetError(command.target);
+    }
+    case Op::Hold: {
+      if (auto error = count(2, "hold TARGET SECONDS"); !error.empty()) return error;
+      command.target = std::string(words[1]);
+      auto seconds = ParseSeconds(words[2]);
+      if (!seconds) return "hold needs seconds, 0 or more, got '" + std::string(words[2]) + "'";
+      command.seconds = *seconds;
+      return TargetError(command.target);
+    }
+    case Op::Drag: {
+      if (auto error = count(4, "drag TARGET DX DY SECONDS"); !error.empty()) return error;
+      command.target = std::string(words[1]);
+      auto dx = ParseNumber<float>(words[2]);
+      auto dy = ParseNumber<float>(words[3]);
+      auto seconds = ParseSeconds(words[4]);
+      if (!dx || !dy) return "drag needs pixel offsets DX DY, got '" + std::string(words[2]) + " " + std::string(words[3]) + "'";
+      if (!seconds) return "drag needs seconds, 0 or more, got '" + std::string(words[4]) + "'";
+      command.offset = {*dx, *dy};
+      command.seconds = *seconds;
+      return TargetError(command.target);
+    }
+    case Op::Until: {
+      if (words.size() != 2 && words.size() != 3) return "expects 'until CONDITION [TIMEOUT]'";
+      command.seconds = ScriptDriver::kDefaultUntilTimeout;
+      if (words.size() == 3) {
+        auto timeout = ParseSeconds(words[2]);
+        if (!timeout) return "until needs a timeout in seconds, got '" + std::string(words[2]) + "'";
+        command.seconds = *timeout;
+      }
+      return ParseCondition(words[1], command);
+    }
+    case Op::Screenshot:
+    case Op::Dump: {
+      // The rest of the line is the path, so that it may hold blanks.
+      command.argument = std::string(Trim(rest.substr(words[0].size())));
+      return command.argument.empty() ? "expects a file path" : "";
+    }
+    case Op::Quit:
+      return count(0, "quit");
+  }
+  return "";
+}
+
+}  // namespace
+
+ScriptDriver::Parsed ScriptDriver::Parse(std::string_view text) {
+  Parsed parsed;
+  int lineNumber = 0;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = Trim(StripComment(text.substr(at, end - at)));
+    ++lineNumber;
+    at = end + 1;
+    if (line.empty()) continue;
+    std::vector<std::string_view> words = Words(line);
+    auto op = OpNames().find(words[0]);
+    if (op == OpNames().end()) {
+      parsed.error = "line " + std::to_string(lineNumber) + ": unknown command '" + std::string(words[0]) + "'";
+      return parsed;
+    }
+    Command command;
+    command.line = lineNumber;
+    command.op = op->second;
+    if (std::string error = ParseArguments(words, line, command); !error.empty()) {
+      parsed.error = "line " + std::to_string(lineNumber) + ": " + std::string(words[0]) + ": " + error;
+      return parsed;
+    }
+    parsed.commands.push_back(std::move(command));
+  }
+  return parsed;
+}
+
+ScriptDriver::Parsed ScriptDriver::Load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Parsed parsed;
+    parsed.error = "cannot read the script " + path.string();
+    return parsed;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str());
+}
+
+ScriptDriver::ScriptDriver(engine::Scene& scene, std::vector<Command> commands)
+    : scene_(scene), commands_(std::move(commands)) {}
+
+bool ScriptDriver::BeforeFrame() {
+  while (!failed() && !quit_ && next_ < commands_.size()) {
+    Progress progress = Advance(commands_[next_]);
+    if (progress == Progress::NeedsFrame) return true;
+    if (progress == Progress::Failed) break;
+    ++next_;
+    stepStarted_ = false;
+    stepReachedEnd_ = false;
+  }
+  return false;
+}
+
+ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
+  switch (command.op) {
+    case Op::Wait: return RunWait(command);
+    case Op::Frames: return RunFrames(command);
+    case Op::Press: return RunPress(command);
+    case Op::Hold: return RunHold(command);
+    case Op::Release: return RunRelease(command);
+    case Op::Tap: return RunTap(command);
+    case Op::Drag: return RunDrag(command);
+    case Op::Until: return RunUntil(command);
+    case Op::Screenshot: return RunScreenshot(command);
+    case Op::Dump: return RunDump(command);
+    case Op::Quit:
+      quit_ = true;
+      engine::Application::Quit();
+      return Progress::Done;
+  }
+  return Progress::Done;
+}
+
+ScriptDriver::Progress ScriptDriver::RunWait(const Command& command) {
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    stepStart_ = Now();
+  }
+  return Elapsed() + kTimeSlack >= command.seconds ? Progress::Done : Progress::NeedsFrame;
+}
+
+ScriptDriver::Progress ScriptDriver::RunFrames(const Command& command) {
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    stepFrames_ = 0;
+  }
+  if (stepFrames_ >= command.frames) return Progress::Done;
+  ++stepFrames_;
+  return Progress::NeedsFrame;
+}
+
+ScriptDriver::Progress ScriptDriver::RunPress(const Command& command) {
+  std::optional<engine::Vector2> position = Resolve(command);
+  if (!position) return Progress::Failed;
+  return FingerDown(command, *position) ? Progress::Done : Progress::Failed;
+}
+
+ScriptDriver::Progress ScriptDriver::RunHold(const Command& command) {
+  if (!stepStarted_) {
+    std::optional<engine::Vector2> position = Resolve(command);
+    if (!position || !FingerDown(command, *position)) return Progress::Failed;
+    stepStarted_ = true;
+    stepStart_ = Now();
+    return Progress::NeedsFrame;
+  }
+  if (Elapsed() + kTimeSlack < command.seconds) return Progress::NeedsFrame;
+  return FingerUp(command, std::nullopt) ? Progress::Done : Progress::Failed;
+}
+
+ScriptDriver::Progress ScriptDriver::RunRelease(const Command& command) {
+  if (!fingerDown_) return Fail(command, "release without a press: the finger is up");
+  std::optional<engine::Vector2> position = Resolve(command);
+  if (!position) return Progress::Failed;
+  return FingerUp(command, position) ? Progress::Done : Progress::Failed;
+}
+
+ScriptDriver::Progress ScriptDriver::RunTap(const Command& command) {
+  if (!stepStarted_) {
+    std::optional<engine::Vector2> position = Resolve(command);
+    if (!position || !FingerDown(command, *position)) return Progress::Failed;
+    stepStarted_ = true;
+    return Progress::NeedsFrame;
+  }
+  return FingerUp(command, std::nullopt) ? Progress::Done : Progress::Failed;
+}
+
+ScriptDriver::Progress ScriptDriver::RunDrag(const Command& command) {
+  if (!stepStarted_) {
+    std::optional<engine::Vector2> position = Resolve(command);
+    if (!position || !FingerDown(command, *position)) return Progress::Failed;
+    stepStarted_ = true;
+    stepStart_ = Now();
+    stepOrigin_ = *position;
+    return Progress::NeedsFrame;
+  }
+  // The script's offsets grow downwards; the engine's screen grows upwards.
+  engine::Vector2 path(command.offset.x, -command.offset.y);
+  if (stepReachedEnd_) return FingerUp(command, stepOrigin_ + path) ? Progress::Done : Progress::Failed;
+  float share = command.seconds > 0.0f ? std::min(1.0f, (Elapsed() + kTimeSlack) / command.seconds) : 1.0f;
+  FingerMove(stepOrigin_ + path * share);
+  stepReachedEnd_ = share >= 1.0f;
+  return Progress::NeedsFrame;
+}
+
+ScriptDriver::Progress ScriptDriver::RunUntil(const Command& command) {
+  // Always at least one frame: what was just fed must be seen before the test counts.
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    stepStart_ = Now();
+    return Progress::NeedsFrame;
+  }
+  if (ConditionHolds(command)) return Progress::Done;
+  if (failed()) return Progress::Failed;
+  if (Elapsed() + kTimeSlack < command.seconds) return Progress::NeedsFrame;
+  std::ostringstream message;
+  message << "until: condition not met within " << command.seconds << " s";
+  if (const DiceMain* main = scene_.FindObjectOfType<DiceMain>()) {
+    message << " (state " << StateDump::StateName(main->state) << ")";
+  }
+  return Fail(command, message.str());
+}
+
+ScriptDriver::Progress ScriptDriver::RunScreenshot(const Command& command) {
+  if (!engine::Capture::WritePng(scene_, command.argument)) {
+    return Fail(command, "screenshot: cannot render or write " + command.argument);
+  }
+  return Progress::Done;
+}
+
+ScriptDriver::Progress ScriptDriver::RunDump(const Command& command) {
+  std::string error;
+  if (!StateDump::Write(scene_, command.argument, error)) return Fail(command, "dump: " + error);
+  return Progress::Done;
+}
+
+std::optional<engine::Vector2> ScriptDriver::Resolve(const Command& command) {
+  const std::string& target = command.target;
+  if (auto pixel = ParsePixel(target)) {
+    engine::Vector2 point = StateDump::FlipVertical(*pixel);
+    if (point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(engine::Screen::width()) ||
+        point.y > static_cast<float>(engine::Screen::height())) {
+      Fail(command, "target " + target + " is outside the screen");
+      return std::nullopt;
+    }
+    return point;
+  }
+  const engine::GameObject* object = nullptr;
+  if (auto index = ParseDieIndex(target)) {
+    const DiceMain* main = scene_.FindObjectOfType<DiceMain>();
+    if (!main) {
+      Fail(command, "target " + target + ": this scene has no dice table");
+      return std::nullopt;
+    }
+    const auto& dice = main->CurrentDice().DiceList();
+    if (static_cast<std::size_t>(*index) > dice.size() || !dice[*index - 1]->GetDie()) {
+      Fail(command, "target " + target + ": the table holds " + std::to_string(dice.size()) + " dice");
+      return std::nullopt;
+    }
+    object = &dice[*index - 1]->GetDie()->gameObject();
+  } else {
+    object = scene_.Find(target);
+    if (!object) {
+      Fail(command, "unknown target '" + target + "': no active object of that name");
+      return std::nullopt;
+    }
+  }
+  std::optional<engine::Vector2> point = StateDump::ScreenPointOf(scene_, *object);
+  if (!point) Fail(command, "target " + target + " is not on screen");
+  return point;
+}
+
+bool ScriptDriver::ConditionHolds(const Command& command) {
+  if (command.condition == Condition::Visible) {
+    const engine::GameObject* object = scene_.Find(command.target);
+    return object && object->activeInHierarchy() && StateDump::ScreenPointOf(scene_, *object);
+  }
+  const DiceMain* main = scene_.FindObjectOfType<DiceMain>();
+  if (!main) {
+    Fail(command, "until: this scene has no dice table");
+    return false;
+  }
+  if (command.condition == Condition::State) return main->state == StateDump::StateFromName(command.argument);
+  return main->state == DiceMain::STATE::DEFAULT && !main->isAddingDice && main->IsEnd();
+}
+
+bool ScriptDriver::FingerDown(const Command& command, engine::Vector2 position) {
+  if (fingerDown_) {
+    Fail(command, "the finger is already down; release it first");
+    return false;
+  }
+  engine::Input::FeedPointer({engine::PointerEvent::Phase::Began, 0, position});
+  fingerDown_ = true;
+  fingerPosition_ = position;
+  return true;
+}
+
+bool ScriptDriver::FingerMove(engine::Vector2 position) {
+  if (position.x == fingerPosition_.x && position.y == fingerPosition_.y) return false;
+  engine::Input::FeedPointer({engine::PointerEvent::Phase::Moved, 0, position});
+  fingerPosition_ = position;
+  return true;
+}
+
+bool ScriptDriver::FingerUp(const Command& command, std::optional<engine::Vector2> position) {
+  if (!fingerDown_) {
+    Fail(command, "the finger is up");
+    return false;
+  }
+  if (position) FingerMove(*position);
+  engine::Input::FeedPointer({engine::PointerEvent::Phase::Ended, 0, fingerPosition_});
+  fingerDown_ = false;
+  return true;
+}
+
+float ScriptDriver::Now() const { return scene_.time().unscaledTime(); }
+
+ScriptDriver::Progress ScriptDriver::Fail(const Command& command, const std::string& message) {
+  if (error_.empty()) error_ = "line " + std::to_string(command.line) + ": " + message;
+  return Progress::Failed;
+}

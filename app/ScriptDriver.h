@@ -1,0 +1,105 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class Scene;
+}
+
+// Drives a running scene the way a user would, from a script of one command a line
+// ('#' starts a comment):
+//   wait SECONDS | frames N | press TARGET | hold TARGET SECONDS | release TARGET |
+//   tap TARGET | drag TARGET DX DY SECONDS | until CONDITION [TIMEOUT] |
+//   screenshot PATH | dump PATH | quit
+// TARGET is an object's name (a control is aimed at the centre of its touch box), die:N
+// (the Nth die on the table, counted from 1) or @X,Y (screen pixels, origin top-left).
+// DX DY are pixels with y growing downwards, like @X,Y. CONDITION is roll-ended,
+// state=NAME or visible:NAME. Input goes through the engine's pointer events, one finger,
+// fed between frames, so controls and the table see exactly what a finger would do.
+// Times are the scene's unscaled seconds.
+class ScriptDriver {
+ public:
+  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Screenshot, Dump, Quit };
+  enum class Condition { RollEnded, State, Visible };
+
+  struct Command {
+    int line = 0;
+    Op op = Op::Wait;
+    std::string target;    // press, hold, release, tap, drag; the object name of visible:
+    std::string argument;  // a path, or the state name of state=
+    Condition condition = Condition::RollEnded;
+    float seconds = 0.0f;  // wait, hold, drag; the timeout of until
+    int frames = 0;
+    engine::Vector2 offset;  // drag, in pixels with y growing downwards
+  };
+
+  struct Parsed {
+    std::vector<Command> commands;
+    std::string error;  // "line N: ..." when a line cannot be read
+    bool ok() const { return error.empty(); }
+  };
+
+  static constexpr float kDefaultUntilTimeout = 30.0f;
+
+  static Parsed Parse(std::string_view text);
+  static Parsed Load(const std::filesystem::path& path);
+
+  ScriptDriver(engine::Scene& scene, std::vector<Command> commands);
+
+  // Called before each frame. Runs the commands that take no frame and feeds the input
+  // of the ones that do; false once the script has ended, quit or failed.
+  bool BeforeFrame();
+
+  bool failed() const { return !error_.empty(); }
+  // "line N: ..." naming the command that failed.
+  const std::string& error() const { return error_; }
+  bool finished() const { return next_ >= commands_.size(); }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  enum class Progress { Done, NeedsFrame, Failed };
+
+  Progress Advance(const Command& command);
+  Progress RunWait(const Command& command);
+  Progress RunFrames(const Command& command);
+  Progress RunPress(const Command& command);
+  Progress RunHold(const Command& command);
+  Progress RunRelease(const Command& command);
+  Progress RunTap(const Command& command);
+  Progress RunDrag(const Command& command);
+  Progress RunUntil(const Command& command);
+  Progress RunScreenshot(const Command& command);
+  Progress RunDump(const Command& command);
+
+  std::optional<engine::Vector2> Resolve(const Command& command);
+  bool ConditionHolds(const Command& command);
+  bool FingerDown(const Command& command, engine::Vector2 position);
+  bool FingerMove(engine::Vector2 position);
+  bool FingerUp(const Command& command, std::optional<engine::Vector2> position);
+  float Now() const;
+  float Elapsed() const { return Now() - stepStart_; }
+  Progress Fail(const Command& command, const std::string& message);
+
+  engine::Scene& scene_;
+  std::vector<Command> commands_;
+  std::size_t next_ = 0;
+  std::string error_;
+  bool quit_ = false;
+
+  // The finger.
+  bool fingerDown_ = false;
+  engine::Vector2 fingerPosition_;
+
+  // Progress of the command that spans frames.
+  bool stepStarted_ = false;
+  float stepStart_ = 0.0f;
+  int stepFrames_ = 0;
+  engine::Vector2 stepOrigin_;
+  bool stepReachedEnd_ = false;
+};

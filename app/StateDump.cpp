@@ -1,0 +1,155 @@
+#include "app/StateDump.h"
+
+#include <array>
+#include <fstream>
+#include <system_error>
+
+#include "catalog/DiceData.h"
+#include "catalog/DiceResourceData.h"
+#include "catalog/DiceResourceDataSet.h"
+#include "dice/Die.h"
+#include "dice/ui/DiceTotalLabel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITouchBox.h"
+
+namespace {
+
+constexpr std::array<std::pair<DiceMain::STATE, const char*>, 3> kStateNames = {{
+    {DiceMain::STATE::DEFAULT, "DEFAULT"},
+    {DiceMain::STATE::ROLLING, "ROLLING"},
+    {DiceMain::STATE::WAIT_ROLL_END, "WAIT_ROLL_END"},
+}};
+
+nlohmann::json ToJson(engine::Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+nlohmann::json ToJson(const DiceResourceData& entry) {
+  return {{"type", ToString(entry.type)},
+          {"matType", ToString(entry.matType)},
+          {"color", ToString(entry.color)},
+          {"fontType", ToString(entry.fontType)}};
+}
+
+bool DrawsLayer(const engine::Camera& camera, int layer) {
+  return layer >= 0 && layer < 32 && (camera.cullingMask >> static_cast<unsigned>(layer)) & 1u;
+}
+
+bool Contains(const engine::Rect& rect, engine::Vector3 point) {
+  return point.x >= rect.x && point.x <= rect.x + rect.width && point.y >= rect.y && point.y <= rect.y + rect.height;
+}
+
+engine::Vector3 AimPoint(const engine::GameObject& object) {
+  const engine::Transform& transform = object.transform();
+  if (const auto* box = object.GetComponent<engine::UITouchBox>()) return transform.TransformPoint(box->center);
+  return transform.position();
+}
+
+std::string LabelText(const DiceMain& main) {
+  const auto* total = dynamic_cast<const DiceTotalLabel*>(main.logLabel);
+  if (!total || !total->label) return "";
+  return total->label->text();
+}
+
+nlohmann::json DieJson(engine::Scene& scene, const DiceData& data) {
+  nlohmann::json die = ToJson(data.ResourceData());
+  const Die* body = data.GetDie();
+  die["value"] = body ? body->value : 0;
+  die["counted"] = data.GetValue();
+  die["rest"] = body && body->IsRoolEnd();
+  die["position"] = body ? ToJson(body->transform().position()) : nlohmann::json(nullptr);
+  std::optional<engine::Vector2> screen = body ? StateDump::ScreenPointOf(scene, body->gameObject()) : std::nullopt;
+  if (screen) {
+    engine::Vector2 topLeft = StateDump::FlipVertical(*screen);
+    die["screen"] = nlohmann::json::array({topLeft.x, topLeft.y});
+  } else {
+    die["screen"] = nullptr;
+  }
+  return die;
+}
+
+nlohmann::json BookmarksJson(const DiceMain& main) {
+  nlohmann::json bookmarks = nlohmann::json::array();
+  for (const DiceResourceDataSet& set : main.BookMarkSets()) {
+    nlohmann::json dice = nlohmann::json::array();
+    for (const DiceResourceData& entry : set.DataList()) dice.push_back(ToJson(entry));
+    bookmarks.push_back({{"id", set.ID()}, {"name", set.Name()}, {"dice", dice}});
+  }
+  return bookmarks;
+}
+
+}  // namespace
+
+nlohmann::json StateDump::Build(engine::Scene& scene) {
+  nlohmann::json dump;
+  dump["frame"] = scene.time().frameCount();
+  dump["time"] = scene.time().time();
+  const DiceMain* main = scene.FindObjectOfType<DiceMain>();
+  if (!main) {
+    dump["state"] = nullptr;
+    dump["total"] = 0;
+    dump["label"] = "";
+    dump["dice"] = nlohmann::json::array();
+    dump["history"] = nlohmann::json::array();
+    dump["bookmarks"] = nlohmann::json::array();
+    return dump;
+  }
+  dump["state"] = StateName(main->state);
+  dump["total"] = main->CurrentDice().GetTotal();
+  dump["label"] = LabelText(*main);
+  nlohmann::json dice = nlohmann::json::array();
+  for (const auto& data : main->CurrentDice().DiceList()) dice.push_back(DieJson(scene, *data));
+  dump["dice"] = dice;
+  dump["history"] = nlohmann::json::array();
+  dump["bookmarks"] = BookmarksJson(*main);
+  return dump;
+}
+
+bool StateDump::Write(engine::Scene& scene, const std::filesystem::path& path, std::string& error) {
+  std::error_code ignored;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  out << Build(scene).dump(2) << '\n';
+  out.close();
+  if (!out) {
+    error = "writing " + path.string() + " failed";
+    return false;
+  }
+  return true;
+}
+
+std::optional<engine::Vector2> StateDump::ScreenPointOf(engine::Scene& scene, const engine::GameObject& object) {
+  engine::Vector3 world = AimPoint(object);
+  std::vector<engine::Camera*> cameras = engine::Camera::allCameras(scene);
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+    if (!DrawsLayer(**camera, object.layer)) continue;
+    engine::Vector3 screen = (*camera)->WorldToScreenPoint(world);
+    if (screen.z > 0.0f && Contains((*camera)->pixelRect(), screen)) return engine::Vector2(screen.x, screen.y);
+  }
+  return std::nullopt;
+}
+
+engine::Vector2 StateDump::FlipVertical(engine::Vector2 point) {
+  return {point.x, static_cast<float>(engine::Screen::height()) - point.y};
+}
+
+const char* StateDump::StateName(DiceMain::STATE state) {
+  for (const auto& [value, name] : kStateNames) {
+    if (value == state) return name;
+  }
+  return "UNKNOWN";
+}
+
+std::optional<DiceMain::STATE> StateDump::StateFromName(std::string_view name) {
+  for (const auto& [value, text] : kStateNames) {
+    if (name == text) return value;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "dice/DiceMain.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+// The state of the dice table as a person looking at it would describe it, as JSON:
+// the roll state, the counted total, what the total label shows, every die (identity,
+// face, counted value, rest, world and screen position), the history and the bookmarks.
+// Screen positions are pixels with the origin at the top left, as a user gives them.
+class StateDump {
+ public:
+  static nlohmann::json Build(engine::Scene& scene);
+  // Writes Build's JSON (folders are created); false with the reason in `error`.
+  static bool Write(engine::Scene& scene, const std::filesystem::path& path, std::string& error);
+
+  // Where an object appears on screen: pixels, origin bottom-left, through the topmost
+  // camera that draws the object's layer and has it in front of it and inside its
+  // viewport. A control's point is the centre of its touch box.
+  static std::optional<engine::Vector2> ScreenPointOf(engine::Scene& scene, const engine::GameObject& object);
+  // Bottom-left origin to the top-left origin a user reads off a picture, and back.
+  static engine::Vector2 FlipVertical(engine::Vector2 point);
+
+  // The roll state's own enumerator text ("DEFAULT", "ROLLING", "WAIT_ROLL_END").
+  static const char* StateName(DiceMain::STATE state);
+  static std::optional<DiceMain::STATE> StateFromName(std::string_view name);
+};

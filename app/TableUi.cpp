@@ -1,0 +1,163 @@
+#include "app/TableUi.h"
+
+#include "dice/Dice3DOffset.h"
+#include "dice/DiceMain.h"
+#include "dice/DiceTitle.h"
+#include "dice/DiceTouch.h"
+#include "dice/ui/DiceTotalLabel.h"
+#include "dice/ui/OrinCameraManager.h"
+#include "dice/ui/OrinUIRoot.h"
+#include "dice/ui/OrinVistaOffsetZ.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/gesture/TouchGestures.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIAnchor.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIButtonMessage.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITouchBox.h"
+#include "framework/views/OrinVistaSimpleButton.h"
+
+namespace {
+
+constexpr const char* kAtlasPath = "Atlas/ui";
+const engine::Color kButtonColor{0.96f, 0.96f, 0.93f, 1.0f};
+const engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+engine::GameObject& AddChild(engine::Scene& scene, const char* name, engine::GameObject& parent) {
+  engine::GameObject& child = scene.CreateGameObject(name, &parent.transform());
+  child.layer = parent.layer;
+  return child;
+}
+
+void Anchor(engine::GameObject& object, engine::Pivot side, engine::Vector2 offset) {
+  auto* anchor = object.AddComponent<engine::UIAnchor>();
+  anchor->side = side;
+  anchor->pixelOffset = offset;
+}
+
+void OnLayer(engine::GameObject& object, const char* layerName) {
+  object.AddComponent<OrinVistaOffsetZ>()->offsetName = layerName;
+}
+
+engine::UISprite& AddSprite(engine::GameObject& object, const std::shared_ptr<engine::UIAtlas>& atlas, const char* name) {
+  auto* sprite = object.AddComponent<engine::UISprite>();
+  sprite->atlas = atlas;
+  sprite->spriteName = name;
+  return *sprite;
+}
+
+void SendOn(engine::GameObject& button, engine::UIButtonMessage::Trigger trigger, engine::GameObject& target,
+            const char* message) {
+  auto* forward = button.AddComponent<engine::UIButtonMessage>();
+  forward->trigger = trigger;
+  forward->target = &target;
+  forward->functionName = message;
+}
+
+engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
+                                    const std::shared_ptr<engine::UIAtlas>& atlas) {
+  engine::GameObject& button = AddChild(scene, "RollButton", parent);
+  Anchor(button, engine::Pivot::Bottom, {0.0f, 170.0f});
+  OnLayer(button, "UI");
+  engine::UISprite& plate = AddSprite(button, atlas, "button");
+  plate.type = engine::SpriteType::Sliced;
+  plate.SetDimensions(240.0f, 150.0f);
+  plate.color = kButtonColor;
+  engine::GameObject& icon = AddChild(scene, "Icon", button);
+  icon.transform().localPosition = {0.0f, 0.0f, -0.1f};
+  engine::UISprite& die = AddSprite(icon, atlas, "icon_roll");
+  die.depth = 1;
+  die.MakePixelPerfect();
+  button.AddComponent<engine::UITouchBox>()->size = {240.0f, 150.0f, 0.0f};
+  auto* press = button.AddComponent<OrinVistaSimpleButton>();
+  press->functionName.clear();  // the roll is driven by press and release, not by the tap
+  press->se = DiceSE::NONE;
+  SendOn(button, engine::UIButtonMessage::Trigger::OnPress, main.gameObject(), "OnPushRollBtn");
+  SendOn(button, engine::UIButtonMessage::Trigger::OnRelease, main.gameObject(), "OnReleaseRollBtn");
+  return button;
+}
+
+engine::UILabel& BuildTotalLabel(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
+  engine::GameObject& object = AddChild(scene, "TotalLabel", parent);
+  Anchor(object, engine::Pivot::Center, {0.0f, 120.0f});
+  OnLayer(object, "UI_FRONT");
+  auto* label = object.AddComponent<engine::UILabel>();
+  label->fontSize = 120;
+  label->color = kTextColor;
+  auto* total = object.AddComponent<DiceTotalLabel>();
+  total->label = label;
+  main.logLabel = total;
+  return *label;
+}
+
+DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
+  engine::GameObject& object = AddChild(scene, "Title", parent);
+  Anchor(object, engine::Pivot::Top, {0.0f, -70.0f});
+  OnLayer(object, "UI");
+  auto* label = object.AddComponent<engine::UILabel>();
+  label->fontSize = 44;
+  label->color = kTextColor;
+  auto* title = object.AddComponent<DiceTitle>();
+  title->main = &main;
+  title->label = label;
+  main.title = title;
+  return *title;
+}
+
+void BuildTouch(engine::Scene& scene, TableUiParts& parts, DiceMain& main, engine::Camera& tableCamera,
+                const TableUiOptions& options) {
+  engine::GameObject& object = scene.CreateGameObject("TouchInput");
+  parts.gestures = engine::TouchGestures::instance();
+  if (!parts.gestures) parts.gestures = object.AddComponent<engine::TouchGestures>();
+  parts.gestures->touchCamera = &tableCamera;
+  parts.gestures->pickableLayers = 1 << TableLayers::kDice;
+  parts.touch = object.AddComponent<DiceTouch>();
+  parts.touch->diceMain = &main;
+  parts.touch->wallLayerMask = 1 << TableLayers::kWall;
+  parts.touch->flickSqrMagnitude = options.flickSqrMagnitude;
+  parts.touch->dragSqrMagnitude = options.dragSqrMagnitude;
+  main.touch = parts.touch;
+}
+
+Dice3DOffset* BuildArenaOffset(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera) {
+  auto* arena = scene.CreateGameObject("ArenaOffset").AddComponent<Dice3DOffset>();
+  arena->camera3D = &tableCamera;
+  arena->plane = table.floor;
+  arena->wallLeft = table.wallLeft;
+  arena->wallRight = table.wallRight;
+  return arena;
+}
+
+}  // namespace
+
+TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera,
+                          const TableUiOptions& options) {
+  engine::Scene::AwakeBatch batch(scene);
+  TableUiParts parts;
+  DiceMain& main = *table.main;
+  std::shared_ptr<engine::UIAtlas> atlas = engine::UIAtlas::Load(kAtlasPath);
+
+  engine::UIRoot::Parts ui = engine::UIRoot::CreateWithCamera(scene, "UIRoot", options.uiLayer, 1.0f);
+  parts.uiCamera = ui.cameraObject->GetComponent<engine::Camera>();
+  parts.uiRoot = ui.rootObject;
+  tableCamera.cullingMask &= ~(1u << static_cast<unsigned>(options.uiLayer));
+
+  parts.cameraManager = scene.CreateGameObject("CameraManager").AddComponent<OrinCameraManager>();
+  parts.cameraManager->cameras2D = {parts.uiCamera};
+  parts.cameraManager->cameras3D = {&tableCamera};
+  parts.cameraManager->camera2DOrthographicSize = parts.uiCamera->orthographicSize;
+  parts.uiRoot->AddComponent<OrinUIRoot>()->cameraManager = parts.cameraManager;
+
+  parts.mainUI = &AddChild(scene, "MainUI", *parts.uiRoot);
+  main.rootMainUI = parts.mainUI;
+  parts.rollButton = &BuildRollButton(scene, *parts.mainUI, main, atlas);
+  parts.totalLabel = &BuildTotalLabel(scene, *parts.mainUI, main);
+  parts.title = &BuildTitle(scene, *parts.uiRoot, main);
+
+  BuildTouch(scene, parts, main, tableCamera, options);
+  parts.arena = BuildArenaOffset(scene, table, tableCamera);
+  return parts;
+}

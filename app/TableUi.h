@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/TableScene.h"
+
+class Dice3DOffset;
+class DiceTitle;
+class DiceTotalLabel;
+class DiceTouch;
+class OrinCameraManager;
+namespace engine {
+class Camera;
+class GameObject;
+class Scene;
+class TouchGestures;
+class UILabel;
+}  // namespace engine
+
+// Tuning of the table's screen and touch.
+struct TableUiOptions {
+  int uiLayer = 5;
+  // Squared average step per frame (world units) above which letting go throws a die:
+  // about 3 units per second.
+  float flickSqrMagnitude = 0.0025f;
+  // Squared distance beyond which a drag counts as moving a die (half a unit).
+  float dragSqrMagnitude = 0.25f;
+};
+
+struct TableUiParts {
+  OrinCameraManager* cameraManager = nullptr;
+  engine::Camera* uiCamera = nullptr;
+  engine::GameObject* uiRoot = nullptr;
+  engine::GameObject* mainUI = nullptr;
+  engine::GameObject* rollButton = nullptr;
+  engine::UILabel* totalLabel = nullptr;
+  DiceTitle* title = nullptr;
+  engine::TouchGestures* gestures = nullptr;
+  DiceTouch* touch = nullptr;
+  Dice3DOffset* arena = nullptr;
+};
+
+// Adds the table's screen to a scene built by BuildTableScene: the UI root and its camera
+// under the screen layout, the roll button (hold to shake, release to throw), the total
+// label, the set title, and the touch input that drags and flicks dice seen through
+// `tableCamera`; wires them to the controller.
+TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera,
+                          const TableUiOptions& options = {});

@@ -1,0 +1,129 @@
+// The program end to end, headless, through its command line: a scripted roll through the
+// roll button, failing steps, determinism and the demo roll.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Program.h"
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dice-program-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
+    std::filesystem::path path = folder / name;
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  // Runs the program with a fresh data folder (unless one is given) and its own streams.
+  int Run(std::vector<std::string> arguments, const std::string& dataName = "data") {
+    arguments.insert(arguments.begin(), {"dice-table", "--data-dir", (folder / dataName).string()});
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    out.str("");
+    err.str("");
+    return Program::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+  }
+
+  nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+  }
+
+  std::filesystem::path folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+constexpr const char* kRollScript =
+    "# the table's first result, then one roll through the button\n"
+    "until roll-ended\n"
+    "press RollButton\n"
+    "until state=ROLLING 1\n"
+    "wait 0.4\n"
+    "release RollButton\n"
+    "until state=WAIT_ROLL_END 1\n"
+    "until roll-ended 30\n"
+    "dump {DUMP}\n"
+    "quit\n";
+
+std::string WithDump(std::string script, const std::filesystem::path& dump) {
+  script.replace(script.find("{DUMP}"), 6, dump.string());
+  return script;
+}
+
+TEST_F(ProgramTest, ScriptedRollThroughTheButtonEndsWithTheCountedTotalShown) {
+  std::filesystem::path dump = folder / "out" / "roll.json";
+  std::filesystem::path script = WriteScript("roll.txt", WithDump(kRollScript, dump));
+  ASSERT_EQ(Run({"--headless", "--script", script.string()}), 0) << err.str();
+
+  nlohmann::json state = ReadJson(dump);
+  EXPECT_EQ(state["state"], "DEFAULT");
+  ASSERT_EQ(state["dice"].size(), 2u);
+  int sum = 0;
+  for (const auto& die : state["dice"]) {
+    EXPECT_EQ(die["type"], "d6");
+    EXPECT_EQ(die["fontType"], "dots");
+    EXPECT_TRUE(die["rest"].get<bool>());
+    EXPECT_GE(die["value"].get<int>(), 1);
+    EXPECT_EQ(die["counted"], die["value"]);
+    EXPECT_TRUE(die["screen"].is_array()) << "a resting die is on screen";
+    sum += die["counted"].get<int>();
+  }
+  EXPECT_EQ(state["total"], sum);
+  EXPECT_EQ(state["label"], std::to_string(sum));
+  EXPECT_TRUE(state["history"].is_array());
+  EXPECT_TRUE(state["bookmarks"].is_array());
+}
+
+TEST_F(ProgramTest, TheSameScriptAndSeedGiveTheSameDump) {
+  std::filesystem::path first = folder / "first.json";
+  std::filesystem::path second = folder / "second.json";
+  ASSERT_EQ(Run({"--headless", "--seed", "7", "--script", WriteScript("a.txt", WithDump(kRollScript, first)).string()},
+                "data-a"),
+            0)
+      << err.str();
+  ASSERT_EQ(Run({"--headless", "--seed", "7", "--script", WriteScript("b.txt", WithDump(kRollScript, second)).string()},
+                "data-b"),
+            0)
+      << err.str();
+  EXPECT_EQ(ReadJson(first), ReadJson(second));
+}
+
+TEST_F(ProgramTest, DemoPrintsEachFaceAndTheTotal) {
+  ASSERT_EQ(Run({"--demo"}), 0) << err.str();
+  std::istringstream lines(out.str());
+  std::string line;
+  int dice = 0;
+  int sum = 0;
+  int total = -1;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("die ")) {
+      ++dice;
+      EXPECT_NE(line.find("d6 normal white dots shows "), std::string::npos) << line;
+      sum += std::stoi(line.substr(line.find("counts ") + 7));
+    } else if (line.starts_with("total: ")) {
+      total = std::stoi(line.substr(7));
+    }
+  }
+  EXPECT_EQ(dice, 2) << out.str();
+  EXPECT_EQ(total, sum) << out.str();
+  EXPECT_GE(total, 2);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "engine/render/Capture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/RenderFixture.h"
+
+namespace render_test {
+namespace {
+
+class CaptureFiles : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    // One folder per test: ctest runs the tests of this file in parallel processes.
+    folder = std::filesystem::temp_directory_path() /
+             ("render-capture-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(CaptureFiles, RequestIsServedAtTheEndOfTheNextFrame) {
+  AddCube("Cube", {0, 0, 0}, Solid(Color(0.1f, 0.9f, 0.1f)), 2.0f);
+  auto path = folder / "Capture" / "frame.png";
+  Capture::Request(path);
+  EXPECT_TRUE(Capture::HasPendingRequest());
+  FrameLoop::Step(scene, 1.0f / 60.0f);
+  EXPECT_FALSE(Capture::HasPendingRequest());
+  auto picture = Texture::LoadFile(path);
+  ASSERT_NE(picture, nullptr) << "the folder is made and the PNG written";
+  EXPECT_EQ(picture->width, kWidth);
+  EXPECT_EQ(picture->height, kHeight);
+  Color centre = picture->GetPixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.g, centre.r * 2.0f);
+}
+
+TEST_F(CaptureFiles, WritePngAtAGivenSizeKeepsTheFrameInView) {
+  AddCube("Cube", {0, 0, 0}, Solid(Color(0.9f, 0.1f, 0.1f)), 2.0f);
+  auto path = folder / "small.png";
+  ASSERT_TRUE(Capture::WritePng(scene, path, 64, 48));
+  auto picture = Texture::LoadFile(path);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 64);
+  EXPECT_GT(picture->GetPixel(32, 24).r, 0.3f);
+  EXPECT_EQ(Screen::width(), kWidth) << "a capture of another size leaves the screen alone";
+  EXPECT_FLOAT_EQ(camera->pixelRect().width, static_cast<float>(kWidth));
+}
+
+TEST_F(CaptureFiles, ImpossibleSizesAndPathsFailWithoutCrashing) {
+  EXPECT_EQ(Capture::RenderScene(scene, 100000, 10), nullptr);
+  auto fallback = Capture::RenderScene(scene, -3, 10);
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_EQ(fallback->width, kWidth) << "no size given means the screen's size";
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(Capture::WritePng(scene, folder, 16, 16)) << "a folder is no file";
+}
+
+}  // namespace
+}  // namespace render_test

@@ -1,0 +1,197 @@
+#include "tools/bake/SoundBaker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "tools/bake/WavFile.h"
+
+namespace {
+
+constexpr double kRate = WavFile::kSampleRate;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kPeak = 0.7;  // about -3 dB of full scale
+
+// The same noise on every machine (a fixed xorshift generator, not the library's).
+class Noise {
+ public:
+  explicit Noise(std::uint64_t seed) : state_(seed) {}
+  double Next() {  // uniform in [-1, 1)
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<double>(state_ >> 11) / static_cast<double>(1ULL << 52) - 1.0;
+  }
+  double Range(double low, double high) { return low + (high - low) * (Next() + 1.0) * 0.5; }
+
+ private:
+  std::uint64_t state_;
+};
+
+std::vector<double> Silence(double seconds) { return std::vector<double>(static_cast<std::size_t>(seconds * kRate), 0.0); }
+
+// Adds a decaying sine starting at `start` seconds; `glide` moves the pitch linearly to
+// `frequency * glide` over the decay.
+void AddTone(std::vector<double>& out, double start, double frequency, double amplitude, double decay, double glide = 1.0,
+             double attack = 0.002) {
+  double phase = 0.0;
+  const std::size_t first = static_cast<std::size_t>(start * kRate);
+  const double length = decay * 6.0;
+  for (std::size_t i = first; i < out.size(); ++i) {
+    const double t = (i - first) / kRate;
+    if (t > length) break;
+    const double f = frequency * (1.0 + (glide - 1.0) * std::min(1.0, t / length));
+    phase += kTwoPi * f / kRate;
+    const double envelope = std::min(1.0, t / attack) * std::exp(-t / decay);
+    out[i] += amplitude * envelope * std::sin(phase);
+  }
+}
+
+// One hard plastic knock: a few inharmonic ringing modes and a tick of noise.
+void AddClack(std::vector<double>& out, double start, double amplitude, Noise& noise) {
+  const double base = noise.Range(2200.0, 3400.0);
+  for (double ratio : {1.0, 1.59, 2.31, 3.07})
+    AddTone(out, start, base * ratio * noise.Range(0.97, 1.03), amplitude / ratio, noise.Range(0.006, 0.012), 1.0, 0.0003);
+  const std::size_t first = static_cast<std::size_t>(start * kRate);
+  for (std::size_t i = first; i < std::min(out.size(), first + 90); ++i)
+    out[i] += amplitude * 0.5 * noise.Next() * std::exp(-static_cast<double>(i - first) / 20.0);
+}
+
+// The body of the table answering a hit: a short low thump.
+void AddThump(std::vector<double>& out, double start, double amplitude) {
+  AddTone(out, start, 170.0, amplitude, 0.025, 0.8, 0.001);
+  AddTone(out, start, 340.0, amplitude * 0.4, 0.015, 0.85, 0.001);
+}
+
+// Band-passed noise whose centre moves from `from` to `to` Hz, under a smooth swell.
+void AddWhoosh(std::vector<double>& out, double start, double length, double from, double to, double amplitude, Noise& noise) {
+  double low = 0.0, band = 0.0;
+  const std::size_t first = static_cast<std::size_t>(start * kRate);
+  const std::size_t count = static_cast<std::size_t>(length * kRate);
+  for (std::size_t k = 0; k < count && first + k < out.size(); ++k) {
+    const double progress = static_cast<double>(k) / count;
+    const double centre = from * std::pow(to / from, progress);
+    const double f = 2.0 * std::sin(std::numbers::pi * centre / kRate);
+    const double high = noise.Next() - low - 0.5 * band;
+    band += f * high;
+    low += f * band;
+    out[first + k] += amplitude * std::sin(std::numbers::pi * progress) * band;
+  }
+}
+
+// Peak to kPeak, a fade over the first and last milliseconds so that no clip starts or
+// stops with a click.
+std::vector<double> Finish(std::vector<double> samples) {
+  double peak = 0.0;
+  for (double s : samples) peak = std::max(peak, std::abs(s));
+  const double gain = peak > 0.0 ? kPeak / peak : 0.0;
+  const std::size_t fadeIn = static_cast<std::size_t>(0.001 * kRate);
+  const std::size_t fadeOut = static_cast<std::size_t>(0.006 * kRate);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    double fade = 1.0;
+    if (i < fadeIn) fade = static_cast<double>(i) / fadeIn;
+    if (samples.size() - i <= fadeOut) fade = std::min(fade, static_cast<double>(samples.size() - 1 - i) / fadeOut);
+    samples[i] *= gain * fade;
+  }
+  return samples;
+}
+
+std::vector<double> Decide() {
+  auto out = Silence(0.14);
+  AddTone(out, 0.0, 1318.5, 1.0, 0.035, 1.04);
+  AddTone(out, 0.0, 2637.0, 0.3, 0.02, 1.04);
+  AddTone(out, 0.045, 1760.0, 0.8, 0.03, 1.02);
+  return out;
+}
+
+std::vector<double> Cancel() {
+  auto out = Silence(0.16);
+  AddTone(out, 0.0, 880.0, 1.0, 0.035, 0.8);
+  AddTone(out, 0.05, 622.3, 0.9, 0.035, 0.85);
+  return out;
+}
+
+std::vector<double> Page(bool open) {
+  Noise noise(open ? 11 : 12);
+  auto out = Silence(0.24);
+  AddWhoosh(out, 0.0, 0.22, open ? 700.0 : 3200.0, open ? 3200.0 : 700.0, 1.0, noise);
+  AddTone(out, 0.03, open ? 660.0 : 990.0, 0.08, 0.05, open ? 1.5 : 0.67);
+  return out;
+}
+
+// Dice shaken in the closed hand: knocks at uneven times, some louder. The clip is a
+// little longer than the 0.2 s it is repeated at, so that repeats overlap into one rattle.
+std::vector<double> DiceRolling() {
+  Noise noise(21);
+  auto out = Silence(0.3);
+  double t = 0.004;
+  while (t < 0.24) {
+    AddClack(out, t, noise.Range(0.35, 1.0), noise);
+    t += noise.Range(0.018, 0.05);
+  }
+  return out;
+}
+
+// Dice thrown on the table: a hard first landing, then bounces coming quicker and softer,
+// and the knocks of dice against each other.
+std::vector<double> DiceRoll() {
+  Noise noise(31);
+  auto out = Silence(0.65);
+  double t = 0.005, gap = 0.15, level = 1.0;
+  while (level > 0.08 && t < 0.8) {
+    AddThump(out, t, level * 0.9);
+    AddClack(out, t + 0.001, level, noise);
+    if (noise.Next() > 0.0) AddClack(out, t + noise.Range(0.01, 0.04), level * 0.5, noise);
+    t += gap * noise.Range(0.85, 1.15);
+    gap *= 0.72;
+    level *= 0.72;
+  }
+  return out;
+}
+
+// A bright rising triad with bell-like overtones.
+std::vector<double> ResultView() {
+  auto out = Silence(0.75);
+  const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
+  for (int i = 0; i < 4; ++i) {
+    const double start = i * 0.055;
+    AddTone(out, start, notes[i], 1.0, 0.18, 1.0, 0.003);
+    AddTone(out, start, notes[i] * 2.76, 0.18, 0.06, 1.0, 0.002);
+  }
+  return out;
+}
+
+std::vector<double> Lock() {
+  Noise noise(41);
+  auto out = Silence(0.1);
+  AddTone(out, 0.0, 520.0, 1.0, 0.018, 0.9, 0.0005);
+  AddClack(out, 0.0, 0.6, noise);
+  AddTone(out, 0.035, 780.0, 0.6, 0.014, 0.9, 0.0005);
+  return out;
+}
+
+// Sweeping the table clear: a falling swish.
+std::vector<double> Clear() {
+  Noise noise(51);
+  auto out = Silence(0.38);
+  AddWhoosh(out, 0.0, 0.36, 5000.0, 600.0, 1.0, noise);
+  AddTone(out, 0.0, 1400.0, 0.12, 0.08, 0.5);
+  return out;
+}
+
+}  // namespace
+
+std::vector<SoundBaker::Effect> SoundBaker::Synthesise() {
+  return {
+      {"DECIDE", Finish(Decide())},           {"CANCEL", Finish(Cancel())},
+      {"PAGE_OPEN", Finish(Page(true))},      {"PAGE_CLOSE", Finish(Page(false))},
+      {"DICE_ROLLING", Finish(DiceRolling())}, {"DICE_ROLL", Finish(DiceRoll())},
+      {"RESULT_VIEW", Finish(ResultView())},  {"LOCK", Finish(Lock())},
+      {"CLEAR", Finish(Clear())},
+  };
+}
+
+void SoundBaker::Bake(const OutputTree& out) {
+  for (const Effect& effect : Synthesise()) out.WriteBytes("Sounds/" + effect.name + ".wav", WavFile::Encode(effect.samples));
+}
