@@ -42,7 +42,7 @@ void AddTableCamera(engine::Scene& scene, engine::Camera*& camera) {
 
 void AddKeyLight(engine::Scene& scene) {
   engine::GameObject& object = scene.CreateGameObject("KeyLight");
-  object.transform().localPosition = {-4.0f, 12.0f, -6.0f};
+  object.transform().localPosition = {-2.0f, 14.0f, -4.0f};
   object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
   object.AddComponent<engine::Light>();
 }

@@ -62,6 +62,33 @@ engine::GameObject& AddWall(engine::Scene& scene, engine::Transform& table, cons
   return wall;
 }
 
+// A strip of floor along the inside of a wall, its top flush with the floor.
+engine::GameObject& AddSkirt(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
+                             std::string name, engine::Vector3 center, engine::Vector3 size) {
+  engine::GameObject& skirt = scene.CreateGameObject(std::move(name), &table);
+  skirt.layer = TableLayers::kGround;
+  skirt.transform().localPosition = center;
+  auto* box = skirt.AddComponent<engine::BoxCollider>();
+  box->size = size;
+  box->material = options.skirtSurface;
+  return skirt;
+}
+
+void AddSkirts(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
+               std::vector<engine::GameObject*>& skirts) {
+  if (options.skirtWidth <= 0.0f) return;
+  float w = options.skirtWidth;
+  float y = -kWallThickness * 0.5f;
+  float x = options.arenaWidth * 0.5f - w * 0.5f;
+  float z = options.arenaDepth * 0.5f - w * 0.5f;
+  engine::Vector3 side(w, kWallThickness, options.arenaDepth);
+  engine::Vector3 end(options.arenaWidth, kWallThickness, w);
+  skirts.push_back(&AddSkirt(scene, table, options, "SkirtLeft", {-x, y, 0.0f}, side));
+  skirts.push_back(&AddSkirt(scene, table, options, "SkirtRight", {x, y, 0.0f}, side));
+  skirts.push_back(&AddSkirt(scene, table, options, "SkirtNear", {0.0f, y, -z}, end));
+  skirts.push_back(&AddSkirt(scene, table, options, "SkirtFar", {0.0f, y, z}, end));
+}
+
 void RegisterBarrier(const TableSceneOptions& options) {
   engine::Template barrier;
   barrier.name = "DiceBarrier";
@@ -120,6 +147,8 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
   parts.ceiling = &AddWall(scene, tableTransform, options, "Ceiling",
                            {0.0f, options.arenaHeight + kWallThickness * 0.5f, 0.0f},
                            {outerWidth, kWallThickness, options.arenaDepth + 2.0f * kWallThickness});
+
+  AddSkirts(scene, tableTransform, options, parts.skirts);
 
   parts.rootDice = &scene.CreateGameObject("RootDice");
   parts.rootDice->layer = options.dice.layer;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/DicePrefabs.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -44,7 +46,12 @@ struct TableSceneOptions {
   // Height above the floor where new dice appear before they are thrown.
   float dropHeight = 1.5f;
   engine::PhysicMaterial floorSurface{0.5f, 0.5f, 0.1f};
-  engine::PhysicMaterial wallSurface{0.2f, 0.2f, 0.3f};
+  // Walls without friction (the minimum of the two surfaces wins), so a die cannot hang on
+  // a wall; and a slippery skirt of floor along each wall, so a die that comes to lean on a
+  // wall slides its foot out and falls flat instead of staying cocked.
+  engine::PhysicMaterial wallSurface{0.0f, 0.0f, 0.3f, engine::PhysicMaterialCombine::Minimum};
+  engine::PhysicMaterial skirtSurface{0.0f, 0.0f, 0.1f, engine::PhysicMaterialCombine::Minimum};
+  float skirtWidth = 0.6f;
   DicePrefabOptions dice;
   // Radius of the barrier sphere around a thrown die, as a share of the die's radius.
   // Larger than the die, so a die in its barrier phase never reaches a wall to lean on.
@@ -64,6 +71,7 @@ struct TableSceneParts {
   engine::GameObject* wallNear = nullptr;
   engine::GameObject* wallFar = nullptr;
   engine::GameObject* ceiling = nullptr;
+  std::vector<engine::GameObject*> skirts;
 };
 
 // Builds the dice table: physics, the closed arena (floor, four walls, ceiling), the die

@@ -65,6 +65,7 @@ void Tune(TableSceneOptions& table, const std::string& setting) {
       {"dieFriction", &table.dice.surface.dynamicFriction},
       {"dieBounce", &table.dice.surface.bounciness},
       {"dieRadius", &table.dice.dieRadius},  {"sleep", &table.dice.sleepThreshold},
+      {"skirtWidth", &table.skirtWidth},     {"skirtFriction", &table.skirtSurface.dynamicFriction},
       {"barrierScale", &table.barrierScale}, {"barrierMass", &table.barrierMass},
   };
   auto field = fields.find(name);

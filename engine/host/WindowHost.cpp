@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <charconv>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -17,17 +16,6 @@
 
 namespace engine {
 namespace {
-
-constexpr int kLargestSide = 16384;
-
-std::optional<int> ParseSide(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kLargestSide) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 KeyCode KeyOf(SDL_Keycode key) {
   switch (key) {
@@ -67,17 +55,6 @@ bool CreateContext(SDL_Window* window, int samples, void*& context) {
 }
 
 }  // namespace
-
-std::optional<WindowHost::Options> WindowHost::WithScreenSize(Options options, std::string_view text) {
-  auto separator = text.find_first_of("xX*");
-  if (separator == std::string_view::npos) return std::nullopt;
-  auto width = ParseSide(text.substr(0, separator));
-  auto height = ParseSide(text.substr(separator + 1));
-  if (!width || !height) return std::nullopt;
-  options.width = *width;
-  options.height = *height;
-  return options;
-}
 
 WindowHost::WindowHost(Scene& scene, Options options, float fixedDelta)
     : scene_(scene),

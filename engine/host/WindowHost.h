@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Vector2.h"
 
@@ -32,9 +31,6 @@ class WindowHost {
     int msaaSamples = 4;
     bool hidden = false;  // for tests: a window that is never shown
   };
-
-  // "540x960" (also with 'X' or '*'); nullopt for anything else or sizes outside 1..16384.
-  static std::optional<Options> WithScreenSize(Options options, std::string_view text);
 
   // fixedDelta > 0 gives every frame that delta; 0 uses real time.
   WindowHost(Scene& scene, Options options, float fixedDelta = 0.0f);

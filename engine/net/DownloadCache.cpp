@@ -57,11 +57,15 @@ std::optional<std::vector<std::uint8_t>> DownloadCache::Find(std::string_view ur
   std::string storedUrl;
   if (!std::getline(record, storedVersion) || !std::getline(record, storedUrl)) return std::nullopt;
   if (storedVersion != std::to_string(version) || storedUrl != url) return std::nullopt;
-  std::ifstream body(EntryPath(url, ".data"), std::ios::binary);
-  if (!body) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(body)), std::istreambuf_iterator<char>());
-  if (body.bad()) return std::nullopt;
-  return bytes;
+  try {
+    std::ifstream body(EntryPath(url, ".data"), std::ios::binary);
+    if (!body) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(body)), std::istreambuf_iterator<char>());
+    if (body.bad()) return std::nullopt;
+    return bytes;
+  } catch (const std::exception&) {  // an unreadable entry is a miss: the file is downloaded again
+    return std::nullopt;
+  }
 }
 
 bool DownloadCache::Store(std::string_view url, int version, std::span<const std::uint8_t> body) const {

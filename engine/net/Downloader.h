@@ -45,7 +45,7 @@ class Downloader : public SceneSystem {
   std::uint64_t maxBytes = kDefaultMaxBytes;
   // Empty: DownloadCache::DefaultFolder() at the time of the request.
   std::filesystem::path cacheFolder;
-  // Extra certificate authorities (a PEM file) on top of the system's; empty for none.
+  // A certificate-authority bundle (PEM) to trust instead of the system store; empty: the system store.
   std::filesystem::path caBundle;
 
   // Whether `url` has a scheme downloads may use (http or https, any case).

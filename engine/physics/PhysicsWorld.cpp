@@ -6,6 +6,7 @@
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
@@ -140,6 +141,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Sleeping and static objects keep their boxes; whatever moves them refreshes the box.
   dynamics_->setForceUpdateAllAabbs(false);
+  // One solver pass over every awake body: Bullet's per-island pass looks up each island's
+  // joints by a linear scan, which costs islands x joints per step with a joint per die.
+  dynamics_->getSimulationIslandManager()->setSplitIslands(false);
   gContactAddedCallback = &CombineMaterials;
 }
 
@@ -235,7 +239,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   }
   body.colliders_.clear();
   body.triggers_.clear();
-  WakeTouching(body.body_.get());
+  body.WakeNeighboursIfAsleep();
   dynamics_->removeRigidBody(body.body_.get());
   body.body_->setCollisionShape(nullptr);
   body.compound_.reset();

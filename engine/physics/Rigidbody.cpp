@@ -371,7 +371,7 @@ void Rigidbody::SyncFromTransform() {
   Vector3 position = transform().position();
   Quaternion rotation = transform().rotation();
   if (position == knownPosition_ && rotation == knownRotation_) return;
-  world_->WakeTouching(body_.get());
+  WakeNeighboursIfAsleep();
   btTransform pose = BulletConvert::ToBt(position, rotation.normalized());
   body_->setCenterOfMassTransform(pose);
   body_->setInterpolationWorldTransform(pose);
@@ -381,13 +381,19 @@ void Rigidbody::SyncFromTransform() {
   knownRotation_ = rotation;
 }
 
+// Bodies touching an awake body share its island and are awake already; a sleeping body
+// about to move away must wake the ones that lean on it.
+void Rigidbody::WakeNeighboursIfAsleep() {
+  if (!body_->isActive()) world_->WakeTouching(body_.get());
+}
+
 void Rigidbody::ApplyMoves() {
   if (!hasMovePosition_ && !hasMoveRotation_) return;
   btTransform pose = body_->getWorldTransform();
   if (hasMovePosition_) pose.setOrigin(BulletConvert::ToBt(movePosition_));
   if (hasMoveRotation_) pose.setRotation(BulletConvert::ToBt(moveRotation_));
   hasMovePosition_ = hasMoveRotation_ = false;
-  world_->WakeTouching(body_.get());
+  WakeNeighboursIfAsleep();
   // A kinematic body keeps its previous pose as the start of its sweep, so the step gives it
   // the velocity of the move; a dynamic body is placed.
   body_->setCenterOfMassTransform(pose);

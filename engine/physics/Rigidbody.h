@@ -97,6 +97,7 @@ class Rigidbody : public Component {
   // Before each step: teleports made through the transform, pending moves, drag, gravity.
   void SyncFromTransform();
   void ApplyMoves();
+  void WakeNeighboursIfAsleep();
   void BeforeStep(float dt, bool firstPiece);
   void WriteBack();
   int hierarchyDepth() const;

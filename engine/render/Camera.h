@@ -16,6 +16,7 @@ namespace engine {
 
 class Scene;
 
+// There is no sky to draw: Skybox clears to the background colour like SolidColor.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A view of the scene. The camera looks along its transform's forward (+z) with its up

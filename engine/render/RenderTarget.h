@@ -20,7 +20,6 @@ class RenderTarget {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  int samples() const { return samples_; }
   bool ok() const { return ok_; }
   void Bind() const;
   // Resolves the samples and reads the picture, lower-left pixel first.

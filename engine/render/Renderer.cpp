@@ -310,6 +310,7 @@ class FrameDrawer {
       ShaderProgram& program = ShaderLibrary::Lit(ModeOf(*material));
       program.Use();
       SetFrameUniforms(program);
+      program.Set("uShadowsOn", lighting_.shadows && item.renderer->receiveShadows ? 1 : 0);
       program.Set("uModel", item.model);
       program.Set("uNormalMatrix", item.model.inverse().transpose());
       program.Set("uColor", material->color);
@@ -335,7 +336,6 @@ class FrameDrawer {
     program.Set("uLightColor", lighting_.color);
     program.Set("uAmbientSky", lighting_.ambientSky);
     program.Set("uAmbientGround", lighting_.ambientGround);
-    program.Set("uShadowsOn", lighting_.shadows ? 1 : 0);
     program.Set("uShadowStrength", lighting_.shadowStrength);
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
@@ -401,8 +401,9 @@ void Renderer::DrawFrame(Scene& scene, int width, int height) {
   try {
     FrameDrawer(*this, stats_, scene).Draw(width, height);
   } catch (const std::exception& error) {
-    // A shader the driver rejects is a build fault; say so once per frame, keep running.
-    Console::Error(std::string("Rendering failed: ") + error.what());
+    // A shader the driver rejects: say so, keep the program running without the picture.
+    if (lastError_ != error.what()) Console::Error(std::string("Rendering failed: ") + error.what());
+    lastError_ = error.what();
   }
 }
 

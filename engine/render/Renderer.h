@@ -40,6 +40,7 @@ class Renderer : public SceneSystem {
 
  private:
   FrameStats stats_;
+  std::string lastError_;  // reported once, not every frame
 };
 
 }  // namespace engine

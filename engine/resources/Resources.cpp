@@ -110,11 +110,15 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view p
                                                               std::span<const std::string_view> extensions) {
   std::optional<std::filesystem::path> file = Locate(path, extensions);
   if (!file) return std::nullopt;
-  std::ifstream stream(*file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  if (stream.bad()) return std::nullopt;
-  return bytes;
+  try {
+    std::ifstream stream(*file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (stream.bad()) return std::nullopt;
+    return bytes;
+  } catch (const std::exception&) {  // a read error of the file system
+    return std::nullopt;
+  }
 }
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {

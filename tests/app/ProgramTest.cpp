@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Program.h"
+#include "engine/ui/Localization.h"
 
 namespace {
 
@@ -124,6 +125,45 @@ TEST_F(ProgramTest, DemoPrintsEachFaceAndTheTotal) {
   EXPECT_EQ(dice, 2) << out.str();
   EXPECT_EQ(total, sum) << out.str();
   EXPECT_GE(total, 2);
+}
+
+TEST_F(ProgramTest, FramesRunsThatManyFramesHeadless) {
+  std::filesystem::path dump = folder / "state.json";
+  ASSERT_EQ(Run({"--headless", "--frames", "12"}), 0) << err.str();
+  ASSERT_EQ(Run({"--headless", "--frames", "12", "--script", WriteScript("d.txt", "frames 20\ndump " + dump.string()).string()}),
+            0);
+  EXPECT_FALSE(std::filesystem::exists(dump)) << "the frame limit ends the run before the dump";
+}
+
+TEST_F(ProgramTest, LangSelectsTheTextsLanguage) {
+  ASSERT_EQ(Run({"--headless", "--frames", "2", "--lang", "ja"}), 0) << err.str();
+  EXPECT_EQ(engine::Localization::language(), "Japanese");
+  ASSERT_EQ(Run({"--headless", "--frames", "2", "--lang", "en"}), 0) << err.str();
+  EXPECT_EQ(engine::Localization::language(), "English");
+}
+
+struct Refused {
+  std::vector<std::string> arguments;
+  const char* message;
+};
+
+class ProgramRefusalTest : public ProgramTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(ProgramRefusalTest, ExitsWithStatusTwoAndSaysWhy) {
+  EXPECT_EQ(Run(GetParam().arguments), Program::kExitUsage);
+  EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramRefusalTest,
+    ::testing::Values(Refused{{"--screen", "wide"}, "usage: dice-table"},
+                      Refused{{"--headless"}, "--headless needs --script FILE, --frames N or --demo"},
+                      Refused{{"--scene", "scenario", "--setting", "http://example.com/Setting.csv"},
+                              "the scenario player is not available yet"}));
+
+TEST_F(ProgramTest, HelpPrintsUsageAndSucceeds) {
+  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_NE(out.str().find("usage: dice-table"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dice/Dice3DOffset.h"
 #include "dice/DiceWall.h"
 #include "engine/core/Scene.h"
@@ -67,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, Dice3DOffsetScreenTest,
                                            ScreenCase{1000, 1600, true},   // 10:16 exactly
                                            ScreenCase{1536, 2048, false},  // 3:4
                                            ScreenCase{640, 960, false},    // 2:3
-                                           ScreenCase{1920, 1080, false}));
+                                           ScreenCase{1920, 1080, false}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& param) {
+                           return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+                         });
 
 TEST(Dice3DOffsetTest, RotationRestoresTheLayoutAndOffsetsNeverAccumulate) {
   ArenaScene s(1080, 1920);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dice/DiceTouch.h"
@@ -58,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         FlickCase{"three logged positions", {{0, 0, 0}, {0, 0, -0.9f}, {0, 0, -1.8f}}, 0.01f, Vector3(0, 0, -1.2f)},
         // Only the three newest positions count, and heights never do.
         FlickCase{"older positions and heights ignored", {{-50, 0, 0}, {0, 0, 0}, {0.9f, 3, 0}, {1.8f, 9, 0}}, 0.01f,
-                  Vector3(1.2f, 0, 0)}));
+                  Vector3(1.2f, 0, 0)}),
+    [](const ::testing::TestParamInfo<FlickCase>& param) {
+      std::string name = param.param.name;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
 
 TEST(DiceTouchTest, IsDragedAnswersForTheLatestDragUntilTheNextOneStarts) {
   engine::Scene scene(1);

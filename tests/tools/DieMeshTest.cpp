@@ -221,6 +221,19 @@ TEST_P(DieMeshTest, EachFaceMapsIntoItsOwnTextureCell) {
   EXPECT_EQ(static_cast<int>(cellUse.size()), count);
 }
 
+// Seen from outside, a triangle turns the same way in the texture as on the die, so the
+// marks read the right way round and not mirrored.
+TEST_P(DieMeshTest, TextureIsNotMirroredOnAnyFace) {
+  const Mesh mesh = Load();
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const auto& a = mesh.uvs[mesh.indices[t]];
+    const auto& b = mesh.uvs[mesh.indices[t + 1]];
+    const auto& c = mesh.uvs[mesh.indices[t + 2]];
+    const double uvArea = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+    EXPECT_GT(uvArea, 0.0) << "triangle " << t / 3;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DieMeshTest, ::testing::ValuesIn(Kinds()),
                          [](const auto& param) { return param.param.name; });
 

@@ -57,7 +57,7 @@ double Mix(double a, double b, double t) { return a + (b - a) * t; }
 }  // namespace
 
 Mat3 DieIconRenderer::FacePose(int value, double tiltX, double tiltY, double turn) const {
-  const DieFace& face = model_.faces()[value - 1];
+  const DieModel::Face& face = model_.faces()[value - 1];
   Vec3 up = face.up;
   if (DieKinds::ReadAtVertex(model_.kind())) {
     // A four-sided die is shown with the vertex of the number on top, upright.
@@ -73,7 +73,7 @@ std::optional<DieIconRenderer::Hit> DieIconRenderer::Cast(const Vec3& origin, co
   double exit = std::numeric_limits<double>::max();
   int face = -1;
   for (std::size_t i = 0; i < model_.faces().size(); ++i) {
-    const DieFace& f = model_.faces()[i];
+    const DieModel::Face& f = model_.faces()[i];
     const double distance = Vec3::Dot(f.normal, f.centre) - Vec3::Dot(f.normal, origin);
     const double along = Vec3::Dot(f.normal, direction);
     if (std::abs(along) < 1e-12) {
@@ -92,7 +92,7 @@ std::optional<DieIconRenderer::Hit> DieIconRenderer::Cast(const Vec3& origin, co
 }
 
 double DieIconRenderer::EdgeDistance(const Hit& hit) const {
-  const DieFace& face = model_.faces()[hit.face];
+  const DieModel::Face& face = model_.faces()[hit.face];
   const auto& vertices = model_.solid().vertices();
   double nearest = std::numeric_limits<double>::max();
   for (std::size_t i = 0; i < face.corners.size(); ++i) {
@@ -106,7 +106,7 @@ double DieIconRenderer::EdgeDistance(const Hit& hit) const {
 }
 
 Rgba DieIconRenderer::ShadeHit(const Hit& hit, const Mat3& pose, const Look& look) const {
-  const DieFace& face = model_.faces()[hit.face];
+  const DieModel::Face& face = model_.faces()[hit.face];
   double ink = 0.0;
   if (look.marks) {
     Vec3 d = hit.point - face.centre;
@@ -138,15 +138,17 @@ void DieIconRenderer::Render(Canvas& canvas, int x, int y, int size, const Mat3&
   const Mat3 toModel = Transposed(pose);
   const Vec3 direction = toModel * Vec3(0, 0, -1);
   const double half = size * 0.5;
-  // The outline as seen fills the square up to a thin margin.
-  double extent = 0.0;
+  // The outline as seen is centred and fills the square up to a thin margin.
+  double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
   for (const Vec3& vertex : model_.solid().vertices()) {
     const Vec3 seen = pose * vertex;
-    extent = std::max({extent, std::abs(seen.x), std::abs(seen.y)});
+    left = std::min(left, seen.x), right = std::max(right, seen.x);
+    bottom = std::min(bottom, seen.y), top = std::max(top, seen.y);
   }
-  const double unitsPerPixel = extent / (half * kFill);
+  const double unitsPerPixel = std::max(right - left, top - bottom) * 0.5 / (half * kFill);
+  const double centreX = (left + right) * 0.5, centreY = (bottom + top) * 0.5;
   canvas.Shade(x, y, x + size, y + size, [&](double px, double py) -> Rgba {
-    const Vec3 view((px - x - half) * unitsPerPixel, (y + half - py) * unitsPerPixel, 2.0);
+    const Vec3 view(centreX + (px - x - half) * unitsPerPixel, centreY + (y + half - py) * unitsPerPixel, 2.0);
     auto hit = Cast(toModel * view, direction);
     if (!hit) return {0, 0, 0, 0};
     return ShadeHit(*hit, pose, look);

@@ -13,15 +13,15 @@ namespace {
 // Share of the cell's half width that the face's farthest corner reaches.
 constexpr double kCellFill = 0.94;
 
-SolidFitResult FitToListed(DieKind kind) {
+SolidFit::Result FitToListed(DieKind kind) {
   const std::vector<Vec3>& listed = DieKinds::ReadDirections(kind);
   if (kind != DieKind::d10) return SolidFit::Fit(IdealSolid::Directions(kind), listed);
   // The slope of the ten-sided die's faces is part of the fit.
   // Slopes far from the listed ones may pair no turn one to one; those are skipped.
-  std::optional<SolidFitResult> best;
+  std::optional<SolidFit::Result> best;
   for (int step = 450; step <= 850; ++step) {
     try {
-      SolidFitResult candidate = SolidFit::Fit(IdealSolid::Directions(kind, step / 1000.0), listed);
+      SolidFit::Result candidate = SolidFit::Fit(IdealSolid::Directions(kind, step / 1000.0), listed);
       if (!best || candidate.residual < best->residual) best = candidate;
     } catch (const std::runtime_error&) {
     }
@@ -51,7 +51,7 @@ DieModel::DieModel(DieKind kind, Polyhedron solid, std::vector<Vec3> readDirecti
     : kind_(kind), solid_(std::move(solid)), grid_(kind), readDirections_(std::move(readDirections)) {}
 
 DieModel DieModel::Build(DieKind kind) {
-  SolidFitResult fit = FitToListed(kind);
+  SolidFit::Result fit = FitToListed(kind);
   Polyhedron solid = Polyhedron::FromPlanes(FacePlanes(kind, fit.directions));
   solid.Scale(1.0 / solid.CircumRadius());
   DieModel model(kind, std::move(solid), fit.directions);
@@ -62,7 +62,7 @@ DieModel DieModel::Build(DieKind kind) {
 void DieModel::BuildFaces() {
   const auto& vertices = solid_.vertices();
   for (std::size_t f = 0; f < solid_.faces().size(); ++f) {
-    DieFace face;
+    Face face;
     face.value = static_cast<int>(f) + 1;
     face.normal = solid_.normals()[f];
     face.corners = solid_.faces()[f];
@@ -85,7 +85,7 @@ void DieModel::BuildFaces() {
 // The marks of a face stand towards one of its corners (a square: one of its sides), the
 // one highest along the die's z axis, or y for faces that look along z. The kite of the
 // ten-sided die stands towards its pole.
-Vec3 DieModel::ChooseUp(const DieFace& face) const {
+Vec3 DieModel::ChooseUp(const Face& face) const {
   const auto& vertices = solid_.vertices();
   std::vector<Vec3> candidates;
   const std::size_t n = face.corners.size();

@@ -15,7 +15,7 @@ struct Point {
 
 // The corners of a face in its own frame, counter-clockwise.
 std::vector<Point> FacePolygon(const DieModel& model, int index) {
-  const DieFace& face = model.faces()[index];
+  const DieModel::Face& face = model.faces()[index];
   std::vector<Point> polygon;
   for (int corner : face.corners) {
     Vec3 d = model.solid().vertices()[corner] - face.centre;
@@ -181,7 +181,7 @@ void FaceTextureBaker::PaintNumber(Canvas& canvas, const DieModel& model, int in
 // vertex, its top towards the corner: the number on top reads the same on all three
 // faces that meet there.
 void FaceTextureBaker::PaintVertexNumbers(Canvas& canvas, const DieModel& model, int index) const {
-  const DieFace& face = model.faces()[index];
+  const DieModel::Face& face = model.faces()[index];
   const std::vector<Point> polygon = FacePolygon(model, index);
   const double inRadius = InRadius(polygon);
   for (std::size_t i = 0; i < polygon.size(); ++i) {

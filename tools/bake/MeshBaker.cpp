@@ -24,7 +24,7 @@ nlohmann::json MeshBaker::ToJson(const DieModel& model) {
   const FaceGrid& grid = model.grid();
   std::uint32_t next = 0;
   for (std::size_t f = 0; f < model.faces().size(); ++f) {
-    const DieFace& face = model.faces()[f];
+    const DieModel::Face& face = model.faces()[f];
     const int index = static_cast<int>(f);
     for (int corner : face.corners) {
       const Vec3& p = vertices[corner];

@@ -140,7 +140,7 @@ Mat3 SolidFit::BestRotation(const std::vector<Vec3>& from, const std::vector<Vec
   return FromQuaternion(q[0] / length, q[1] / length, q[2] / length, q[3] / length);
 }
 
-SolidFitResult SolidFit::Fit(const std::vector<Vec3>& ideal, const std::vector<Vec3>& listedRaw) {
+SolidFit::Result SolidFit::Fit(const std::vector<Vec3>& ideal, const std::vector<Vec3>& listedRaw) {
   if (ideal.size() != listedRaw.size() || listedRaw.size() < 2)
     throw std::runtime_error("solid fit: the ideal and listed direction counts differ");
   std::vector<Vec3> listed;
@@ -151,7 +151,7 @@ SolidFitResult SolidFit::Fit(const std::vector<Vec3>& ideal, const std::vector<V
   const std::size_t a = 0;
   const std::size_t b = LeastParallelTo(listed, a);
   const double listedAngle = std::acos(std::clamp(Vec3::Dot(listed[a], listed[b]), -1.0, 1.0));
-  std::optional<SolidFitResult> best;
+  std::optional<SolidFit::Result> best;
   for (std::size_t i = 0; i < ideal.size(); ++i) {
     for (std::size_t j = 0; j < ideal.size(); ++j) {
       if (i == j) continue;
@@ -161,7 +161,7 @@ SolidFitResult SolidFit::Fit(const std::vector<Vec3>& ideal, const std::vector<V
       if (!pairing) continue;
       std::vector<Vec3> from;
       for (int index : *pairing) from.push_back(ideal[index]);
-      SolidFitResult result;
+      SolidFit::Result result;
       result.rotation = BestRotation(from, listed);
       for (const Vec3& direction : from) result.directions.push_back(result.rotation * direction);
       for (std::size_t k = 0; k < listed.size(); ++k) {

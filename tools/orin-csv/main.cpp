@@ -20,16 +20,20 @@ constexpr std::string_view kUsage =
     "Prints each line of the CSV file FILE (- for standard input) as a JSON array of its cells.\n";
 
 bool ReadAll(const std::string& name, std::string& text) {
-  std::ostringstream content;
-  if (name == "-") {
-    content << std::cin.rdbuf();
-    text = content.str();
-    return !std::cin.bad();
+  try {
+    if (name == "-") {
+      std::ostringstream content;
+      content << std::cin.rdbuf();
+      text = content.str();
+      return !std::cin.bad();
+    }
+    std::ifstream file(name, std::ios::binary);
+    if (!file) return false;
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+  } catch (const std::exception&) {  // a folder or a device that fails to read
+    return false;
   }
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

@@ -52,9 +52,9 @@ void BM_ScannerCells(benchmark::State& state) {
 }
 BENCHMARK(BM_ScannerCells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_Pcre2JitCells(benchmark::State& state) {
+void Pcre2Cells(benchmark::State& state, bool jitFastPath) {
   const Corpus& corpus = TheCorpus(state.range(0));
-  CsvPatternReference reference(true);
+  CsvPatternReference reference(true, jitFastPath);
   for (auto _ : state) {
     std::size_t cells = 0;
     for (std::string_view line : corpus.lines) {
@@ -64,7 +64,13 @@ void BM_Pcre2JitCells(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
 }
+// pcre2_match with the JIT code, checking each line's UTF-8 once.
+void BM_Pcre2JitCells(benchmark::State& state) { Pcre2Cells(state, false); }
 BENCHMARK(BM_Pcre2JitCells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// pcre2_jit_match: the JIT code called directly, with no checks (the fastest PCRE2 path).
+void BM_Pcre2JitFastPathCells(benchmark::State& state) { Pcre2Cells(state, true); }
+BENCHMARK(BM_Pcre2JitFastPathCells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole reader: split into lines, scan, clean every cell up into its own string.
 void BM_OrinCsvData(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dice/ui/OrinCamera2D.h"
 #include "dice/ui/OrinCameraManager.h"
 #include "engine/core/Scene.h"
@@ -68,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, OrinCameraManagerLayoutTest,
                                            LayoutCase{2048, 1536, 720, 960, 0.21875f, 0.0f},   // 4:3
                                            LayoutCase{640, 960, 640, 960, 0.0f, 0.0f},         // 2:3
                                            LayoutCase{600, 1800, 639, 1706, 0.0f, 0.0555556f}  // 1:3
-                                           ));
+                                           ),
+                         [](const ::testing::TestParamInfo<LayoutCase>& param) {
+                           return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+                         });
 
 TEST(OrinCameraManagerTest, AspectRatiosAndDefaultWidth) {
   EXPECT_FLOAT_EQ(OrinCameraManager::CalcAspectRatio(OrinCameraManager::ASPECT::_9x16), 0.5625f);

@@ -26,6 +26,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/Utf8.h"
+#include "catalog/DiceResourceManager.h"
 
 namespace {
 
@@ -147,6 +149,30 @@ TEST(TableUiTest, FlickingADieThrowsItAndATapLeavesItBe) {
   EXPECT_GT(s.ui.touch->lastFlick()->z, 0.9f);  // thrown up the screen
   EXPECT_EQ(main.state, DiceMain::STATE::WAIT_ROLL_END);
   EXPECT_TRUE(s.RunUntil([&] { return main.state == DiceMain::STATE::DEFAULT; }, 1800));
+}
+
+TEST(TableUiTest, TitleIsCentredWhenShortAndRightAlignedWhenLong) {
+  MainScreen s;
+  DiceMain& main = *s.table.main;
+  ASSERT_TRUE(s.RunUntil([&] { return s.ResultShown(); }, 1200));
+  engine::UILabel& label = *s.ui.title->label;
+  EXPECT_EQ(label.text(), "2D6");
+  EXPECT_EQ(label.pivot, engine::Pivot::Center);
+  Vector3 placed = label.transform().localPosition;
+
+  DiceResourceData d20(DiceResourceData::TYPE::d20, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::red,
+                       DiceResourceData::FONT_TYPE::number);
+  ASSERT_NE(main.AddDice(s.table.resourceManager->InstacitateDice(d20), d20), nullptr);
+  s.Step();
+  s.Step();
+  EXPECT_EQ(label.text(), main.CurrentDice().Resource().GetSimpleName());
+  EXPECT_GE(engine::Utf8::Length(label.text()), 7u);
+  EXPECT_EQ(label.pivot, engine::Pivot::Right);
+  EXPECT_EQ(label.transform().localPosition, placed);
+
+  main.CloseMainUI(true);  // another screen opens: the full name shows
+  s.Step();
+  EXPECT_EQ(label.text(), main.CurrentDice().Resource().Name());
 }
 
 }  // namespace

@@ -146,23 +146,6 @@ TEST_F(InputFeed, ClosingTheWindowAsksToQuit) {
   Application::ClearQuitRequest();
 }
 
-TEST(WindowHostOptions, ScreenSizeText) {
-  struct Case {
-    const char* text;
-    int width;
-    int height;
-  };
-  for (Case c : {Case{"540x960", 540, 960}, Case{"1080X1920", 1080, 1920}, Case{"800*600", 800, 600}}) {
-    auto options = WindowHost::WithScreenSize({}, c.text);
-    ASSERT_TRUE(options) << c.text;
-    EXPECT_EQ(options->width, c.width);
-    EXPECT_EQ(options->height, c.height);
-  }
-  for (const char* bad : {"", "540", "x960", "540x", "0x960", "-5x10", "540x960x2", "99999x10", "a x b"}) {
-    EXPECT_FALSE(WindowHost::WithScreenSize({}, bad)) << bad;
-  }
-}
-
 // Counts the quit callbacks the scene runs.
 class QuitProbe : public Component {
  public:
@@ -229,6 +212,21 @@ TEST_F(WindowHostDisplay, OpensAPortraitWindowAndDrawsTheSceneIntoIt) {
   EXPECT_GT(middle[1], 200);
   EXPECT_LT(middle[2], 60);
   EXPECT_NEAR(corner[2], 128, 3);
+}
+
+TEST_F(WindowHostDisplay, ResizingTheWindowResizesTheScreen) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 600, 800);
+  for (int frame = 0; frame < 30 && Screen::width() != 600; ++frame) {
+    host->Step();
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(Screen::width(), host->drawableWidth());
+  EXPECT_EQ(Screen::height(), host->drawableHeight());
+  EXPECT_EQ(Screen::width(), 600);
+  EXPECT_EQ(Screen::height(), 800);
+  EXPECT_EQ(GraphicsContext::drawableWidth(), 600);
 }
 
 TEST_F(WindowHostDisplay, PushedEventsReachTheFrameAndClosingEndsTheRun) {

@@ -9,8 +9,11 @@
 #include "engine/net/Download.h"
 #include "engine/net/DownloadCache.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
+#include "tests/engine/net/LoopbackTlsServer.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class DownloaderTest : public testing::Test {
  protected:
@@ -126,6 +129,24 @@ TEST_F(DownloaderTest, StalledDownloadReportsPartialProgressAndCanBeClosed) {
   download->Close();
   EXPECT_TRUE(download->isError());
   EXPECT_EQ(downloader_.activeCount(), 0u);
+}
+
+TEST_F(DownloaderTest, HttpsChecksTheServerCertificate) {
+  fs::create_directories(cacheFolder_);
+  const fs::path certificate = cacheFolder_ / "server.pem";
+  LoopbackTlsServer server("secret over tls", certificate);
+
+  auto untrusted = downloader_.Get(server.Url("/data.txt"));
+  RunUntilEnded(*untrusted);
+  ASSERT_TRUE(untrusted->isError()) << "a self-signed certificate is refused";
+  EXPECT_NE(untrusted->error().find("certificate"), std::string::npos) << untrusted->error();
+  EXPECT_TRUE(untrusted->bytes().empty());
+
+  downloader_.caBundle = certificate;
+  auto trusted = downloader_.Get(server.Url("/data.txt"));
+  RunUntilEnded(*trusted);
+  ASSERT_TRUE(trusted->isDone()) << trusted->error();
+  EXPECT_EQ(trusted->text(), "secret over tls");
 }
 
 TEST(DownloadCache, KeepsOneEntryPerAddressAndChecksTheAddress) {

@@ -53,6 +53,15 @@ TEST_F(CaptureFiles, WritePngAtAGivenSizeKeepsTheFrameInView) {
   EXPECT_FLOAT_EQ(camera->pixelRect().width, static_cast<float>(kWidth));
 }
 
+TEST_F(CaptureFiles, ClearBackgroundStaysTransparentAroundOpaqueShapes) {
+  camera->backgroundColor = Color::clear();  // icon pictures: only the shape is opaque
+  AddCube("Cube", {0, 0, 0}, Solid(Color::white()), 2.0f);
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FLOAT_EQ(picture->GetPixel(2, 2).a, 0.0f);
+  EXPECT_FLOAT_EQ(picture->GetPixel(kWidth / 2, kHeight / 2).a, 1.0f);
+}
+
 TEST_F(CaptureFiles, ImpossibleSizesAndPathsFailWithoutCrashing) {
   EXPECT_EQ(Capture::RenderScene(scene, 100000, 10), nullptr);
   auto fallback = Capture::RenderScene(scene, -3, 10);

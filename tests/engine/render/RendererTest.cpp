@@ -118,6 +118,11 @@ TEST_F(RenderFixture, KeyLightCastsAShadowOnTheFloor) {
   Color shaded = PixelAt(*picture, {0.3f, 0.0f, 0.3f});
   Color open = PixelAt(*picture, {2.5f, 0.0f, 0.0f});
   EXPECT_LT(Brightness(shaded), Brightness(open) * 0.8f);
+  floor->receiveShadows = false;
+  auto unreceived = Render();
+  ASSERT_NE(unreceived, nullptr);
+  EXPECT_GT(Brightness(PixelAt(*unreceived, {0.3f, 0.0f, 0.3f})), Brightness(open) * 0.9f);
+  floor->receiveShadows = true;
   light->shadows = false;
   auto unshadowed = Render();
   ASSERT_NE(unshadowed, nullptr);

@@ -17,14 +17,17 @@ class CsvPatternReference {
   static constexpr std::string_view kPattern =
       R"re((((?<x>(?=[,\r\n]+))|"(?<x>([^"]|"")+)"|(?<x>[^,\r\n]+)),?))re";
 
-  explicit CsvPatternReference(bool useJit) {
+  // Without JIT: the interpreter, checking the UTF-8 of each line. With JIT: `jitFastPath`
+  // calls the JIT code directly (pcre2_jit_match, no checks at all), otherwise through
+  // pcre2_match, which checks the UTF-8 of each line once.
+  explicit CsvPatternReference(bool useJit, bool jitFastPath = false) {
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kPattern.data()), kPattern.size(),
                           PCRE2_DUPNAMES | PCRE2_NO_AUTO_CAPTURE | PCRE2_UTF, &errorCode, &errorOffset, nullptr);
     if (!code_) throw std::runtime_error("pattern does not compile");
     if (useJit && pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE) != 0) throw std::runtime_error("no JIT");
-    jit_ = useJit;
+    jitFastPath_ = useJit && jitFastPath;
     matchData_ = pcre2_match_data_create_from_pattern(code_, nullptr);
   }
   ~CsvPatternReference() {
@@ -45,11 +48,9 @@ class CsvPatternReference {
   void ForEachCell(std::string_view line, Visit&& visit) const {
     const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
     PCRE2_SIZE offset = 0;
-    // The first match checks the UTF-8 of the whole line, later ones need not (the JIT fast
-    // path checks nothing: the caller hands it valid UTF-8).
-    std::uint32_t options = 0;
+    std::uint32_t options = 0;  // the first match checks the UTF-8 of the line, later ones need not
     while (offset <= line.size()) {
-      int found = jit_ ? pcre2_jit_match(code_, subject, line.size(), offset, options, matchData_, nullptr)
+      int found = jitFastPath_ ? pcre2_jit_match(code_, subject, line.size(), offset, options, matchData_, nullptr)
                        : pcre2_match(code_, subject, line.size(), offset, options, matchData_, nullptr);
       options = PCRE2_NO_UTF_CHECK;
       if (found == PCRE2_ERROR_NOMATCH) return;
@@ -78,6 +79,6 @@ class CsvPatternReference {
   }
 
   pcre2_code* code_ = nullptr;
-  bool jit_ = false;
+  bool jitFastPath_ = false;
   pcre2_match_data* matchData_ = nullptr;
 };

@@ -1,0 +1,223 @@
+// The script driver: reading scripts, and driving the real table headless through the
+// finger's path, with failures that name their line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Program.h"
+#include "app/ScriptDriver.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/resources/Image.h"
+
+namespace {
+
+using Op = ScriptDriver::Op;
+
+TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
+  ScriptDriver::Parsed parsed = ScriptDriver::Parse(
+      "# a comment line\n"
+      "wait 0.5\n"
+      "frames 3   # trailing comment\n"
+      "\n"
+      "press RollButton\n"
+      "hold die:2 1.5\n"
+      "release @10,20\n"
+      "tap RollButton\n"
+      "drag die:1 -40 120 0.25\n"
+      "until roll-ended\n"
+      "until state=WAIT_ROLL_END 2\n"
+      "until visible:TotalLabel 4\n"
+      "screenshot out/my shot#1.png\n"
+      "dump state.json\n"
+      "quit\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  const auto& c = parsed.commands;
+  ASSERT_EQ(c.size(), 13u);
+  EXPECT_EQ(c[0].op, Op::Wait);
+  EXPECT_EQ(c[0].line, 2);
+  EXPECT_FLOAT_EQ(c[0].seconds, 0.5f);
+  EXPECT_EQ(c[1].frames, 3);
+  EXPECT_EQ(c[2].line, 5);
+  EXPECT_EQ(c[2].target, "RollButton");
+  EXPECT_EQ(c[3].target, "die:2");
+  EXPECT_FLOAT_EQ(c[3].seconds, 1.5f);
+  EXPECT_EQ(c[4].target, "@10,20");
+  EXPECT_EQ(c[6].op, Op::Drag);
+  EXPECT_FLOAT_EQ(c[6].offset.x, -40.0f);
+  EXPECT_FLOAT_EQ(c[6].offset.y, 120.0f);
+  EXPECT_FLOAT_EQ(c[6].seconds, 0.25f);
+  EXPECT_EQ(c[7].condition, ScriptDriver::Condition::RollEnded);
+  EXPECT_FLOAT_EQ(c[7].seconds, ScriptDriver::kDefaultUntilTimeout);
+  EXPECT_EQ(c[8].condition, ScriptDriver::Condition::State);
+  EXPECT_EQ(c[8].argument, "WAIT_ROLL_END");
+  EXPECT_FLOAT_EQ(c[8].seconds, 2.0f);
+  EXPECT_EQ(c[9].condition, ScriptDriver::Condition::Visible);
+  EXPECT_EQ(c[9].target, "TotalLabel");
+  EXPECT_EQ(c[10].argument, "out/my shot#1.png");
+  EXPECT_EQ(c[11].argument, "state.json");
+  EXPECT_EQ(c[12].op, Op::Quit);
+}
+
+struct BadLine {
+  const char* script;
+  const char* error;
+};
+
+class ScriptParseErrorTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptParseErrorTest, NamesTheLineAndTheFault) {
+  ScriptDriver::Parsed parsed = ScriptDriver::Parse(GetParam().script);
+  EXPECT_FALSE(parsed.ok());
+  EXPECT_NE(parsed.error.find(GetParam().error), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptParseErrorTest,
+    ::testing::Values(BadLine{"wait 1\njump 3\n", "line 2: unknown command 'jump'"},
+                      BadLine{"wait\n", "line 1: wait: expects 'wait SECONDS'"},
+                      BadLine{"wait -1\n", "line 1: wait: wait needs seconds"},
+                      BadLine{"# x\n\nframes 2.5\n", "line 3: frames"},
+                      BadLine{"press\n", "line 1: press"},
+                      BadLine{"tap die:0\n", "die:N needs a die number"},
+                      BadLine{"tap @12\n", "@X,Y needs two pixel numbers"},
+                      BadLine{"hold RollButton\n", "hold TARGET SECONDS"},
+                      BadLine{"drag die:1 10 x 0.2\n", "pixel offsets"},
+                      BadLine{"until\n", "until CONDITION [TIMEOUT]"},
+                      BadLine{"until state=FLYING\n", "unknown state 'FLYING'"},
+                      BadLine{"until resting\n", "unknown condition 'resting'"},
+                      BadLine{"until roll-ended soon\n", "timeout in seconds"},
+                      BadLine{"dump\n", "line 1: dump: expects a file path"},
+                      BadLine{"quit now\n", "expects 'quit'"}));
+
+TEST(ScriptParseTest, AMissingFileIsAnError) {
+  ScriptDriver::Parsed parsed = ScriptDriver::Load("/nonexistent/script.txt");
+  EXPECT_FALSE(parsed.ok());
+  EXPECT_NE(parsed.error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+// The program headless on a scratch data folder.
+class ScriptRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dice-script-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  int RunScript(const std::string& text, std::vector<std::string> extra = {}) {
+    std::filesystem::path script = folder / "script.txt";
+    std::ofstream(script) << text;
+    std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", (folder / "data").string(),
+                                          "--script", script.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    out.str("");
+    err.str("");
+    return Program::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+  }
+
+  std::filesystem::path folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+struct FailingStep {
+  const char* script;
+  const char* error;
+};
+
+class ScriptFailureTest : public ScriptRunTest, public ::testing::WithParamInterface<FailingStep> {};
+
+TEST_P(ScriptFailureTest, StopsWithTheLineAndANonZeroExit) {
+  EXPECT_EQ(RunScript(GetParam().script), Program::kExitFailed);
+  EXPECT_NE(err.str().find(GetParam().error), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptFailureTest,
+    ::testing::Values(
+        FailingStep{"frames 2\ntap NoSuchButton\n", "line 2: unknown target 'NoSuchButton'"},
+        FailingStep{"until roll-ended\n# three dice?\ntap die:3\n", "line 3: target die:3: the table holds 2 dice"},
+        FailingStep{"frames 1\npress @600,10\n", "line 2: target @600,10 is outside the screen"},
+        FailingStep{"frames 1\nrelease RollButton\n", "line 2: release without a press"},
+        FailingStep{"press RollButton\npress RollButton\n", "line 2: the finger is already down"},
+        FailingStep{"until roll-ended\n\nuntil state=ROLLING 0.5\n", "line 3: until: condition not met within 0.5 s"},
+        FailingStep{"frames 1\nbogus\n", "line 2: unknown command 'bogus'"}));
+
+TEST_F(ScriptRunTest, AFailedStepStopsTheRunBeforeTheNextOne) {
+  std::filesystem::path dump = folder / "never.json";
+  EXPECT_EQ(RunScript("tap Nowhere\ndump " + dump.string() + "\n"), Program::kExitFailed);
+  EXPECT_FALSE(std::filesystem::exists(dump));
+}
+
+TEST_F(ScriptRunTest, WaitAndFramesAdvanceTheSceneByFixedFrames) {
+  std::filesystem::path dump = folder / "state.json";
+  ASSERT_EQ(RunScript("frames 10\nwait 0.5\ndump " + dump.string() + "\n"), 0) << err.str();
+  std::ifstream in(dump);
+  nlohmann::json state = nlohmann::json::parse(in);
+  EXPECT_EQ(state["frame"], 40);
+}
+
+TEST_F(ScriptRunTest, DraggingADieFlicksItAcrossTheTable) {
+  std::filesystem::path before = folder / "before.json";
+  std::filesystem::path after = folder / "after.json";
+  ASSERT_EQ(RunScript("until roll-ended\ndump " + before.string() +
+                      "\ndrag die:1 0 -300 0.15\nuntil state=WAIT_ROLL_END 1\nuntil roll-ended\ndump " + after.string() + "\n"),
+            0)
+      << err.str();
+  nlohmann::json a = nlohmann::json::parse(std::ifstream(before));
+  nlohmann::json b = nlohmann::json::parse(std::ifstream(after));
+  auto position = [](const nlohmann::json& state, int die) { return state["dice"][die]["position"]; };
+  float moved = std::hypot(position(b, 0)[0].get<float>() - position(a, 0)[0].get<float>(),
+                           position(b, 0)[2].get<float>() - position(a, 0)[2].get<float>());
+  EXPECT_GT(moved, 0.5f) << "the flicked die travels";
+  EXPECT_EQ(b["state"], "DEFAULT");
+}
+
+TEST_F(ScriptRunTest, ScreenshotShowsTheDiceWhereTheDumpSaysTheyAre) {
+  if (!engine::OffscreenContext::MakeCurrent()) GTEST_SKIP() << engine::OffscreenContext::lastError();
+  std::filesystem::path picture = folder / "shots" / "table.png";
+  std::filesystem::path dump = folder / "state.json";
+  ASSERT_EQ(RunScript("until roll-ended\nscreenshot " + picture.string() + "\ndump " + dump.string() + "\n",
+                      {"--screen", "360x640"}),
+            0)
+      << err.str();
+  std::ifstream file(picture, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::shared_ptr<engine::Image> image = engine::Image::Decode(bytes);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->width(), 360);
+  EXPECT_EQ(image->height(), 640);
+
+  // White dice on green felt: many light pixels around each die's screen point, none in
+  // the felt's corner.
+  auto lightPixelsAround = [&](int cx, int cy, int radius) {
+    int light = 0;
+    for (int y = std::max(0, cy - radius); y < std::min(image->height(), cy + radius); ++y) {
+      for (int x = std::max(0, cx - radius); x < std::min(image->width(), cx + radius); ++x) {
+        const std::uint8_t* p = image->Pixel(x, y);
+        if (p[0] > 170 && p[1] > 170 && p[2] > 170) ++light;
+      }
+    }
+    return light;
+  };
+  nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+  ASSERT_EQ(state["dice"].size(), 2u);
+  for (const auto& die : state["dice"]) {
+    ASSERT_TRUE(die["screen"].is_array());
+    EXPECT_GT(lightPixelsAround(die["screen"][0].get<int>(), die["screen"][1].get<int>(), 10), 40) << die.dump();
+  }
+  EXPECT_EQ(lightPixelsAround(10, 10, 10), 0);
+}
+
+}  // namespace
