@@ -13,6 +13,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -34,6 +35,22 @@ AddDie DieOf() {
   return [](engine::GameObject& object) { object.AddComponent<T>(); };
 }
 
+// The cube's hull is its box, and a box collides at a fraction of a general hull's cost;
+// every other kind is the convex hull of its model.
+void AddCollider(engine::GameObject& die, const engine::Mesh& mesh, const std::string& kind,
+                 const DicePrefabOptions& options) {
+  if (kind == "d6") {
+    auto* box = die.AddComponent<engine::BoxCollider>();
+    box->center = mesh.bounds.center;
+    box->size = mesh.bounds.size();
+    box->material = options.surface;
+    return;
+  }
+  auto* hull = die.AddComponent<engine::MeshCollider>();
+  hull->SetConvexPoints(mesh.positions);
+  hull->material = options.surface;
+}
+
 engine::Template MakeDieTemplate(const Kind& kind, std::shared_ptr<engine::Mesh> mesh, DicePrefabOptions options) {
   engine::Template prefab;
   prefab.name = kind.name;
@@ -43,9 +60,7 @@ engine::Template MakeDieTemplate(const Kind& kind, std::shared_ptr<engine::Mesh>
     auto* renderer = die.AddComponent<engine::MeshRenderer>();
     renderer->mesh = mesh;
     die.AddComponent<engine::Rigidbody>()->sleepThreshold = options.sleepThreshold;
-    auto* hull = die.AddComponent<engine::MeshCollider>();
-    hull->SetConvexPoints(mesh->positions);
-    hull->material = options.surface;
+    AddCollider(die, *mesh, name, options);
     if (options.trail) {
       auto* trail = die.AddComponent<engine::TrailRenderer>();
       trail->time = 0.25f;

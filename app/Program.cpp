@@ -1,16 +1,17 @@
 #include "app/Program.h"
 
-#include <iostream>
+#include <ostream>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 
-#include "app/StateDump.h"
 #include "app/TableScene.h"
 #include "app/TableUi.h"
 #include "catalog/DiceData.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UICamera.h"
 #include "shell/OrinLocalize.h"
@@ -42,7 +44,7 @@ void AddTableCamera(engine::Scene& scene, engine::Camera*& camera) {
 
 void AddKeyLight(engine::Scene& scene) {
   engine::GameObject& object = scene.CreateGameObject("KeyLight");
-  object.transform().localPosition = {-2.0f, 14.0f, -4.0f};
+  object.transform().localPosition = {-6.0f, 12.0f, 8.0f};
   object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
   object.AddComponent<engine::Light>();
 }
@@ -80,8 +82,13 @@ int Program::Main(int argc, const char* const* argv, std::ostream& out, std::ost
     out << CommandLine::Usage(name);
     return kExitOk;
   }
-  Program program(std::move(parsed.options), out, err);
-  return program.Run();
+  try {
+    Program program(std::move(parsed.options), out, err);
+    return program.Run();
+  } catch (const std::exception& error) {
+    err << name << ": " << error.what() << "\n";
+    return kExitFailed;
+  }
 }
 
 int Program::Run() {
@@ -133,6 +140,9 @@ bool Program::PrepareEnvironment() {
   if (options_.lang) OrinLocalize::SetSystemLanguage(engine::Localization::LanguageForCode(*options_.lang));
   seed_ = options_.seed.value_or(headless_ ? kHeadlessSeed : std::random_device{}());
   fixedDelta_ = options_.fixedDt.value_or(headless_ ? kHeadlessDelta : 0.0f);
+  if (options_.camera.kind != CameraSource::Kind::None) {
+    engine::Console::Warning("--camera: the camera motion trigger is not part of this build yet; the table rolls without it");
+  }
   ResetProcessState();
   engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
   return true;
@@ -141,6 +151,7 @@ bool Program::PrepareEnvironment() {
 void Program::BuildScene() {
   scene_ = std::make_unique<engine::Scene>(seed_);
   scene_->MakeCurrent();
+  engine::Renderer::Install(*scene_);
   scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
   TableSceneParts table = BuildTableScene(*scene_);
   engine::Camera* tableCamera = nullptr;
@@ -175,6 +186,10 @@ int Program::Finish(const ScriptDriver* driver) {
   if (driver && driver->failed()) {
     err_ << "dice-table: " << (options_.script ? options_.script->string() + ": " : "") << driver->error() << "\n";
     return kExitFailed;
+  }
+  if (driver && !driver->finished() && !driver->quitRequested()) {
+    std::string reason = options_.frames ? "after " + std::to_string(*options_.frames) + " frames" : "early";
+    err_ << "dice-table: the run ended " << reason << ", at line " << driver->currentLine() << " of the script\n";
   }
   if (options_.demo) PrintDemoResult();
   return kExitOk;

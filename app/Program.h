@@ -10,9 +10,8 @@
 #include "app/ScriptDriver.h"
 
 namespace engine {
-class Camera;
 class Scene;
-}  // namespace engine
+}
 
 // The program from its options to its exit code: the data folder, the seed, the frame
 // delta, the language and the debug flag; the table scene with its camera, light and

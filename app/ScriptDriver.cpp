@@ -1,10 +1,12 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 #include "app/StateDump.h"
 #include "dice/DiceMain.h"
@@ -146,7 +148,8 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
     case Op::Press:
     case Op::Release:
     case Op::Tap: {
-      if (auto error = count(1, "COMMAND TARGET"); !error.empty()) return error;
+      std::string form = std::string(words[0]) + " TARGET";
+      if (auto error = count(1, form.c_str()); !error.empty()) return error;
       command.target = std::string(words[1]);
       return TargetError(command.target);
     }

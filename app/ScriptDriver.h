@@ -60,6 +60,8 @@ class ScriptDriver {
   // "line N: ..." naming the command that failed.
   const std::string& error() const { return error_; }
   bool finished() const { return next_ >= commands_.size(); }
+  // The line of the command in progress; 0 once the script is through.
+  int currentLine() const { return finished() ? 0 : commands_[next_].line; }
   bool quitRequested() const { return quit_; }
 
  private:

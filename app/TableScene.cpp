@@ -25,9 +25,11 @@ constexpr const char* kBarrierPath = "Prefabs/DiceBarrier";
 constexpr float kWallThickness = 1.0f;
 const engine::Color kFeltColor{0.08f, 0.32f, 0.18f, 1.0f};
 
-void SetUpPhysics(engine::PhysicsWorld& physics, const TableSceneOptions& options) {
+void SetUpPhysics(engine::Scene& scene, engine::PhysicsWorld& physics, const TableSceneOptions& options) {
   physics.gravity = options.gravity;
   physics.fixedTimeStep = options.fixedTimeStep;
+  scene.time().SetFixedDeltaTime(options.fixedTimeStep);
+  physics.solverIterations = options.solverIterations;
   // The barrier keeps a thrown die off the walls; it touches nothing else.
   for (int layer = 0; layer < engine::PhysicsWorld::LayerCount; ++layer) {
     if (layer != TableLayers::kWall) physics.IgnoreLayerCollision(TableLayers::kBarrier, layer, true);
@@ -98,6 +100,8 @@ void RegisterBarrier(const TableSceneOptions& options) {
     auto* body = object.AddComponent<engine::Rigidbody>();
     body->mass = options.barrierMass;
     body->useGravity = false;
+    // Rides on its die, which sweeps for both of them.
+    body->continuousCollision = false;
     auto* sphere = object.AddComponent<engine::SphereCollider>();
     sphere->radius = options.dice.dieRadius * options.barrierScale;
     sphere->material = options.wallSurface;
@@ -124,7 +128,7 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
   TableSceneParts parts;
   parts.physics = engine::PhysicsWorld::Of(scene);
   if (!parts.physics) parts.physics = &engine::PhysicsWorld::Install(scene);
-  SetUpPhysics(*parts.physics, options);
+  SetUpPhysics(scene, *parts.physics, options);
   RegisterDicePrefabs(options.dice);
   RegisterBarrier(options);
 

@@ -39,9 +39,11 @@ struct TableSceneOptions {
   // still hop in place, kicked up by their spin.
   engine::Vector3 gravity{0.0f, -35.0f, 0.0f};
   float fixedTimeStep = 1.0f / 120.0f;
+  int solverIterations = 10;
   // Inner size of the box the dice roll in: x across the screen, z up the screen, y height.
-  float arenaWidth = 6.0f;
-  float arenaDepth = 9.0f;
+  // Room for a hundred dice to lie side by side (fewer leaning on each other).
+  float arenaWidth = 10.0f;
+  float arenaDepth = 15.0f;
   float arenaHeight = 6.0f;
   // Height above the floor where new dice appear before they are thrown.
   float dropHeight = 1.5f;
@@ -55,7 +57,7 @@ struct TableSceneOptions {
   DicePrefabOptions dice;
   // Radius of the barrier sphere around a thrown die, as a share of the die's radius.
   // Larger than the die, so a die in its barrier phase never reaches a wall to lean on.
-  float barrierScale = 1.6f;
+  float barrierScale = 1.1f;
   float barrierMass = 0.5f;
 };
 

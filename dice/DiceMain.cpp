@@ -62,14 +62,18 @@ void DiceMain::SaveCurrentDice() const {
 
 void DiceMain::Start() {
   engine::Application::SetTargetFrameRate(60);
-  OrinSave& save = *OrinSave::GetInstance();
-  int savedVersion = save.ReadInt(OrinSave::KEY_INT::DICE_VERSION, 1);
+  OrinSave* save = OrinSave::GetInstance();
+  if (!save) {
+    Debug::LogError("The table needs the settings store (OrinSave) in its scene; nothing is restored.");
+    return;
+  }
+  int savedVersion = save->ReadInt(OrinSave::KEY_INT::DICE_VERSION, 1);
   OrinSave::SetLastVesrion(savedVersion);
   Debug::Log("Current Save Version = " + std::to_string(OrinSave::CURRENT_VERSION) + "  Saved Version " +
              std::to_string(savedVersion) + " ");
   std::vector<DiceResourceData> list = currentDice.Load();
   if (menu) menu->GameStart();
-  save.WriteInt(OrinSave::KEY_INT::DICE_VERSION, OrinSave::CURRENT_VERSION);
+  save->WriteInt(OrinSave::KEY_INT::DICE_VERSION, OrinSave::CURRENT_VERSION);
   StartTask(CoCreateDiceSet(std::move(list)));
 }
 
@@ -239,7 +243,7 @@ engine::Task DiceMain::CoCreateDiceSet(std::vector<DiceResourceData> list) {
       if (!resourceManager) throw std::runtime_error("No dice resource manager in the scene");
       AddDiceSub(resourceManager->InstacitateDice(entry), entry, false);
     } catch (const std::exception& error) {
-      Debug::Log(error.what());
+      Debug::LogError(error.what());
     }
     co_await engine::NextFrame();
   }

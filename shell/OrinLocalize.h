@@ -10,12 +10,9 @@
 // current language stays.
 class OrinLocalize : public engine::Component {
  public:
-  // The device's language name ("Japanese", "English", ...): the one set by the program
-  // (its --lang option) when there is one, else the one the system locale names.
+  // The device's language name (engine::SystemLanguage: the program's --lang when given).
   static std::string SystemLanguage();
   static void SetSystemLanguage(std::string languageName);
-  // Maps a locale text ("ja_JP.UTF-8", "en") to a language name; "Unknown" for others.
-  static std::string LanguageNameFromLocale(std::string_view locale);
   // The start-up step: adopt `languageName` when a table of that name exists.
   static bool Apply(std::string_view languageName);
 

@@ -68,6 +68,12 @@ void Tune(TableSceneOptions& table, const std::string& setting) {
       {"skirtWidth", &table.skirtWidth},     {"skirtFriction", &table.skirtSurface.dynamicFriction},
       {"barrierScale", &table.barrierScale}, {"barrierMass", &table.barrierMass},
   };
+  if (name == "stepHz" || name == "iterations") {
+    if (value < 1.0f) Usage("--tune " + name + " needs a positive number");
+    if (name == "stepHz") table.fixedTimeStep = 1.0f / value;
+    if (name == "iterations") table.solverIterations = static_cast<int>(value);
+    return;
+  }
   auto field = fields.find(name);
   if (field == fields.end()) Usage("no tuning value named " + name);
   *field->second = name == "gravity" ? -value : value;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "TableRig.h"
@@ -25,7 +27,10 @@ std::vector<DiceResourceData> SixSided(int count) {
 
 void BM_TableFrame(benchmark::State& state) {
   int count = static_cast<int>(state.range(0));
-  TableRig rig(11, SixSided(count));
+  TableSceneOptions options;
+  if (const char* hz = std::getenv("DICE_BENCH_STEP_HZ")) options.fixedTimeStep = 1.0f / std::stof(hz);
+  if (const char* iterations = std::getenv("DICE_BENCH_ITERATIONS")) options.solverIterations = std::stoi(iterations);
+  TableRig rig(11, SixSided(count), options);
   rig.RunUntil([&] { return !rig.main().isAddingDice; }, 60.0f);
   double worst = 0.0;
   int frame = 0;

@@ -53,10 +53,17 @@ void TouchGestures::Remove(int handle) {
 }
 
 void TouchGestures::Fire(Event event, const Gesture& gesture) {
-  // A callback may register or remove callbacks: work on a copy.
-  std::vector<Entry> current = entries();
-  for (const Entry& entry : current) {
-    if (entry.event == event) entry.callback(gesture);
+  // A callback may register or remove callbacks (a component disabled by it): call only
+  // those still registered, each through a copy that outlives its own removal.
+  std::vector<int> handles;
+  for (const Entry& entry : entries()) {
+    if (entry.event == event) handles.push_back(entry.handle);
+  }
+  for (int handle : handles) {
+    auto found = std::find_if(entries().begin(), entries().end(), [handle](const Entry& e) { return e.handle == handle; });
+    if (found == entries().end()) continue;
+    Callback callback = found->callback;
+    callback(gesture);
   }
 }
 

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include <btBulletCollisionCommon.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
@@ -91,6 +92,18 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
   return true;
 }
 
+}  // namespace
+
+// Each collider of a compound body keeps its own layer: child pairs are filtered here.
+bool PhysicsWorld::ChildShapesMeet(const btCollisionShape* shape0, const btCollisionShape* shape1) {
+  auto* collider0 = static_cast<const Collider*>(shape0->getUserPointer());
+  auto* collider1 = static_cast<const Collider*>(shape1->getUserPointer());
+  if (!collider0 || !collider1 || !collider0->world_) return true;
+  return collider0->world_->LayersMeet(collider0->gameObject().layer, collider1->gameObject().layer);
+}
+
+namespace {
+
 // The collider a manifold point or a ray hit belongs to.
 Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
   if (object->getUserIndex() == PhysicsTags::kCollider) return static_cast<Collider*>(object->getUserPointer());
@@ -141,10 +154,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Sleeping and static objects keep their boxes; whatever moves them refreshes the box.
   dynamics_->setForceUpdateAllAabbs(false);
-  // One solver pass over every awake body: Bullet's per-island pass looks up each island's
-  // joints by a linear scan, which costs islands x joints per step with a joint per die.
-  dynamics_->getSimulationIslandManager()->setSplitIslands(false);
   gContactAddedCallback = &CombineMaterials;
+  gCompoundChildShapePairCallback = &ChildShapesMeet;
+  gCompoundCompoundChildShapePairCallback = &ChildShapesMeet;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -153,7 +165,7 @@ PhysicsWorld::~PhysicsWorld() {
     joint->world_ = nullptr;
   }
   for (Rigidbody* body : bodies_) {
-    dynamics_->removeRigidBody(body->body_.get());
+    body->RemoveFromDynamics();
     body->inWorld_ = false;
     body->world_ = nullptr;
   }
@@ -194,6 +206,11 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 int PhysicsWorld::LayerCollisionMask(int layer) const {
   if (layer < 0 || layer >= LayerCount) return 0;
   return static_cast<int>(layerMasks_[layer]);
+}
+
+bool PhysicsWorld::LayersMeet(int layerA, int layerB) const {
+  return (static_cast<std::uint32_t>(LayerCollisionMask(layerA)) & FilterGroup(layerB)) != 0 &&
+         (static_cast<std::uint32_t>(LayerCollisionMask(layerB)) & FilterGroup(layerA)) != 0;
 }
 
 std::uint32_t PhysicsWorld::FilterGroup(int layer) const {
@@ -240,7 +257,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   body.colliders_.clear();
   body.triggers_.clear();
   body.WakeNeighboursIfAsleep();
-  dynamics_->removeRigidBody(body.body_.get());
+  body.RemoveFromDynamics();
   body.body_->setCollisionShape(nullptr);
   body.compound_.reset();
   body.shapeDirty_ = true;
@@ -679,7 +696,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
       int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
       Collider* found = ColliderOf(result.m_collisionObject, child);
-      if (!found) return m_closestHitFraction;
+      if (!found || !(layerMask & (1 << found->gameObject().layer))) return m_closestHitFraction;
       collider = found;
       return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
@@ -715,6 +732,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
       if (point.getDistance() > 0.0f) return 0;
       const btCollisionObjectWrapper* other = wrap0->getCollisionObject() == probe ? wrap1 : wrap0;
       auto* collider = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
+      if (collider && !(layerMask & (1 << collider->gameObject().layer))) return 0;
       if (collider && std::find(colliders.begin(), colliders.end(), collider) == colliders.end()) {
         colliders.push_back(collider);
       }

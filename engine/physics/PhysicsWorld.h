@@ -14,6 +14,7 @@
 class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btCollisionObject;
+class btCollisionShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
@@ -77,6 +78,7 @@ class PhysicsWorld : public SceneSystem {
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
   // The layers a collider on `layer` meets, as a mask.
   int LayerCollisionMask(int layer) const;
+  bool LayersMeet(int layerA, int layerB) const;
 
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   int awakeBodyCount() const;
@@ -156,6 +158,7 @@ class PhysicsWorld : public SceneSystem {
   static void DropForgotten(ContactSet& set);
   bool Handles(const GameObject& object, Event event);
   static Vector3 VelocityBeforeStep(const Collider& collider);
+  static bool ChildShapesMeet(const btCollisionShape* shape0, const btCollisionShape* shape1);
   static bool Asleep(const Collider& collider);
 
   Scene& scene_;

@@ -215,7 +215,7 @@ void Rigidbody::CreateBody() {
 void Rigidbody::ApplySettings() {
   if (mass != appliedMass_ || isKinematic != appliedKinematic_) {
     bool kinematicChanged = isKinematic != appliedKinematic_;
-    if (kinematicChanged && inWorld_) world_->dynamics().removeRigidBody(body_.get());
+    if (kinematicChanged) RemoveFromDynamics();
     ApplyMassProperties();
     if (kinematicChanged && inWorld_) AddToDynamics();
     ApplyCcd();
@@ -223,10 +223,7 @@ void Rigidbody::ApplySettings() {
   if (constraints != appliedConstraints_) ApplyFactors();
   if (sleepThreshold != appliedSleepThreshold_) ApplySleeping();
   if (continuousCollision != appliedCcd_) ApplyCcd();
-  if (gameObject().layer != appliedLayer_ && inWorld_) {
-    world_->dynamics().removeRigidBody(body_.get());
-    AddToDynamics();
-  }
+  if (gameObject().layer != appliedLayer_ && inWorld_) AddToDynamics();
 }
 
 void Rigidbody::ApplyMassProperties() {
@@ -288,10 +285,24 @@ void Rigidbody::ApplyCcd() {
   body_->setCcdSweptSphereRadius(inner * kCcdSweepShare);
 }
 
+void Rigidbody::RemoveFromDynamics() {
+  if (world_ && body_ && body_->getBroadphaseHandle()) world_->dynamics().removeRigidBody(body_.get());
+}
+
 void Rigidbody::AddToDynamics() {
+  RemoveFromDynamics();
+  // The body is filed under the layers of all its colliders; pairs of its colliders and
+  // another body's are then filtered one by one.
   int layer = gameObject().layer;
-  world_->dynamics().addRigidBody(body_.get(), static_cast<int>(world_->FilterGroup(layer)),
-                                  world_->LayerCollisionMask(layer));
+  std::uint32_t group = colliders_.empty() ? world_->FilterGroup(layer) : 0u;
+  std::uint32_t mask = colliders_.empty() ? static_cast<std::uint32_t>(world_->LayerCollisionMask(layer)) : 0u;
+  for (Collider* collider : colliders_) {
+    int own = collider->gameObject().layer;
+    collider->appliedLayer_ = own;
+    group |= world_->FilterGroup(own);
+    mask |= static_cast<std::uint32_t>(world_->LayerCollisionMask(own));
+  }
+  world_->dynamics().addRigidBody(body_.get(), static_cast<int>(group), static_cast<int>(mask));
   appliedLayer_ = layer;
   body_->setUserIndex2(isKinematic ? PhysicsTags::kMovingBody : PhysicsTags::kMovingBody | PhysicsTags::kDynamic);
   if (isKinematic) {
@@ -304,7 +315,7 @@ void Rigidbody::AddToDynamics() {
 
 bool Rigidbody::CollidersChanged() {
   for (Collider* collider : colliders_) {
-    if (collider->ShapeOutdated()) return true;
+    if (collider->ShapeOutdated() || collider->gameObject().layer != collider->appliedLayer_) return true;
   }
   return false;
 }
@@ -335,7 +346,7 @@ void Rigidbody::CollectColliders() {
 
 void Rigidbody::RebuildShape() {
   bool wasInWorld = inWorld_;
-  if (wasInWorld) world_->dynamics().removeRigidBody(body_.get());
+  RemoveFromDynamics();
   if (world_) CollectColliders();
 
   std::unique_ptr<btCompoundShape> previous = std::move(compound_);
@@ -362,7 +373,7 @@ void Rigidbody::RebuildShape() {
   shapeDirty_ = false;
   appliedMass_ = -1.0f;  // the inertia follows the new shape
   ApplySettings();
-  if (wasInWorld) AddToDynamics();
+  if (wasInWorld && !body_->getBroadphaseHandle()) AddToDynamics();
 }
 
 // --- the step -----------------------------------------------------------------------------------

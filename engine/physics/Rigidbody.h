@@ -90,7 +90,9 @@ class Rigidbody : public Component {
   void ApplyFactors();
   void ApplySleeping();
   void ApplyCcd();
+  // Files the body in Bullet's world (again, if it was there) with its current filter.
   void AddToDynamics();
+  void RemoveFromDynamics();
   bool CollidersChanged();
   void CollectColliders();
   void RebuildShape();

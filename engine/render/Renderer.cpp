@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -43,9 +44,8 @@ float Determinant3x3(const Matrix4x4& m) {
          m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
 }
 
-Vector3 LinearRgb(const Color& c) {
-  return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)};
-}
+// The shaders' decoding of colours (gamma 2).
+Vector3 LinearRgb(const Color& c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 
 // Light and shadow settings shared by every camera of a frame.
 struct Lighting {
@@ -192,6 +192,9 @@ class FrameDrawer {
     Clear(camera);
     viewProjection_ = camera.projectionMatrix() * camera.worldToCameraMatrix();
     eye_ = camera.transform().position();
+    prepared_.fill(false);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? lighting_.shadowTexture : ShadowFallback());
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
     Collect(camera, opaque, transparent);
@@ -215,6 +218,7 @@ class FrameDrawer {
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
+    current_ = nullptr;
     camera.RunOverlayDrawers();
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
@@ -290,6 +294,7 @@ class FrameDrawer {
     vertices_.resize(positions_.size());
     for (std::size_t i = 0; i < positions_.size(); ++i) vertices_[i] = {positions_[i], {0.5f, 0.5f}, colors_[i]};
     SpriteBatch& batch = SpriteBatch::Shared();
+    current_ = nullptr;
     batch.Begin(camera);
     batch.SetDepthTest(true);
     batch.DrawTriangles(nullptr, vertices_);
@@ -307,9 +312,17 @@ class FrameDrawer {
     glFrontFace(item.mirrored ? GL_CW : GL_CCW);
     glBindVertexArray(item.buffers->vertexArray);
     for (const Material* material : item.materials) {
-      ShaderProgram& program = ShaderLibrary::Lit(ModeOf(*material));
-      program.Use();
-      SetFrameUniforms(program);
+      LitMode mode = ModeOf(*material);
+      ShaderProgram& program = ShaderLibrary::Lit(mode);
+      if (&program != current_) {
+        program.Use();
+        current_ = &program;
+      }
+      // Uniforms shared by every draw of this camera go to each program once.
+      if (!prepared_[static_cast<std::size_t>(mode)]) {
+        SetFrameUniforms(program);
+        prepared_[static_cast<std::size_t>(mode)] = true;
+      }
       program.Set("uShadowsOn", lighting_.shadows && item.renderer->receiveShadows ? 1 : 0);
       program.Set("uModel", item.model);
       program.Set("uNormalMatrix", item.model.inverse().transpose());
@@ -317,7 +330,6 @@ class FrameDrawer {
       program.Set("uSmoothness", std::clamp(material->smoothness, 0.0f, 1.0f));
       program.Set("uFaceAlpha", faceAlpha);
       glActiveTexture(GL_TEXTURE0);
-      LitMode mode = ModeOf(*material);
       bool mixesColour = mode == LitMode::Opaque || mode == LitMode::Transparent;
       glBindTexture(GL_TEXTURE_2D, GpuResources::TextureName(material->texture.get(), mixesColour
                                                                                       ? GpuResources::Fallback::Clear
@@ -340,8 +352,6 @@ class FrameDrawer {
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
     glUniform2f(program.Location("uShadowTexel"), lighting_.shadowTexel, lighting_.shadowTexel);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? lighting_.shadowTexture : ShadowFallback());
   }
 
   // A 1x1 depth map that never shadows, so the comparison sampler always has a texture.
@@ -369,6 +379,8 @@ class FrameDrawer {
   Lighting lighting_;
   Matrix4x4 viewProjection_;
   Vector3 eye_;
+  const ShaderProgram* current_ = nullptr;  // the program in use, so switches are made only when needed
+  std::array<bool, 4> prepared_{};          // programs given this camera's uniforms, by LitMode
   std::vector<Vector3> positions_;
   std::vector<Color> colors_;
   std::vector<SpriteBatch::Vertex> vertices_;

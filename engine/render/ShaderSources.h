@@ -2,6 +2,8 @@
 
 // GLSL 3.30 sources of the renderer's programs. Lighting is done in linear light: colours
 // and textures are taken as sRGB, decoded, lit and encoded again before they are written.
+// A gamma of 2 (square, square root) stands in for the sRGB curve: on a software
+// rasteriser pow() per pixel costs more than the difference is worth.
 namespace engine::shader_sources {
 
 inline constexpr const char* kLitVertex = R"(
@@ -48,10 +50,10 @@ uniform float uShadowStrength;
 uniform int uShadowsOn;
 uniform vec2 uShadowTexel;
 
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 ToLinear(vec3 c) { return c * c; }
 vec3 ToDisplay(vec3 c) {
-  c = c / (1.0 + 0.15 * c);  // soft shoulder so highlights do not clip hard
-  return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2));
+  c = max(c, vec3(0.0));
+  return sqrt(c / (1.0 + 0.15 * c));  // soft shoulder so highlights do not clip hard
 }
 
 float ShadowFactor(vec3 n, vec3 l) {
@@ -59,13 +61,13 @@ float ShadowFactor(vec3 n, vec3 l) {
   vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = max(0.0030 * (1.0 - dot(n, l)), 0.0008);
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, p.z - bias));
-    }
-  }
-  lit /= 9.0;
+  // Four filtered lookups (each compares a 2x2 block) soften the edge over 3x3 texels.
+  vec2 o = uShadowTexel * 0.75;
+  float lit = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias)) +
+              texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias)) +
+              texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
+  lit *= 0.25;
   return mix(1.0, lit, uShadowStrength);
 }
 
@@ -94,7 +96,9 @@ void main() {
   float nl = max(dot(n, l), 0.0);
   vec3 direct = uLightColor * nl * shadow;
   vec3 ambient = Ambient(n);
-  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+  float grazing = 1.0 - max(dot(n, v), 0.0);
+  float grazing2 = grazing * grazing;
+  float fresnel = grazing2 * grazing2 * grazing;
   vec3 highlight = uLightColor * Specular(n, l, v) * shadow;
 #ifdef MODE_OPAQUE
   vec3 albedo = ToLinear(mix(uColor.rgb, tex.rgb, tex.a));

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 constexpr int kChannels = 4;
 // Pictures larger than this (in pixels) are refused rather than allocated.
-constexpr long long kMaxPixels = 1LL << 28;
+constexpr long long kMaxPixels = 1LL << 26;  // 8192 x 8192
 }  // namespace
 
 Image::Image(int width, int height, std::vector<std::uint8_t> pixels)

@@ -1,13 +1,14 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <unordered_map>
 
-#include "engine/core/Application.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/SoundDecoder.h"
 #include "engine/resources/TextAsset.h"

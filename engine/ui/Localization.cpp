@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/device/SystemLanguage.h"
 
 namespace engine {
 
@@ -158,10 +159,6 @@ bool Localization::Has(std::string_view key) {
   return table != state().tables.end() && table->second.find(key) != table->second.end();
 }
 
-std::string Localization::LanguageForCode(std::string_view code) {
-  if (code == "ja") return "Japanese";
-  if (code == "en") return "English";
-  return {};
-}
+std::string Localization::LanguageForCode(std::string_view code) { return SystemLanguage::NameFromCode(code); }
 
 }  // namespace engine

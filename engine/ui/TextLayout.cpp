@@ -22,10 +22,10 @@ struct Line {
 
 class LineBreaker {
  public:
-  LineBreaker(Font& font, const std::vector<char32_t>& text, const TextSettings& settings)
-      : font_(font), text_(text), settings_(settings) {}
+  LineBreaker(Font& font, const std::vector<char32_t>& text, const TextSettings& settings, int rasterSize, float unitsPerPixel)
+      : font_(font), text_(text), settings_(settings), rasterSize_(rasterSize), unitsPerPixel_(unitsPerPixel) {}
 
-  float Advance(char32_t c) { return font_.GetGlyph(c, settings_.fontSize).advance + settings_.spacingX; }
+  float Advance(char32_t c) { return font_.GetGlyph(c, rasterSize_).advance * unitsPerPixel_ + settings_.spacingX; }
 
   std::vector<Line> Break() {
     std::vector<Line> lines;
@@ -78,6 +78,8 @@ class LineBreaker {
   Font& font_;
   const std::vector<char32_t>& text_;
   const TextSettings& settings_;
+  int rasterSize_;
+  float unitsPerPixel_;
 };
 
 float AlignOffset(TextAlignment alignment, float blockWidth, float lineWidth) {
@@ -94,12 +96,15 @@ float AlignOffset(TextAlignment alignment, float blockWidth, float lineWidth) {
 TextLayout TextLayout::Build(Font& font, std::string_view text, const TextSettings& settings) {
   TextLayout layout;
   std::vector<char32_t> codePoints = Utf8::Decode(text);
-  LineBreaker breaker(font, codePoints, settings);
+  int fontSize = std::max(settings.fontSize, 1);
+  int size = std::max(static_cast<int>(std::lround(static_cast<float>(fontSize) * std::max(settings.pixelsPerUnit, 0.01f))), 1);
+  // Glyph metrics come in pixels of the raster size; the layout is in units.
+  float unit = static_cast<float>(fontSize) / static_cast<float>(size);
+  LineBreaker breaker(font, codePoints, settings, size, unit);
   std::vector<Line> lines = breaker.Break();
 
-  int size = std::max(settings.fontSize, 1);
-  layout.lineHeight = font.LineHeight(size);
-  float ascender = font.Ascender(size);
+  layout.lineHeight = font.LineHeight(size) * unit;
+  float ascender = font.Ascender(size) * unit;
   float step = layout.lineHeight + settings.spacingY;
   float blockWidth = 0.0f;
   for (const Line& line : lines) blockWidth = std::max(blockWidth, line.width);
@@ -121,8 +126,9 @@ TextLayout TextLayout::Build(Font& font, std::string_view text, const TextSettin
       if (!drawn) continue;
       const Glyph& glyph = font.GetGlyph(c, size);
       if (glyph.width > 0 && glyph.height > 0) {
-        Rect quad(x + glyph.bearingX, baseline + glyph.bearingY - static_cast<float>(glyph.height),
-                  static_cast<float>(glyph.width), static_cast<float>(glyph.height));
+        auto glyphWidth = static_cast<float>(glyph.width) * unit;
+        auto glyphHeight = static_cast<float>(glyph.height) * unit;
+        Rect quad(x + glyph.bearingX * unit, baseline + glyph.bearingY * unit - glyphHeight, glyphWidth, glyphHeight);
         Rect atlas(static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY), static_cast<float>(glyph.width),
                    static_cast<float>(glyph.height));
         layout.glyphs.push_back(GlyphQuad{quad, atlas, static_cast<int>(i)});

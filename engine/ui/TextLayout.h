@@ -30,7 +30,8 @@ struct CharCorners {
 };
 
 struct TextSettings {
-  int fontSize = 24;       // layout units per em; also the raster size in pixels
+  int fontSize = 24;       // layout units per em
+  float pixelsPerUnit = 1.0f;  // screen pixels per layout unit: glyphs are rendered that sharp
   float maxWidth = 0.0f;   // wrap beyond this width; 0 wraps only at line breaks
   float spacingX = 0.0f;   // extra advance between characters
   float spacingY = 0.0f;   // extra space between lines

@@ -1,8 +1,12 @@
 #include "engine/ui/UILabel.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Localization.h"
 
@@ -43,7 +47,7 @@ void UILabel::ProcessText() {
   RefreshLocalizedText();
   Font& activeFace = activeFont();
   float wrap = overflow == LabelOverflow::ResizeHeight ? width : 0.0f;
-  LayoutKey wanted{text_, fontSize, wrap, spacingX, spacingY, effectiveAlignment(), activeFace.generation()};
+  LayoutKey wanted{text_, fontSize, wrap, spacingX, spacingY, PixelsPerUnit(), effectiveAlignment(), activeFace.generation()};
   if (layoutKey_ && *layoutKey_ == wanted) return;
   TextSettings settings;
   settings.fontSize = fontSize;
@@ -51,6 +55,7 @@ void UILabel::ProcessText() {
   settings.spacingX = spacingX;
   settings.spacingY = spacingY;
   settings.alignment = wanted.alignment;
+  settings.pixelsPerUnit = wanted.pixelsPerUnit;
   layout_ = TextLayout::Build(activeFace, text_, settings);
   if (layout_.fontGeneration != activeFace.generation()) {
     // The glyph atlas filled up and was cleared while laying out: lay out once more.
@@ -65,6 +70,18 @@ void UILabel::ProcessText() {
 Vector2 UILabel::printedSize() {
   ProcessText();
   return layout_.size;
+}
+
+float UILabel::PixelsPerUnit() const {
+  UICamera* uiCamera = UICamera::current(scene());
+  Camera* view = uiCamera ? uiCamera->camera() : nullptr;
+  if (!view || !view->orthographic || view->orthographicSize <= 0.0f) return 1.0f;
+  float pixelsPerWorld = Camera::targetSize().y * view->rect.height / (2.0f * view->orthographicSize);
+  float pixels = std::fabs(transform().lossyScale().y) * pixelsPerWorld;
+  // Quarter steps keep a label from being laid out again for every tiny change of scale,
+  // and the cap keeps a label blown up by a tween from filling the glyph atlas.
+  constexpr float kMaximum = 4.0f;
+  return pixels > 0.0f ? std::clamp(std::round(pixels * 4.0f) / 4.0f, 0.25f, kMaximum) : 1.0f;
 }
 
 // The text block's top-left corner in local units.

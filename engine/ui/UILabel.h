@@ -54,6 +54,7 @@ class UILabel : public UIWidget {
     float wrapWidth;
     float spacingX;
     float spacingY;
+    float pixelsPerUnit;
     TextAlignment alignment;
     std::uint64_t generation;
     bool operator==(const LayoutKey&) const = default;
@@ -61,6 +62,8 @@ class UILabel : public UIWidget {
   Font& activeFont();
   void RefreshLocalizedText();
   Vector2 blockOrigin() const;
+  // Screen pixels per local unit as the UI camera shows this label, in steps of a quarter.
+  float PixelsPerUnit() const;
 
   std::string text_;
   std::string shownLanguage_;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -22,7 +21,8 @@
 //
 // The scan has no state beyond its position, so it may switch at any cell boundary
 // between the step-by-step scan of one cell and a bit-parallel pass over the next 63
-// bytes, which emits every cell that needs no quote handling in one go.
+// bytes, which reads the cells off masks of the separators and quotes there. Both give
+// the same cells; the bit-parallel pass only avoids a branch per character.
 class OrinCsvScanner {
  public:
   template <class Visit>
@@ -117,26 +117,23 @@ class OrinCsvScanner {
   static __m128i LoadHalf(const char* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); }
 
   // The masks of up to 64 bytes from `position`, read without touching anything outside
-  // [begin, end): whole blocks first, then a last block that ends where the text ends.
+  // [begin, end): four blocks, each moved back to end where the text ends when it would
+  // run past it (overlapping blocks mark the same bytes the same way).
   static Masks MasksOf(const char* begin, const char* position, const char* end) {
     Masks masks;
     const auto available = static_cast<std::size_t>(end - position);
-    const std::size_t limit = available < 64 ? available : 64;
-    std::size_t offset = 0;
-    for (; offset + 16 <= limit; offset += 16) AddBlock(masks, Load(position + offset), offset);
-    if (offset == limit) return masks;
-    const auto remaining = static_cast<unsigned>(limit - offset);
-    if (position + offset + 16 <= end) {
-      AddBlock(masks, Load(position + offset), offset);
+    if (available >= 16) {
+      for (std::size_t block = 0; block < 64; block += 16) {
+        const std::size_t offset = block + 16 <= available ? block : available - 16;
+        AddBlock(masks, Load(position + offset), offset);
+      }
     } else if (end - begin >= 16) {
-      AddBlock(masks, Load(end - 16), offset, 16 - remaining);
-    } else if (end - begin >= 8) {
-      // The whole text is shorter than a block: two halves, the last one ending at the end.
-      if (remaining >= 8) AddBlock(masks, LoadHalf(position + offset), offset);
-      const unsigned beforeLastHalf = remaining >= 8 ? 0 : 8 - remaining;
-      AddBlock(masks, LoadHalf(end - 8), offset + remaining + beforeLastHalf - 8, beforeLastHalf);
+      AddBlock(masks, Load(end - 16), 0, static_cast<unsigned>(16 - available));
+    } else if (available >= 8) {  // the whole text is shorter than a block
+      AddBlock(masks, LoadHalf(position), 0);
+      AddBlock(masks, LoadHalf(end - 8), available - 8);
     } else {
-      for (std::size_t i = offset; i < limit; ++i) {
+      for (std::size_t i = 0; i < available; ++i) {
         const char c = position[i];
         masks.commas |= std::uint64_t{c == ','} << i;
         masks.cellEnds |= std::uint64_t{IsCellEnd(c)} << i;
@@ -146,12 +143,12 @@ class OrinCsvScanner {
     return masks;
   }
 
-  // Scans the cells of the next `kWindow` bytes, as long as each one either needs no quote
-  // handling (emitted from the masks) or starts with a quote (scanned step by step, after
-  // which the masks serve again); returns the cell boundary where it stopped. With the
-  // bytes as bits: a plain cell starts at a non-separator after a separator (or at the
-  // start), an empty cell at every separator except a comma right after a plain cell, and
-  // a cell runs to the next separator or the end of the text.
+  // Scans the cells of the next `kWindow` bytes until one does not end inside the window;
+  // returns the cell boundary where it stopped. With the bytes as bits: a plain cell
+  // starts at a non-separator after a separator (or at the start), an empty cell at every
+  // separator except a comma right after a plain cell, and a cell runs to the next
+  // separator or the end of the text; a cell that starts with a quote is read off the
+  // quote mask (or step by step, when the window does not decide it).
   template <class Visit>
   static const char* ScanWindow(const char* begin, const char* position, const char* end, Visit& visit) {
     const char* const base = position;

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/net/Download.h"
 #include "engine/net/Downloader.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SoundDecoder.h"

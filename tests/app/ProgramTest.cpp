@@ -104,6 +104,13 @@ TEST_F(ProgramTest, TheSameScriptAndSeedGiveTheSameDump) {
             0)
       << err.str();
   EXPECT_EQ(ReadJson(first), ReadJson(second));
+
+  std::filesystem::path other = folder / "other.json";
+  ASSERT_EQ(Run({"--headless", "--seed", "8", "--script", WriteScript("c.txt", WithDump(kRollScript, other)).string()},
+                "data-c"),
+            0)
+      << err.str();
+  EXPECT_NE(ReadJson(other)["dice"], ReadJson(first)["dice"]) << "the seed drives the throw";
 }
 
 TEST_F(ProgramTest, DemoPrintsEachFaceAndTheTotal) {
@@ -133,6 +140,7 @@ TEST_F(ProgramTest, FramesRunsThatManyFramesHeadless) {
   ASSERT_EQ(Run({"--headless", "--frames", "12", "--script", WriteScript("d.txt", "frames 20\ndump " + dump.string()).string()}),
             0);
   EXPECT_FALSE(std::filesystem::exists(dump)) << "the frame limit ends the run before the dump";
+  EXPECT_NE(err.str().find("the run ended after 12 frames, at line 1 of the script"), std::string::npos) << err.str();
 }
 
 TEST_F(ProgramTest, LangSelectsTheTextsLanguage) {

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait\n", "line 1: wait: expects 'wait SECONDS'"},
                       BadLine{"wait -1\n", "line 1: wait: wait needs seconds"},
                       BadLine{"# x\n\nframes 2.5\n", "line 3: frames"},
-                      BadLine{"press\n", "line 1: press"},
+                      BadLine{"press\n", "line 1: press: expects 'press TARGET'"},
                       BadLine{"tap die:0\n", "die:N needs a die number"},
                       BadLine{"tap @12\n", "@X,Y needs two pixel numbers"},
                       BadLine{"hold RollButton\n", "hold TARGET SECONDS"},
@@ -166,6 +166,12 @@ TEST_F(ScriptRunTest, WaitAndFramesAdvanceTheSceneByFixedFrames) {
   std::ifstream in(dump);
   nlohmann::json state = nlohmann::json::parse(in);
   EXPECT_EQ(state["frame"], 40);
+}
+
+TEST_F(ScriptRunTest, VisibleWaitsForAShownObjectOnScreen) {
+  EXPECT_EQ(RunScript("until visible:RollButton 0.1\nuntil visible:TotalLabel 0.1\n"), 0) << err.str();
+  EXPECT_EQ(RunScript("frames 1\nuntil visible:NoSuchPanel 0.2\n"), Program::kExitFailed);
+  EXPECT_NE(err.str().find("line 2: until: condition not met within 0.2 s"), std::string::npos) << err.str();
 }
 
 TEST_F(ScriptRunTest, DraggingADieFlicksItAcrossTheTable) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DicePrefabs.h"
 #include "app/TableScene.h"
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceManager.h"
@@ -19,15 +20,19 @@
 #include "dice/Die.h"
 #include "dice/IDiceHistory.h"
 #include "dice/IDiceLabel.h"
+#include "dice/IDiceMenu.h"
 #include "dice/IDiceResultView.h"
 #include "dice/IDiceSound.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Input.h"
+#include "engine/gesture/TouchGestures.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "persistence/OrinSave.h"
 
 namespace {
@@ -271,9 +276,64 @@ TEST_F(DiceMainTest, AddingAndRemovingDiceStoresTheTable) {
   ASSERT_FALSE(touch->IsDraged());
   EXPECT_TRUE(main->RemoveDice(Dice()[0]));
   EXPECT_FALSE(main->RemoveDice(nullptr));
+  Die* stray = parts.resourceManager->InstacitateDice(kSixWithPips);
+  EXPECT_FALSE(main->RemoveDice(stray)) << "not on the table";
   Step();
   EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST), (std::vector<Data>{kSixWithPips, twenty}));
   EXPECT_EQ(main->CurrentDice().DiceList().size(), 2u);
+}
+
+// A menu whose shake threshold is twice gravity and whose camera trigger never fires.
+struct ShakeMenu : IDiceMenu {
+  void GameStart() override {}
+  void Open() override {}
+  bool IsMotionSensor(float) override { return false; }
+  bool IsAccelSensor(float value) override { return value > 2.0f; }
+};
+
+TEST_F(DiceMainTest, AShakeThrowsTheDiceAtMostOncePerSensorInterval) {
+  ShakeMenu menu;
+  main->menu = &menu;
+  scene->CreateGameObject("TouchGestures").AddComponent<engine::TouchGestures>();
+  StartAndSettle();
+  int throwsBefore = recorder.Count(DiceSE::DICE_ROLL);
+  engine::Input::SetAcceleration({0.0f, -3.0f, 0.0f});
+  Step();
+  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END) << "pressed and released in one frame";
+  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLL), throwsBefore + 1);
+  Run(0.7f);
+  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLL), throwsBefore + 1) << "no second shake roll within 0.8 s";
+  Run(0.2f);
+  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLL), throwsBefore + 2);
+  engine::Input::SetAcceleration({0.0f, -1.0f, 0.0f});
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+
+  main->OnPushRollBtn();
+  Run(1.0f);
+  ASSERT_EQ(main->state, DiceMain::STATE::ROLLING);
+  engine::Input::SetAcceleration({0.0f, -3.0f, 0.0f});
+  Step();
+  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END) << "a shake while held throws the held dice";
+  engine::Input::Reset();
+}
+
+TEST_F(DiceMainTest, ADieThatCannotBeBuiltIsSkippedAndTheBuildEnds) {
+  Data twelve{Data::TYPE::d12, Data::MAT_TYPE::normal, Data::COLOR::black, Data::FONT_TYPE::number};
+  DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, {kSixWithPips, twelve, kSixWithPips});
+  engine::Resources::UnregisterTemplate("Prefabs/d12");
+  std::vector<std::string> errors;
+  engine::Application::SetDebugBuild(true);
+  engine::Console::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  StartAndSettle();
+  engine::Console::SetSink({});
+  RegisterDicePrefabs(DicePrefabOptions{});
+  EXPECT_EQ(main->CurrentDice().DiceList().size(), 2u);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Prefabs/d12"), std::string::npos) << errors[0];
+  EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST),
+            (std::vector<Data>{kSixWithPips, kSixWithPips}));
 }
 
 }  // namespace

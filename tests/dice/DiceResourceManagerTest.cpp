@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -150,7 +151,7 @@ TEST_F(DiceResourceManagerTest, ALiveDieCarriesBodyHullTrailAndItsMaterials) {
   engine::GameObject& object = die->gameObject();
   EXPECT_NE(dynamic_cast<Die_d6*>(die), nullptr);
   EXPECT_NE(object.GetComponent<engine::Rigidbody>(), nullptr);
-  EXPECT_NE(object.GetComponent<engine::MeshCollider>(), nullptr);
+  EXPECT_NE(object.GetComponent<engine::Collider>(), nullptr);
   EXPECT_NE(object.GetComponent<engine::TrailRenderer>(), nullptr);
   auto* renderer = object.GetComponent<engine::MeshRenderer>();
   ASSERT_NE(renderer, nullptr);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Scene.h"
+#include "engine/device/SystemLanguage.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/ui/Localization.h"
 #include "shell/OrinLocalize.h"
@@ -58,10 +59,21 @@ TEST_F(OrinTextTest, LocalizeAdoptsTheDeviceLanguageWhenATableHasIt) {
 }
 
 TEST(OrinLocalizeTest, NamesTheLanguageOfALocale) {
-  EXPECT_EQ(OrinLocalize::LanguageNameFromLocale("ja_JP.UTF-8"), "Japanese");
-  EXPECT_EQ(OrinLocalize::LanguageNameFromLocale("en"), "English");
-  EXPECT_EQ(OrinLocalize::LanguageNameFromLocale("C"), "Unknown");
-  EXPECT_EQ(OrinLocalize::LanguageNameFromLocale(""), "Unknown");
+  EXPECT_EQ(engine::SystemLanguage::NameFromLocale("ja_JP.UTF-8"), "Japanese");
+  EXPECT_EQ(engine::SystemLanguage::NameFromLocale("en"), "English");
+  EXPECT_EQ(engine::SystemLanguage::NameFromLocale("C"), "Unknown");
+  EXPECT_EQ(engine::SystemLanguage::NameFromLocale(""), "Unknown");
+}
+
+TEST(OrinLocalizeTest, TheProgramsLanguageOverridesTheLocale) {
+  ::setenv("LC_ALL", "en_US.UTF-8", 1);
+  EXPECT_EQ(OrinLocalize::SystemLanguage(), "English");
+  OrinLocalize::SetSystemLanguage("Japanese");
+  EXPECT_EQ(OrinLocalize::SystemLanguage(), "Japanese");
+  OrinLocalize::SetSystemLanguage("");
+  ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  EXPECT_EQ(OrinLocalize::SystemLanguage(), "Japanese");
+  ::unsetenv("LC_ALL");
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ void BM_FrameWith100DiceOffscreen(benchmark::State& state) {
   state.counters["draw_calls"] = renderer.lastFrame().drawCalls;
   state.counters["triangles"] = renderer.lastFrame().triangles;
 }
-BENCHMARK(BM_FrameWith100DiceOffscreen)->Arg(0)->Arg(4)->ArgName("msaa")->Unit(benchmark::kMillisecond);
+// Process CPU time: the software rasteriser draws on threads of its own.
+BENCHMARK(BM_FrameWith100DiceOffscreen)->Arg(0)->Arg(4)->ArgName("msaa")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // Wall time of a fresh process that draws one frame and exits.
 void BM_StartToFirstFrame(benchmark::State& state, const char* mode) {

@@ -166,13 +166,18 @@ TEST(TableUiTest, TitleIsCentredWhenShortAndRightAlignedWhenLong) {
   s.Step();
   s.Step();
   EXPECT_EQ(label.text(), main.CurrentDice().Resource().GetSimpleName());
+  EXPECT_LT(engine::Utf8::Length(label.text()), 7u);
+  EXPECT_EQ(label.pivot, engine::Pivot::Center);
+
+  main.CloseMainUI(true);  // another screen opens: the full name "2D6 +1D20" shows
+  s.Step();
+  EXPECT_EQ(label.text(), main.CurrentDice().Resource().Name());
   EXPECT_GE(engine::Utf8::Length(label.text()), 7u);
   EXPECT_EQ(label.pivot, engine::Pivot::Right);
   EXPECT_EQ(label.transform().localPosition, placed);
-
-  main.CloseMainUI(true);  // another screen opens: the full name shows
+  main.OpenMainUI();
   s.Step();
-  EXPECT_EQ(label.text(), main.CurrentDice().Resource().Name());
+  EXPECT_EQ(label.pivot, engine::Pivot::Center);
 }
 
 }  // namespace

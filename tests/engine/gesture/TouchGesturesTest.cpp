@@ -113,4 +113,16 @@ TEST(TouchGesturesTest, RemovedCallbacksAreNotCalled) {
   EXPECT_EQ(s.calls, (Calls{"start Die", "up Die"}));
 }
 
+TEST(TouchGesturesTest, ACallbackThatRemovesAnotherStopsItAtOnce) {
+  GestureScene s;
+  int later = 0;
+  int laterHandle = 0;
+  int remover = TouchGestures::On_TouchStart([&](const engine::Gesture&) { TouchGestures::Remove(laterHandle); });
+  laterHandle = TouchGestures::On_TouchStart([&](const engine::Gesture&) { ++later; });
+  s.Feed(Phase::Began, Vector2(320, 480));
+  s.Feed(Phase::Ended, Vector2(320, 480));
+  EXPECT_EQ(later, 0);
+  TouchGestures::Remove(remover);
+}
+
 }  // namespace

@@ -67,6 +67,31 @@ TEST_F(PhysicsWorldTest, InstallIsIdempotentAndOfFindsTheWorld) {
   EXPECT_NE(engine::PhysicsWorld::Of(bare), nullptr);
 }
 
+TEST_F(PhysicsWorldTest, LongStepsAreCutIntoFixedSteps) {
+  // The same fall, stepped by the frame loop at 1/120 s and at 1/30 s.
+  engine::Scene coarse{7};
+  engine::PhysicsWorld& coarseWorld = engine::PhysicsWorld::Install(coarse);
+  engine::GameObject& fine = Box("Fine", {0, 10, 0});
+  engine::GameObject& rough = coarse.CreateGameObject("Rough");
+  rough.transform().localPosition = {0, 10, 0};
+  rough.AddComponent<engine::BoxCollider>();
+  auto* roughBody = rough.AddComponent<engine::Rigidbody>();
+  Steps(4);
+  coarse.RunFixedStep(1.0f / 30.0f);
+  ExpectNear(rough.transform().position(), fine.transform().position(), 1e-5f);
+  ExpectNear(roughBody->velocity(), BodyOf(fine).velocity(), 1e-5f);
+  // A force acts over the whole step it was given for, every piece of it.
+  roughBody->AddForce({120, 0, 0}, engine::ForceMode::Force);
+  coarse.RunFixedStep(1.0f / 30.0f);
+  EXPECT_NEAR(roughBody->velocity().x, 4.0f, 1e-4f);
+
+  // Past the guard the world runs slow instead of taking unstable steps.
+  coarseWorld.maxSubSteps = 2;
+  Vector3 before = roughBody->velocity();
+  coarse.RunFixedStep(1.0f);
+  EXPECT_NEAR(roughBody->velocity().y - before.y, -9.81f * 2.0f / 120.0f, 1e-4f);
+}
+
 TEST_F(PhysicsWorldTest, RayTestAgainstOneColliderSeesOnlyThatCollider) {
   engine::GameObject& lower = StaticBox("Lower", {0, 0, 0}, {1, 1, 1});
   engine::GameObject& upper = StaticBox("Upper", {0, 2, 0}, {1, 1, 1});
@@ -125,6 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxRayCase{{0, 5, 0}, {0, 1, 0}, false, {}, {}},     // pointing away
                       BoxRayCase{{2, 5, 0}, {0, -1, 0}, false, {}, {}},    // beside it
                       BoxRayCase{{0, 0, 0}, {0, -1, 0}, false, {}, {}}));  // from inside
+
+TEST_F(PhysicsWorldTest, BoundsFollowTheColliderAsItStandsNow) {
+  engine::GameObject& box = StaticBox("Box", {1, 2, 3}, {2, 4, 6});
+  engine::Bounds bounds = box.GetComponent<Collider>()->bounds();
+  ExpectNear(bounds.center, {1, 2, 3}, 1e-4f);
+  ExpectNear(bounds.size(), {2, 4, 6}, 1e-3f);
+  box.transform().localRotation = engine::Quaternion::Euler(0, 90, 0);
+  box.transform().localScale = {2, 2, 2};
+  bounds = box.GetComponent<Collider>()->bounds();
+  ExpectNear(bounds.size(), {12, 8, 4}, 1e-3f);
+}
 
 TEST_F(PhysicsWorldTest, RayTestOnARotatedScaledDieHitsItsTopFace) {
   engine::GameObject& die = Die("Die", {1, 2, 3}, 1.0f);
@@ -292,6 +328,30 @@ TEST_F(PhysicsWorldTest, ColliderJoiningABodyMovesWithIt) {
   EXPECT_NEAR(hit.point.y, 2.5f, 1e-2f);
   // The body's mass now sits in both shapes: a bigger moment about the z axis.
   EXPECT_GT(BodyOf(body).inertiaTensor().z, BodyOf(body).inertiaTensor().x);
+}
+
+TEST_F(PhysicsWorldTest, EachColliderOfABodyKeepsItsOwnLayer) {
+  Floor(0.0f, 11);
+  engine::GameObject& body = Box("Body", {0, 3, 0});
+  body.layer = 8;
+  engine::GameObject& keel = scene.CreateGameObject("Keel");
+  keel.layer = 9;
+  keel.transform().SetParent(&body.transform());
+  keel.transform().localPosition = {0, -1.5f, 0};
+  keel.AddComponent<engine::SphereCollider>()->radius = 0.3f;
+  world.IgnoreLayerCollision(9, 11);
+  BodyOf(body).constraints = engine::RigidbodyConstraints::FreezeRotation;
+  Seconds(2.0f);
+  // The box stands on the floor; the keel hangs through it.
+  EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(keel.transform().position().y, -1.0f, 0.02f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(world.Raycast({0, -5, 0}, {0, 1, 0}, 10, 1 << 9, hit));
+  EXPECT_EQ(hit.collider, keel.GetComponent<Collider>());
+  ASSERT_TRUE(world.Raycast({0, -5, 0}, {0, 1, 0}, 10, 1 << 8, hit));
+  EXPECT_EQ(hit.collider, body.GetComponent<Collider>());
+  std::vector<Collider*> near = world.OverlapSphere({0, -1, 0}, 0.1f, 1 << 8);
+  EXPECT_TRUE(near.empty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/GraphicsContext.h"
+#include "engine/render/SpriteBatch.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace render_test {
@@ -60,6 +62,28 @@ TEST_F(CaptureFiles, ClearBackgroundStaysTransparentAroundOpaqueShapes) {
   ASSERT_NE(picture, nullptr);
   EXPECT_FLOAT_EQ(picture->GetPixel(2, 2).a, 0.0f);
   EXPECT_FLOAT_EQ(picture->GetPixel(kWidth / 2, kHeight / 2).a, 1.0f);
+}
+
+TEST_F(CaptureFiles, ANewContextRebuildsEveryGpuCopy) {
+  auto texture = std::make_shared<Texture>(2, 2, Color::white());
+  auto material = Solid(Color(0.9f, 0.5f, 0.1f));
+  material->texture = texture;
+  AddCube("Cube", {0, 0, 0}, material, 2.0f);
+  camera->AddOverlayDrawer([&](const Camera& drawing) {
+    SpriteBatch& batch = SpriteBatch::Shared();
+    batch.Begin(drawing);
+    batch.DrawQuad(nullptr, {{-2, -1.6f, 1}, {0, 0}, Color::blue()}, {{-1.5f, -1.6f, 1}, {1, 0}, Color::blue()},
+                   {{-1.5f, -1.1f, 1}, {1, 1}, Color::blue()}, {{-2, -1.1f, 1}, {0, 1}, Color::blue()});
+    batch.End();
+  });
+  auto before = Render();
+  ASSERT_NE(before, nullptr);
+  // The renderer is told its context is gone; the next capture starts a fresh one.
+  GraphicsContext::Detach();
+  ASSERT_TRUE(OffscreenContext::MakeCurrent());
+  auto after = Render();
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(before->pixels, after->pixels);
 }
 
 TEST_F(CaptureFiles, ImpossibleSizesAndPathsFailWithoutCrashing) {

@@ -98,4 +98,20 @@ TEST(TextLayoutTest, JapaneseGlyphsComeFromTheJapaneseFace) {
   EXPECT_GT(inked, 50);
 }
 
+TEST(TextLayoutTest, SharperRasterKeepsTheLayoutSize) {
+  Font& font = *Font::Default();
+  TextSettings sharp = Settings();
+  sharp.pixelsPerUnit = 2.0f;
+  TextLayout normal = TextLayout::Build(font, "Dice 振", Settings());
+  TextLayout doubled = TextLayout::Build(font, "Dice 振", sharp);
+  EXPECT_NEAR(doubled.size.x, normal.size.x, normal.size.x * 0.05f);
+  EXPECT_NEAR(doubled.size.y, normal.size.y, 1.0f);
+  ASSERT_EQ(doubled.glyphs.size(), normal.glyphs.size());
+  const auto& a = normal.glyphs.back();
+  const auto& b = doubled.glyphs.back();
+  // Twice the pixels in the same space (hinting moves either by a pixel or two).
+  EXPECT_NEAR(b.atlasRect.height / a.atlasRect.height, 2.0f, 0.2f);
+  EXPECT_NEAR(b.quad.height / a.quad.height, 1.0f, 0.1f);
+}
+
 }  // namespace

@@ -244,6 +244,7 @@ TEST_F(OrinFileManagerTest, BadSchemeFailsWithAClearError) {
 TEST_F(OrinFileManagerTest, StalledDownloadTimesOutAfterTheSettingWithoutProgress) {
   server_.SetRoute("/stall.bin", Route::Stall(std::string(4000, 's')));
   OrinFileManager::GetInstance()->downloadTimeOut = 1.0f;  // ten frames of 0.1 s
+  frameGap_ = std::chrono::milliseconds(20);                // 200 ms for the first bytes to come
   OrinFile* file = OrinFileManager::Load(server_.Url("/stall.bin"), FILE_TYPE::BYTES, LOAD_TYPE::DEFAULT);
   RunUntilSettled(*file);
   EXPECT_TRUE(file->IsLoadError());
@@ -255,11 +256,11 @@ TEST_F(OrinFileManagerTest, StalledDownloadTimesOutAfterTheSettingWithoutProgres
 
 TEST_F(OrinFileManagerTest, ProgressRestartsTheTimeOut) {
   server_.SetRoute("/slow.txt", Route::Trickle(std::string(100, 't'), 60));
-  OrinFileManager::GetInstance()->downloadTimeOut = 1.0f;
-  frameGap_ = std::chrono::milliseconds(20);  // bytes arrive every three frames
+  OrinFileManager::GetInstance()->downloadTimeOut = 2.0f;  // twenty frames of 0.1 s
+  frameGap_ = std::chrono::milliseconds(20);                // bytes arrive every three frames
   OrinFile* file = OrinFileManager::Load(server_.Url("/slow.txt"), FILE_TYPE::TEXT, LOAD_TYPE::DEFAULT);
   RunUntilSettled(*file);
-  EXPECT_GT(scene_.time().time(), 1.0f) << "the whole download took longer than the time-out";
+  EXPECT_GT(scene_.time().time(), 2.0f) << "the whole download took longer than the time-out";
   ASSERT_TRUE(file->IsLoadEnd()) << testing::PrintToString(log_);
   EXPECT_EQ(file->Text(), std::string(100, 't'));
 }
@@ -281,10 +282,8 @@ TEST_F(OrinFileManagerTest, VersionedReDownloadIsServedFromTheCache) {
   server_.SetRoute("/Setting.csv", Route::Ok("Changed,on the server\n"));
   OrinFile* again = OrinFileManager::Load(OrinCsvLineData(0, "x," + server_.Url("/Setting.csv") + ",4"),
                                           FILE_TYPE::CSV, LOAD_TYPE::DEFAULT);
-  EXPECT_NE(again, first);
-  engine::HeadlessHost nextHost(nextRun, 0.1f);
-  nextHost.Step();
-  ASSERT_TRUE(again->IsLoadEnd());
+  EXPECT_NE(nextRun.Find("FileManager"), nullptr);
+  ASSERT_TRUE(again->IsLoadEnd()) << "served from the cache within the call, no frame needed";
   EXPECT_EQ(again->Csv()->CsvLines()[0].ParseString(0), "Language");
   EXPECT_EQ(server_.Hits("/Setting.csv"), 1);
   scene_.MakeCurrent();

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string output;
+};
+
+ToolRun RunTool(const std::string& arguments) {
+  const std::string command = std::string(ORIN_CSV_PATH) + " " + arguments + " 2>/dev/null";
+  ToolRun run{-1, {}};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), got);
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(OrinCsvTool, PrintsEachLineAsAJsonArrayOfItsCells) {
+  const auto file = std::filesystem::temp_directory_path() / ("orin-csv-" + std::to_string(::getpid()) + ".csv");
+  std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" "Text,\"Hello, \"\"world\"\"\",line\\nbreak\r\n\n,あ,\n";
+  const ToolRun run = RunTool(file.string());
+  std::filesystem::remove(file);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output,
+            "[\"Text\",\"Hello, \\\"world\\\"\",\"line\\nbreak\",\"\"]\n"
+            "[]\n"
+            "[\"\",\"あ\"]\n");
+}
+
+TEST(OrinCsvTool, ReportsWhatItCannotRead) {
+  EXPECT_EQ(RunTool("/nonexistent/file.csv").status, 1);
+  EXPECT_EQ(RunTool(std::filesystem::temp_directory_path().string()).status, 1);
+  EXPECT_EQ(RunTool("").status, 2);
+}
+
+}  // namespace
