@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Input.h"
@@ -29,19 +32,29 @@
 
 namespace {
 
-// The table seen from above and a little from the near side, so the dice show their sides.
-void AddTableCamera(engine::Scene& scene, engine::Camera*& camera) {
+constexpr float kTableFieldOfView = 40.0f;
+// The layout's design aspect (2:3): at it the table fills the screen's width and height.
+constexpr float kDesignAspect = 2.0f / 3.0f;
+
+// The table seen straight from above, far enough that the whole arena fills the screen at
+// the design aspect; taller screens get the wider view of the arena offset.
+engine::Camera& AddTableCamera(engine::Scene& scene, const TableSceneOptions& table) {
+  float halfHeight = std::max(table.arenaDepth * 0.5f, table.arenaWidth * 0.5f / kDesignAspect);
+  float distance = halfHeight / std::tan(kTableFieldOfView * 0.5f * engine::Mathf::Deg2Rad);
   engine::GameObject& object = scene.CreateGameObject("TableCamera");
   object.tag = "MainCamera";
-  object.transform().localPosition = {0.0f, 14.0f, -2.5f};
-  object.transform().LookAt({0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 1.0f});
-  camera = object.AddComponent<engine::Camera>();
-  camera->fieldOfView = 40.0f;
+  object.transform().localPosition = {0.0f, distance, 0.0f};
+  object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  auto* camera = object.AddComponent<engine::Camera>();
+  camera->fieldOfView = kTableFieldOfView;
+  camera->farClipPlane = distance * 2.0f;
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = {0.05f, 0.16f, 0.10f, 1.0f};
   camera->depth = -1.0f;
+  return *camera;
 }
 
+// From the far right corner, high enough that its glare on the felt falls outside the view.
 void AddKeyLight(engine::Scene& scene) {
   engine::GameObject& object = scene.CreateGameObject("KeyLight");
   object.transform().localPosition = {-6.0f, 12.0f, 8.0f};
@@ -153,11 +166,11 @@ void Program::BuildScene() {
   scene_->MakeCurrent();
   engine::Renderer::Install(*scene_);
   scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
-  TableSceneParts table = BuildTableScene(*scene_);
-  engine::Camera* tableCamera = nullptr;
-  AddTableCamera(*scene_, tableCamera);
+  TableSceneOptions tableOptions;
+  TableSceneParts table = BuildTableScene(*scene_, tableOptions);
+  engine::Camera& tableCamera = AddTableCamera(*scene_, tableOptions);
   AddKeyLight(*scene_);
-  BuildTableUi(*scene_, table, *tableCamera);
+  BuildTableUi(*scene_, table, tableCamera);
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {

@@ -10,7 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -39,8 +38,12 @@ void SetUpPhysics(engine::Scene& scene, engine::PhysicsWorld& physics, const Tab
 engine::GameObject& AddFloor(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options) {
   engine::GameObject& floor = scene.CreateGameObject("Floor", &table);
   floor.layer = TableLayers::kGround;
-  auto* plane = floor.AddComponent<engine::PlaneCollider>();
-  plane->material = options.floorSurface;
+  // A thick slab rather than an infinite plane: box contacts hold a fast die at the surface
+  // where a plane contact lets a die driven hard into it sink and spin in place.
+  auto* slab = floor.AddComponent<engine::BoxCollider>();
+  slab->center = {0.0f, -kWallThickness * 0.5f, 0.0f};
+  slab->size = {options.arenaWidth + 2.0f * kWallThickness, kWallThickness, options.arenaDepth + 2.0f * kWallThickness};
+  slab->material = options.floorSurface;
   floor.AddComponent<DiceGround>();
   engine::GameObject& felt = scene.CreateGameObject("Felt", &floor.transform());
   felt.layer = TableLayers::kGround;

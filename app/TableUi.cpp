@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kAtlasPath = "Atlas/ui";
 const engine::Color kButtonColor{0.96f, 0.96f, 0.93f, 1.0f};
 const engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+// The atlas's symbols are white, to be tinted: the die on the roll button is ink-dark.
+const engine::Color kIconColor{0.10f, 0.24f, 0.16f, 1.0f};
 
 engine::GameObject& AddChild(engine::Scene& scene, const char* name, engine::GameObject& parent) {
   engine::GameObject& child = scene.CreateGameObject(name, &parent.transform());
@@ -70,6 +72,7 @@ engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& pa
   icon.transform().localPosition = {0.0f, 0.0f, -0.1f};
   engine::UISprite& die = AddSprite(icon, atlas, "icon_roll");
   die.depth = 1;
+  die.color = kIconColor;
   die.MakePixelPerfect();
   button.AddComponent<engine::UITouchBox>()->size = {240.0f, 150.0f, 0.0f};
   auto* press = button.AddComponent<OrinVistaSimpleButton>();

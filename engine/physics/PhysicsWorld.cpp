@@ -233,7 +233,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   bullet->setLinearVelocity(btVector3(0, 0, 0));
   bullet->setAngularVelocity(btVector3(0, 0, 0));
   bullet->clearForces();
-  body.knownPosition_ = body.transform().position() + Vector3(1, 0, 0);  // force the teleport below
+  body.poseKnown_ = false;  // take the transform's pose below
   body.inWorld_ = true;
   body.AddToDynamics();
   body.SyncFromTransform();
@@ -431,10 +431,12 @@ void PhysicsWorld::Step(float dt, bool firstPiece) {
   info.m_restitutionVelocityThreshold = bounceThreshold;
 
   SyncColliders();
+  BeginFramePass();
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     bodies_[i]->Prepare();
     bodies_[i]->BeforeStep(dt, firstPiece);
   }
+  framesCached_ = false;
   for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->Sync(dt);
 
   dynamics_->stepSimulation(dt, 0, dt);
@@ -499,7 +501,39 @@ void PhysicsWorld::WriteBackPoses() {
   // Parents first, so that a child body's pose is not shifted by its parent's write.
   auto deeper = [](const Rigidbody* a, const Rigidbody* b) { return a->hierarchyDepth() < b->hierarchyDepth(); };
   if (!std::is_sorted(bodies_.begin(), bodies_.end(), deeper)) std::stable_sort(bodies_.begin(), bodies_.end(), deeper);
+  BeginFramePass();
   for (Rigidbody* body : bodies_) body->WriteBack();
+  framesCached_ = false;
+}
+
+void PhysicsWorld::BeginFramePass() {
+  frame_.parent = nullptr;
+  framesCached_ = true;
+}
+
+const PhysicsWorld::ParentFrame& PhysicsWorld::FrameOf(const Transform& parent) {
+  // Bodies of one parent come one after another: one frame is kept, within a pass only,
+  // since code may move anything between passes.
+  if (framesCached_ && frame_.parent == &parent) return frame_;
+  frame_.parent = framesCached_ ? &parent : nullptr;
+  frame_.position = parent.position();
+  frame_.rotation = parent.rotation();
+  frame_.scale = parent.lossyScale();
+  frame_.hasToLocal = false;
+  frame_.of = &parent;
+  return frame_;
+}
+
+const Matrix4x4& PhysicsWorld::ToLocal(const ParentFrame& frame) {
+  if (!frame.hasToLocal) {
+    frame_.toLocal = frame.of->worldToLocalMatrix();
+    frame_.hasToLocal = true;
+  }
+  return frame_.toLocal;
+}
+
+void PhysicsWorld::ForgetFramesUnder(const Transform& moved) {
+  if (frame_.parent && frame_.parent->IsChildOf(moved)) frame_.parent = nullptr;
 }
 
 void PhysicsWorld::ReportBrokenJoints() {

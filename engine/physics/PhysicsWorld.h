@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Collision.h"
@@ -28,6 +30,7 @@ class GameObject;
 class MessageTable;
 class Rigidbody;
 class Scene;
+class Transform;
 
 // The scene's rigid-body world over Bullet. The frame loop calls OnFixedStep once per fixed
 // step (the scene's fixed delta, which Install sets to fixedTimeStep); a longer step is cut
@@ -87,6 +90,17 @@ class PhysicsWorld : public SceneSystem {
   friend class Collider;
   friend class FixedJoint;
   friend class Rigidbody;
+
+  // A parent transform's world pose, kept while the bodies under it are synced or written.
+  struct ParentFrame {
+    const Transform* parent = nullptr;  // the cached parent, null when nothing is cached
+    const Transform* of = nullptr;      // the parent these values are for
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    Matrix4x4 toLocal;
+    bool hasToLocal = false;
+  };
 
   // A pair of touching colliders, ordered by their registration number so that messages go
   // out in the same order on every run.
@@ -149,6 +163,11 @@ class PhysicsWorld : public SceneSystem {
 
   void Step(float dt, bool firstPiece);
   void WriteBackPoses();
+  void BeginFramePass();
+  const ParentFrame& FrameOf(const Transform& parent);
+  const Matrix4x4& ToLocal(const ParentFrame& frame);
+  // A written body moved everything under it: a cached frame below it is stale.
+  void ForgetFramesUnder(const Transform& moved);
   void ReportBrokenJoints();
   void CollectContacts();
   void DeliverContactEvents();
@@ -174,6 +193,8 @@ class PhysicsWorld : public SceneSystem {
   std::vector<FixedJoint*> joints_;
   std::array<std::uint32_t, LayerCount> layerMasks_{};
   std::uint64_t nextColliderId_ = 1;
+  ParentFrame frame_;
+  bool framesCached_ = false;
   bool filtersDirty_ = false;
 
   ContactSet contacts_;     // contacts of the last step

@@ -204,9 +204,7 @@ void Rigidbody::CreateBody() {
   body_->setUserIndex(PhysicsTags::kBody);
   body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  knownPosition_ = transform().position();
-  knownRotation_ = transform().rotation();
-  btTransform pose = BulletConvert::ToBt(knownPosition_, knownRotation_);
+  btTransform pose = BulletConvert::ToBt(transform().position(), transform().rotation().normalized());
   body_->setCenterOfMassTransform(pose);
   body_->setInterpolationWorldTransform(pose);
   shapeDirty_ = true;
@@ -378,18 +376,43 @@ void Rigidbody::RebuildShape() {
 
 // --- the step -----------------------------------------------------------------------------------
 
+bool Rigidbody::TransformMoved() {
+  const Transform& own = transform();
+  if (!poseKnown_ || own.parent() != knownParent_ || own.localPosition != knownLocalPosition_ ||
+      own.localRotation != knownLocalRotation_) {
+    return true;
+  }
+  if (!knownParent_) return false;
+  const PhysicsWorld::ParentFrame& frame = world_->FrameOf(*knownParent_);
+  return frame.position != knownParentPosition_ || frame.rotation != knownParentRotation_ ||
+         frame.scale != knownParentScale_;
+}
+
+void Rigidbody::RememberTransform() {
+  const Transform& own = transform();
+  knownParent_ = own.parent();
+  knownLocalPosition_ = own.localPosition;
+  knownLocalRotation_ = own.localRotation;
+  if (knownParent_) {
+    const PhysicsWorld::ParentFrame& frame = world_->FrameOf(*knownParent_);
+    knownParentPosition_ = frame.position;
+    knownParentRotation_ = frame.rotation;
+    knownParentScale_ = frame.scale;
+  }
+  poseKnown_ = true;
+}
+
 void Rigidbody::SyncFromTransform() {
+  if (!TransformMoved()) return;
   Vector3 position = transform().position();
   Quaternion rotation = transform().rotation();
-  if (position == knownPosition_ && rotation == knownRotation_) return;
   WakeNeighboursIfAsleep();
   btTransform pose = BulletConvert::ToBt(position, rotation.normalized());
   body_->setCenterOfMassTransform(pose);
   body_->setInterpolationWorldTransform(pose);
   world_->dynamics().updateSingleAabb(body_.get());
   body_->activate(true);
-  knownPosition_ = position;
-  knownRotation_ = rotation;
+  RememberTransform();
 }
 
 // Bodies touching an awake body share its island and are awake already; a sleeping body
@@ -434,16 +457,22 @@ void Rigidbody::BeforeStep(float dt, bool firstPiece) {
 }
 
 void Rigidbody::WriteBack() {
+  // Asleep: only a parent's move of this step can have shifted the transform.
+  if (!body_->isActive() && !TransformMoved()) return;
   Transform& own = transform();
   const btTransform& pose = body_->getWorldTransform();
-  if (!body_->isActive()) {
-    // Asleep: only a parent's move of this frame can have shifted the transform.
-    if (own.position() == knownPosition_ && own.rotation() == knownRotation_) return;
+  Vector3 position = BulletConvert::FromBt(pose.getOrigin());
+  Quaternion rotation = BulletConvert::FromBt(pose.getRotation());
+  if (const Transform* parent = own.parent()) {
+    const PhysicsWorld::ParentFrame& frame = world_->FrameOf(*parent);
+    own.localPosition = world_->ToLocal(frame).MultiplyPoint3x4(position);
+    own.localRotation = Quaternion::Inverse(frame.rotation) * rotation;
+  } else {
+    own.localPosition = position;
+    own.localRotation = rotation;
   }
-  own.SetPosition(BulletConvert::FromBt(pose.getOrigin()));
-  own.SetRotation(BulletConvert::FromBt(pose.getRotation()));
-  knownPosition_ = own.position();
-  knownRotation_ = own.rotation();
+  RememberTransform();
+  if (own.childCount() > 0) world_->ForgetFramesUnder(own);
 }
 
 int Rigidbody::hierarchyDepth() const {

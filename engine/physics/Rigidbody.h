@@ -16,6 +16,7 @@ namespace engine {
 
 class Collider;
 class PhysicsWorld;
+class Transform;
 
 // A simulated body. Its shape is made of the colliders on its object and on descendants
 // that have no body of their own; its centre of mass is the object's origin. The body
@@ -98,6 +99,8 @@ class Rigidbody : public Component {
   void RebuildShape();
   // Before each step: teleports made through the transform, pending moves, drag, gravity.
   void SyncFromTransform();
+  bool TransformMoved();
+  void RememberTransform();
   void ApplyMoves();
   void WakeNeighboursIfAsleep();
   void BeforeStep(float dt, bool firstPiece);
@@ -121,9 +124,15 @@ class Rigidbody : public Component {
   float appliedSleepThreshold_ = -1.0f;
   int appliedLayer_ = -1;
 
-  // Pose last written to (or read from) the transform: a difference is a teleport.
-  Vector3 knownPosition_;
-  Quaternion knownRotation_;
+  // The transform as last written or read: a difference is a teleport. Local values and the
+  // parent's world pose are compared, so nothing is recomputed for an unmoved body.
+  const Transform* knownParent_ = nullptr;
+  Vector3 knownLocalPosition_;
+  Quaternion knownLocalRotation_;
+  Vector3 knownParentPosition_;
+  Quaternion knownParentRotation_;
+  Vector3 knownParentScale_;
+  bool poseKnown_ = false;
   bool hasMovePosition_ = false;
   bool hasMoveRotation_ = false;
   Vector3 movePosition_;

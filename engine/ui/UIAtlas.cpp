@@ -18,7 +18,16 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(std::string_view json, std::shared_pt
   }
   auto atlas = std::make_shared<UIAtlas>();
   atlas->texture_ = std::move(texture);
-  for (const auto& [name, entry] : document["sprites"].items()) {
+  try {
+    atlas->ReadSprites(document["sprites"]);
+  } catch (const nlohmann::json::exception& error) {
+    throw std::runtime_error(std::string("atlas sprite entry is malformed: ") + error.what());
+  }
+  return atlas;
+}
+
+void UIAtlas::ReadSprites(const nlohmann::json& sprites) {
+  for (const auto& [name, entry] : sprites.items()) {
     if (!entry.is_object()) throw std::runtime_error("atlas sprite " + name + " is not an object");
     UISpriteData sprite;
     sprite.name = name;
@@ -33,9 +42,8 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(std::string_view json, std::shared_pt
       sprite.borderRight = border[2].get<int>();
       sprite.borderTop = border[3].get<int>();
     }
-    atlas->sprites_[name] = sprite;
+    sprites_[name] = sprite;
   }
-  return atlas;
 }
 
 std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view path) {
@@ -55,11 +63,8 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(std::string_view path) {
     auto atlas = FromJson(text.str(), std::move(texture));
     cache[std::string(path)] = atlas;
     return atlas;
-  } catch (const std::exception& error) {
+  } catch (const std::runtime_error& error) {
     Console::Error("Atlas " + file.string() + ": " + error.what());
-    return nullptr;
-  } catch (...) {
-    Console::Error("Atlas " + file.string() + ": malformed entry");
     return nullptr;
   }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Rect.h"
 
 namespace engine {
@@ -44,6 +46,8 @@ class UIAtlas {
   Rect UvRect(const UISpriteData& sprite) const;
 
  private:
+  void ReadSprites(const nlohmann::json& sprites);
+
   std::shared_ptr<Texture> texture_;
   std::map<std::string, UISpriteData, std::less<>> sprites_;
 };

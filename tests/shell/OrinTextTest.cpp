@@ -12,13 +12,19 @@
 
 namespace {
 
+// The repository root; ctest gives it to every test.
+std::filesystem::path SourceDir() {
+  const char* root = std::getenv("DICE_SOURCE_DIR");
+  return root ? std::filesystem::path(root) : std::filesystem::current_path();
+}
+
 using engine::Localization;
 
 class OrinTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Localization::Clear();
-    Localization::LoadDirectory(std::filesystem::path(std::getenv("DICE_SOURCE_DIR")) / "assets/localization");
+    Localization::LoadDirectory(SourceDir() / "assets/localization");
   }
   void TearDown() override {
     Localization::Clear();

@@ -195,21 +195,3 @@ BENCHMARK(BM_DiceSettled)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->It
 }  // namespace
 
 BENCHMARK_MAIN();
-namespace {
-void BM_Probe(benchmark::State& state) {
-  Table table(static_cast<int>(state.range(0)));
-  table.Throw();
-  for (auto _ : state) {
-    for (int i = 0; i < 60 * 30; ++i) {
-      table.Frame();
-      if (i % 120 == 119) {
-        float v = 0, w = 0;
-        int awake = 0, moving = 0;
-        for (auto* b : table.dice) { v = std::max(v, b->velocity().magnitude()); w = std::max(w, b->angularVelocity().magnitude()); awake += !b->IsSleeping(); moving += b->velocity().magnitude() > 0.1f || b->angularVelocity().magnitude() > 0.1f; }
-        printf("t=%d v=%f w=%f awake=%d moving=%d\n", i / 60, v, w, awake, moving);
-      }
-    }
-  }
-}
-BENCHMARK(BM_Probe)->Arg(300)->Iterations(1);
-}

@@ -2,7 +2,8 @@
 // generated lines: argument 0 is the differential test's mix (commas, quotes, doubled
 // quotes, CR, the escape backslash + n, spaces and multi-byte text in short random
 // pieces), argument 1 lines shaped like the framework's data files. Bytes per second are
-// of line text scanned.
+// of line text scanned. Both sides hand every cell to the same tally, which reads its
+// position and length, so neither can skip working them out.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,19 @@
 #include "tests/framework/files/CsvPatternReference.h"
 
 namespace {
+
+// Cells, their total length and the sum of their offsets in their lines.
+struct CellTally {
+  std::size_t cells = 0;
+  std::size_t bytes = 0;
+  std::size_t offsets = 0;
+
+  void Add(std::string_view line, std::string_view cell) {
+    ++cells;
+    bytes += cell.size();
+    offsets += static_cast<std::size_t>(cell.data() - line.data());
+  }
+};
 
 struct Corpus {
   std::string text;
@@ -42,11 +56,11 @@ const Corpus& TheCorpus(std::int64_t which) {
 void BM_ScannerCells(benchmark::State& state) {
   const Corpus& corpus = TheCorpus(state.range(0));
   for (auto _ : state) {
-    std::size_t cells = 0;
+    CellTally tally;
     for (std::string_view line : corpus.lines) {
-      OrinCsvScanner::ForEachCell(line, [&cells](std::string_view) { ++cells; });
+      OrinCsvScanner::ForEachCell(line, [&tally, line](std::string_view cell) { tally.Add(line, cell); });
     }
-    benchmark::DoNotOptimize(cells);
+    benchmark::DoNotOptimize(tally);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
 }
@@ -56,11 +70,11 @@ void Pcre2Cells(benchmark::State& state, bool jitFastPath) {
   const Corpus& corpus = TheCorpus(state.range(0));
   CsvPatternReference reference(true, jitFastPath);
   for (auto _ : state) {
-    std::size_t cells = 0;
+    CellTally tally;
     for (std::string_view line : corpus.lines) {
-      reference.ForEachCell(line, [&cells](std::string_view) { ++cells; });
+      reference.ForEachCell(line, [&tally, line](std::string_view cell) { tally.Add(line, cell); });
     }
-    benchmark::DoNotOptimize(cells);
+    benchmark::DoNotOptimize(tally);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
 }

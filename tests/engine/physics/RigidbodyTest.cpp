@@ -307,6 +307,33 @@ TEST_F(RigidbodyTest, BouncinessDecidesHowHighABallComesBack) {
   EXPECT_LT(deadTop, 0.3f);
 }
 
+TEST_F(RigidbodyTest, FrictionCombinesBothSurfacesByTheirModes) {
+  auto slide = [&](float floorFriction, float boxFriction, engine::PhysicMaterialCombine mode) {
+    engine::Scene table{3};
+    engine::PhysicsWorld::Install(table);
+    engine::GameObject& floor = table.CreateGameObject("Floor");
+    auto* plane = floor.AddComponent<engine::PlaneCollider>();
+    plane->material = {floorFriction, floorFriction, 0.0f, mode, mode};
+    engine::GameObject& box = table.CreateGameObject("Box");
+    box.transform().localPosition = {0, 0.5f, 0};
+    auto* collider = box.AddComponent<engine::BoxCollider>();
+    collider->material = {boxFriction, boxFriction, 0.0f, mode, mode};
+    auto* body = box.AddComponent<engine::Rigidbody>();
+    for (int i = 0; i < 12; ++i) table.RunFixedStep(kStep);
+    body->SetVelocity({4, 0, 0});
+    for (int i = 0; i < 240; ++i) table.RunFixedStep(kStep);
+    return box.transform().position().x;
+  };
+  using Mode = engine::PhysicMaterialCombine;
+  // Sliding to rest from 4 m/s takes v^2 / (2 mu g).
+  auto expected = [](float mu) { return 16.0f / (2.0f * mu * 9.81f); };
+  EXPECT_NEAR(slide(0.5f, 0.5f, Mode::Average), expected(0.5f), 0.1f);
+  EXPECT_NEAR(slide(0.2f, 0.8f, Mode::Average), expected(0.5f), 0.1f);
+  EXPECT_NEAR(slide(0.2f, 0.8f, Mode::Maximum), expected(0.8f), 0.1f);
+  EXPECT_NEAR(slide(0.8f, 0.5f, Mode::Multiply), expected(0.4f), 0.1f);
+  EXPECT_GT(slide(0.0f, 0.9f, Mode::Minimum), 7.9f);  // frictionless: still sliding after 2 s
+}
+
 TEST_F(RigidbodyTest, IgnoredLayerPairsPassThroughEachOther) {
   Floor(0.0f, 8);
   engine::GameObject& ghost = Box("Ghost", {0, 2, 0});

@@ -8,6 +8,12 @@
 
 namespace {
 
+// The repository root; ctest gives it to every test.
+std::filesystem::path SourceDir() {
+  const char* root = std::getenv("DICE_SOURCE_DIR");
+  return root ? std::filesystem::path(root) : std::filesystem::current_path();
+}
+
 using engine::Localization;
 
 class LocalizationTest : public ::testing::Test {
@@ -42,7 +48,7 @@ TEST_F(LocalizationTest, MissingKeyShowsTheKeyAndUnknownLanguageIsRefused) {
 }
 
 TEST_F(LocalizationTest, LoadsOneTablePerFileOfAFolder) {
-  Localization::LoadDirectory(std::filesystem::path(std::getenv("DICE_SOURCE_DIR")) / "assets/localization");
+  Localization::LoadDirectory(SourceDir() / "assets/localization");
   auto names = Localization::languages();
   EXPECT_NE(std::find(names.begin(), names.end(), "Japanese"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "English"), names.end());

@@ -96,6 +96,8 @@ TEST(UIDrawerTest, SlicedSpritesKeepTheirBordersAndSimpleOnesTakePixelSize) {
 TEST(UIDrawerTest, AtlasWithoutSpritesIsAnError) {
   EXPECT_THROW(engine::UIAtlas::FromJson("{\"frames\": {}}", nullptr), std::runtime_error);
   EXPECT_THROW(engine::UIAtlas::FromJson("not json", nullptr), std::runtime_error);
+  EXPECT_THROW(engine::UIAtlas::FromJson(R"({"sprites": {"a": {"x": "left"}}})", nullptr), std::runtime_error);
+  EXPECT_THROW(engine::UIAtlas::FromJson(R"({"sprites": {"a": [1, 2]}})", nullptr), std::runtime_error);
 }
 
 TEST(UIDrawerTest, LabelPivotPlacesTheTextAroundTheOrigin) {
@@ -113,6 +115,17 @@ TEST(UIDrawerTest, LabelPivotPlacesTheTextAroundTheOrigin) {
   quads.clear();
   label->Fill(quads);
   for (const auto& quad : quads) EXPECT_GE(quad.corners[0].x, -0.5f);
+
+  // Character cells (for ruby) are in the same local units: the first starts at the left
+  // edge, the last ends at the right edge, all within the label's height.
+  auto corners = label->GetCharCorners();
+  ASSERT_EQ(corners.size(), 9u);
+  engine::Rect r = label->localRect();
+  EXPECT_NEAR(corners.front().bottomLeft.x, r.xMin(), 0.51f);
+  EXPECT_NEAR(corners.back().topRight.x, r.xMax(), 1.0f);
+  EXPECT_NEAR(corners.front().topRight.y, r.yMax(), 0.51f);
+  EXPECT_NEAR(corners.front().bottomLeft.y, r.yMin(), 1.0f);
+  EXPECT_LT(corners[3].bottomLeft.x, corners[4].bottomLeft.x);
 }
 
 TEST(UIDrawerTest, KeyedLabelFollowsTheLanguage) {

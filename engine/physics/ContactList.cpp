@@ -1,4 +1,4 @@
-#include "engine/physics/Collision.h"
+#include "engine/physics/ContactList.h"
 
 namespace engine {
 
