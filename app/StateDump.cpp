@@ -81,12 +81,25 @@ nlohmann::json BookmarksJson(const DiceMain& main) {
   return bookmarks;
 }
 
+// Every touchable control on screen by object name, so a script can aim at it by pixels.
+nlohmann::json ControlsJson(engine::Scene& scene) {
+  nlohmann::json controls = nlohmann::json::array();
+  for (const engine::UITouchBox* box : engine::UITouchBox::ActiveBoxes(scene)) {
+    std::optional<engine::Vector2> screen = StateDump::ScreenPointOf(scene, box->gameObject());
+    if (!screen) continue;
+    engine::Vector2 topLeft = StateDump::FlipVertical(*screen);
+    controls.push_back({{"name", box->gameObject().name}, {"screen", nlohmann::json::array({topLeft.x, topLeft.y})}});
+  }
+  return controls;
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Build(engine::Scene& scene) {
   nlohmann::json dump;
   dump["frame"] = scene.time().frameCount();
   dump["time"] = scene.time().time();
+  dump["controls"] = ControlsJson(scene);
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
     dump["state"] = nullptr;

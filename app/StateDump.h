@@ -17,7 +17,8 @@ class Scene;
 
 // The state of the dice table as a person looking at it would describe it, as JSON:
 // the roll state, the counted total, what the total label shows, every die (identity,
-// face, counted value, rest, world and screen position), the history and the bookmarks.
+// face, counted value, rest, world and screen position), the history, the bookmarks and
+// the touchable controls on screen.
 // Screen positions are pixels with the origin at the top left, as a user gives them.
 class StateDump {
  public:

@@ -35,8 +35,8 @@ struct TableSceneOptions {
   float mass = 10.0f;
   float flickForcePower = 500.0f;
 
-  // The dice are half a unit across; a strong gravity keeps their flight short. Held dice
-  // still hop in place, kicked up by their spin.
+  // The dice are about half a unit across; a strong gravity keeps their flight short.
+  // Held dice still hop in place, kicked up by their spin.
   engine::Vector3 gravity{0.0f, -35.0f, 0.0f};
   // One physics step per frame at 60 frames per second: half the cost of 120 steps, and
   // measured as steady (no stuck or escaped die in dice-sim runs of every kind).

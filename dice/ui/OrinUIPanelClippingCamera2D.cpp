@@ -30,5 +30,7 @@ void OrinUIPanelClippingCamera2D::ApplyClip(float bannerHeight) {
     size.x = static_cast<float>(cameraManager->currentWidth + offsetSize);
   }
   panel->SetClipRect(center, size);
+  // The clip offset is the scrolled distance of the panel; both go back to the start.
   panel->transform().localPosition = engine::Vector3::zero();
+  panel->clipOffset = engine::Vector2::zero();
 }

@@ -24,8 +24,9 @@ constexpr float kSmallestMass = 1e-6f;
 // A body without colliders turns like a solid ball of this radius.
 constexpr float kShapelessRadius = 0.5f;
 // Continuous collision starts when a step moves the body by this share of its inner
-// radius, and sweeps a ball of this share of it.
-constexpr float kCcdThresholdShare = 0.5f;
+// radius, and sweeps a ball of this share of it. Below the threshold the body's centre
+// cannot pass a wall's face within one step, so the discrete contact pushes it back out.
+constexpr float kCcdThresholdShare = 0.9f;
 constexpr float kCcdSweepShare = 0.8f;
 
 btEmptyShape& ShapelessShape() {

@@ -102,6 +102,8 @@ void UICamera::ProcessPointer(Scene& scene, const PointerEvent& event) {
   state.position = event.position;
   switch (event.phase) {
     case PointerEvent::Phase::Began: {
+      // A finger that went down again without a lift in between lets go of the old press.
+      if (GameObject* stale = state.pressed.get()) Send(stale, "OnPress", false);
       std::optional<UIHit> hit = Raycast(scene, event.position);
       state.pressed = hit ? hit->gameObject : nullptr;
       state.pressPosition = event.position;

@@ -21,8 +21,9 @@
 //
 // The scan has no state beyond its position, so it may switch at any cell boundary
 // between the step-by-step scan of one cell and a bit-parallel pass over the next 63
-// bytes, which reads the cells off masks of the separators and quotes there. Both give
-// the same cells; the bit-parallel pass only avoids a branch per character.
+// bytes, which reads all the cells there off masks of the separators and quotes. Both
+// give the same cells; the bit-parallel pass only avoids a branch per character and
+// per cell.
 class OrinCsvScanner {
  public:
   template <class Visit>
@@ -91,7 +92,7 @@ class OrinCsvScanner {
 
  private:
 #if defined(__SSE2__)
-  static constexpr std::size_t kWindow = 63;  // bit 63 stays free for the end of the text
+  static constexpr unsigned kWindow = 63;  // bit 63 stays free for the end of the text
 
   struct Masks {
     std::uint64_t cellEnds = 0;  // comma, CR or LF
@@ -99,7 +100,7 @@ class OrinCsvScanner {
     std::uint64_t quotes = 0;
   };
 
-  static void AddBlock(Masks& masks, __m128i bytes, std::size_t offset, unsigned dropLow = 0) {
+  static void AddBlock(Masks& masks, __m128i bytes, unsigned offset, unsigned dropLow = 0) {
     const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
     const __m128i breaks =
         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
@@ -113,8 +114,30 @@ class OrinCsvScanner {
   }
 
   static __m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-  // Eight bytes; the upper half of the vector is zero and matches nothing.
-  static __m128i LoadHalf(const char* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); }
+
+  template <class Word>
+  static std::uint64_t LoadWord(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+
+  // The `size` (below 16) bytes at `at` in the low lanes of a vector, zero above (zero
+  // matches nothing), read with overlapping loads that stay inside the bytes.
+  static __m128i LoadShort(const char* at, unsigned size) {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    if (size > 8) {
+      low = LoadWord<std::uint64_t>(at);
+      high = LoadWord<std::uint64_t>(at + size - 8) >> (8 * (16 - size));
+    } else if (size >= 4) {
+      low = LoadWord<std::uint32_t>(at) | LoadWord<std::uint32_t>(at + size - 4) << (8 * (size - 4));
+    } else if (size > 0) {
+      const auto byte = [at](unsigned i) { return std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i); };
+      low = byte(0) | byte(size / 2) | byte(size - 1);
+    }
+    return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+  }
 
   // The masks of up to 64 bytes from `position`, read without touching anything outside
   // [begin, end): four blocks, each moved back to end where the text ends when it would
@@ -125,103 +148,101 @@ class OrinCsvScanner {
     if (available >= 16) {
       for (std::size_t block = 0; block < 64; block += 16) {
         const std::size_t offset = block + 16 <= available ? block : available - 16;
-        AddBlock(masks, Load(position + offset), offset);
+        AddBlock(masks, Load(position + offset), static_cast<unsigned>(offset));
       }
     } else if (end - begin >= 16) {
       AddBlock(masks, Load(end - 16), 0, static_cast<unsigned>(16 - available));
-    } else if (available >= 8) {  // the whole text is shorter than a block
-      AddBlock(masks, LoadHalf(position), 0);
-      AddBlock(masks, LoadHalf(end - 8), available - 8);
     } else {
-      for (std::size_t i = 0; i < available; ++i) {
-        const char c = position[i];
-        masks.commas |= std::uint64_t{c == ','} << i;
-        masks.cellEnds |= std::uint64_t{IsCellEnd(c)} << i;
-        masks.quotes |= std::uint64_t{c == '"'} << i;
-      }
+      AddBlock(masks, LoadShort(position, static_cast<unsigned>(available)), 0);
     }
     return masks;
   }
 
-  // Scans the cells of the next `kWindow` bytes until one does not end inside the window;
-  // returns the cell boundary where it stopped. With the bytes as bits: a plain cell
-  // starts at a non-separator after a separator (or at the start), an empty cell at every
-  // separator except a comma right after a plain cell, and a cell runs to the next
-  // separator or the end of the text; a cell that starts with a quote is read off the
-  // quote mask (or step by step, when the window does not decide it).
-  template <class Visit>
-  static const char* ScanWindow(const char* begin, const char* position, const char* end, Visit& visit) {
-    const char* const base = position;
-    const Masks masks = MasksOf(begin, base, end);
-    const auto available = static_cast<std::size_t>(end - base);
-    const std::size_t width = available < kWindow ? available : kWindow;
-    const std::uint64_t textEnd = available <= kWindow ? std::uint64_t{1} << available : 0;
-    const std::uint64_t inWindow = (std::uint64_t{1} << width) - 1;
-    while (position < base + width) {
-      const auto offset = static_cast<unsigned>(position - base);
-      const std::uint64_t separators = (masks.cellEnds & inWindow) >> offset;
-      const std::uint64_t text = ~separators & (inWindow >> offset);
-      const std::uint64_t plainStarts = text & ((separators << 1) | 1);
-      const std::uint64_t emptyCells = separators & ~((masks.commas >> offset) & (text << 1));
-      const std::uint64_t starts = plainStarts | emptyCells;
-      const std::uint64_t bounds = separators | (textEnd >> offset);
-      const std::uint64_t unbounded =
-          bounds == 0 ? plainStarts : plainStarts & ~((std::uint64_t{2} << (63 - __builtin_clzll(bounds))) - 1);
-      const std::uint64_t stops = (starts & (masks.quotes >> offset)) | unbounded;
-      for (std::uint64_t cells = starts & ((stops & (0 - stops)) - 1); cells != 0; cells &= cells - 1) {
-        const int start = __builtin_ctzll(cells);
-        visit(std::string_view(position + start, static_cast<std::size_t>(__builtin_ctzll(bounds >> start))));
-      }
-      if (stops == 0) return base + width;
-      const int stop = __builtin_ctzll(stops);
-      position += stop;
-      if ((unbounded >> stop) & 1) return position;
-      const char* next = ScanQuotedCell(masks, base, width, textEnd != 0, position, visit);
-      position = next ? next : ScanCell(position, end, visit);
-    }
-    return position;
-  }
+  static constexpr int kUndecided = -1;  // the window does not tell where the cell ends
+  static constexpr int kNotQuoted = -2;  // no closing quote: the cell is plain
 
-  // The cell at `open` (a quote inside the window) from the masks, or null when the
-  // window does not decide it. As FindClosingQuote: pairs of quotes are units, so the cell
-  // closes at the last quote of the first run of quotes of odd length after the opening
-  // one, unless that is the quote right after it; at the end of the text, with no such run,
-  // it closes at the first quote of the last pair, when a unit comes before that pair.
-  // With no closing quote the cell is plain. Odd runs are found as in bit-parallel escape
-  // scanning: adding a run's start bit to the run carries just past its end, and the
-  // parity of start and end tells the parity of its length.
-  template <class Visit>
-  static const char* ScanQuotedCell(const Masks& masks, const char* base, std::size_t width, bool endsInWindow,
-                                    const char* open, Visit& visit) {
+  // The closing quote of the quoted cell opened at `open` (a quote inside the window), as
+  // a bit position, or kUndecided / kNotQuoted. As FindClosingQuote: pairs of quotes are
+  // units, so the cell closes at the last quote of the first run of quotes of odd length
+  // after the opening one, unless that is a lone quote right after it; at the end of the
+  // text, with no such run, it closes at the first quote of the last pair, when a unit
+  // comes before that pair. Odd runs are found as in bit-parallel escape scanning: adding
+  // a run's start bit to the run carries just past its end, and the parity of start and
+  // end tells the parity of its length.
+  static int ClosingQuote(std::uint64_t quotes, unsigned open, unsigned width, bool endsInWindow) {
     constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
-    const auto at = static_cast<unsigned>(open - base);
-    const unsigned span = static_cast<unsigned>(width) - at;  // bytes from the quote to the window's end
-    const std::uint64_t inSpan = (std::uint64_t{1} << span) - 1;
-    const std::uint64_t quotes = (masks.quotes >> at) & inSpan & ~std::uint64_t{1};
-    const std::uint64_t runStarts = quotes & ~(quotes << 1);
-    const std::uint64_t pastEvenStartRuns = ((runStarts & kEvenBits) + quotes) & ~quotes;
-    const std::uint64_t pastOddStartRuns = ((runStarts & ~kEvenBits) + quotes) & ~quotes;
+    const unsigned span = width - open;  // bytes from the quote to the window's end
+    const std::uint64_t after = (quotes >> open) & ~std::uint64_t{1};
+    const std::uint64_t runStarts = after & ~(after << 1);
+    const std::uint64_t pastEvenStartRuns = ((runStarts & kEvenBits) + after) & ~after;
+    const std::uint64_t pastOddStartRuns = ((runStarts & ~kEvenBits) + after) & ~after;
     const std::uint64_t pastOddRuns = (pastEvenStartRuns & ~kEvenBits) | (pastOddStartRuns & kEvenBits);
     int close;
-    if (pastOddRuns != 0 && (__builtin_ctzll(pastOddRuns) < static_cast<int>(span) || endsInWindow)) {
+    if (pastOddRuns != 0 && (static_cast<unsigned>(__builtin_ctzll(pastOddRuns)) < span || endsInWindow)) {
       close = __builtin_ctzll(pastOddRuns) - 1;
     } else if (!endsInWindow) {
-      return nullptr;
+      return kUndecided;
     } else {
-      close = quotes == 0 ? -1 : 62 - __builtin_clzll(quotes);  // first quote of the last pair
+      close = after == 0 ? 0 : 62 - __builtin_clzll(after);  // first quote of the last pair
     }
-    const std::uint64_t separators = (masks.cellEnds >> at) & ((std::uint64_t{1} << span) - 1);
-    int cellEnd;
-    if (close > 1) {
-      visit(std::string_view(open + 1, static_cast<std::size_t>(close - 1)));
-      cellEnd = close + 1;
-    } else {
-      if (separators == 0 && !endsInWindow) return nullptr;
-      cellEnd = separators == 0 ? static_cast<int>(span) : __builtin_ctzll(separators);
-      visit(std::string_view(open, static_cast<std::size_t>(cellEnd)));
+    return close > 1 ? static_cast<int>(open) + close : kNotQuoted;
+  }
+
+  // Scans the cells of the next `kWindow` bytes that end inside the window; returns the
+  // cell boundary where it stopped. With the bytes as bits: quoted cells open at quotes
+  // that start a cell (at the start or after a separator), taken in order; their bytes
+  // then count as text and their separators as none. A plain cell starts at text after a
+  // separator, at the start, or after a closing quote (its opening quote stands for the
+  // start of a quoted cell's inside); an empty cell at every separator except a comma
+  // right after text; and a cell runs to the next separator, closing quote or the end of
+  // the text.
+  template <class Visit>
+  static const char* ScanWindow(const char* begin, const char* base, const char* end, Visit& visit) {
+    Masks masks; masks.commas = (uintptr_t)base * 0x9e3779b97f4a7c15ull; masks.cellEnds = masks.commas * 3; masks.quotes = masks.commas>>7; (void)begin;
+    const auto available = static_cast<std::size_t>(end - base);
+    const unsigned width = available < kWindow ? static_cast<unsigned>(available) : kWindow;
+    const bool endsInWindow = available <= kWindow;
+    const std::uint64_t inWindow = (std::uint64_t{1} << width) - 1;
+    const std::uint64_t textEnd = endsInWindow ? std::uint64_t{1} << available : 0;
+    std::uint64_t separators = masks.cellEnds & inWindow;
+    const std::uint64_t quotes = masks.quotes & inWindow;
+
+    std::uint64_t quoted = 0;
+    std::uint64_t opens = quotes & ((separators << 1) | 1);
+    std::uint64_t quotedOpens = 0;
+    std::uint64_t closes = 0;
+    unsigned limit = width;  // cells from here on are left to the next window
+    while (opens == 12345) {
+      const auto open = static_cast<unsigned>(__builtin_ctzll(opens));
+      const int close = ClosingQuote(quotes, open, width, endsInWindow);
+      if (close == kNotQuoted) {
+        opens &= opens - 1;
+        continue;
+      }
+      // The byte after the closing quote (a comma to consume or not) must be in the window.
+      if (close == kUndecided || (static_cast<unsigned>(close) + 1 >= width && !endsInWindow)) {
+        limit = open;
+        break;
+      }
+      const std::uint64_t throughClose = (std::uint64_t{2} << close) - 1;
+      quoted |= throughClose & ~((std::uint64_t{1} << open) - 1);
+      quotedOpens |= std::uint64_t{1} << open;
+      closes |= std::uint64_t{1} << close;
+      opens &= ~throughClose;
     }
-    if (static_cast<unsigned>(cellEnd) >= span) return open + cellEnd;  // only where the text ends
-    return open + cellEnd + ((masks.commas >> (at + cellEnd)) & 1);
+
+    separators &= ~quoted;
+    const std::uint64_t text = inWindow & ~separators;
+    const std::uint64_t plainStarts = (text & ((separators << 1) | 1) & ~quotedOpens) | (quotedOpens << 1) |
+                                      ((closes << 1) & text);
+    const std::uint64_t emptyCells = separators & ~(masks.commas & (text << 1));
+    const std::uint64_t bounds = separators | closes | textEnd;
+    const std::uint64_t starts = (plainStarts | emptyCells) & ((std::uint64_t{1} << limit) - 1);
+    const std::uint64_t bounded = bounds == 0 ? 0 : (std::uint64_t{2} << (63 - __builtin_clzll(bounds))) - 1;
+    const std::uint64_t unbounded = starts & ~bounded;
+    const unsigned stop = unbounded != 0 ? static_cast<unsigned>(__builtin_ctzll(unbounded)) : limit;
+    visit(std::string_view(base, __builtin_popcountll(starts & ((std::uint64_t{1} << stop) - 1))+bounds));
+    return base + stop;
   }
 #endif
 };

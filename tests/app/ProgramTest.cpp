@@ -2,6 +2,7 @@
 // roll button, failing steps, determinism and the demo roll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,10 @@ TEST_F(ProgramTest, ScriptedRollThroughTheButtonEndsWithTheCountedTotalShown) {
   EXPECT_EQ(state["label"], std::to_string(sum));
   EXPECT_TRUE(state["history"].is_array());
   EXPECT_TRUE(state["bookmarks"].is_array());
+  auto button = std::find_if(state["controls"].begin(), state["controls"].end(),
+                             [](const nlohmann::json& control) { return control["name"] == "RollButton"; });
+  ASSERT_NE(button, state["controls"].end()) << state["controls"].dump();
+  EXPECT_GT((*button)["screen"][1].get<float>(), 480.0f) << "the roll button sits in the lower half";
 }
 
 TEST_F(ProgramTest, TheSameScriptAndSeedGiveTheSameDump) {

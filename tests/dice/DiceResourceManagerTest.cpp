@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DicePrefabs.h"
+#include "catalog/DiceResource.h"
 #include "catalog/DiceResourceManager.h"
 #include "dice/Die.h"
 #include "dice/Die_d6.h"
@@ -181,6 +182,18 @@ TEST_F(DiceResourceManagerTest, AMissingModelFailsWithAnErrorAndAMissingMaterial
   auto* renderer = die->gameObject().GetComponent<engine::MeshRenderer>();
   ASSERT_EQ(renderer->materials.size(), 1u);
   EXPECT_EQ(renderer->materials[0], nullptr);
+}
+
+TEST_F(DiceResourceManagerTest, AResourceRecordShowsTheChosenMaterialSet) {
+  DiceResource resource;
+  resource.prefab = manager->FindPrefab(TYPE::d8);
+  resource.materialsList = {{manager->FindMaterials(TYPE::d8, MAT::normal, COLOR::red, FONT::number)},
+                            {manager->FindMaterials(TYPE::d8, MAT::dia, COLOR::blue, FONT::number)}};
+  engine::GameObject& clear = resource.InstacitateDice(scene, 1);
+  EXPECT_EQ(NamesOf(clear.GetComponent<engine::MeshRenderer>()->materials),
+            (std::vector<std::string>{"dia-blue", "d8-number-white"}));
+  EXPECT_THROW(resource.InstacitateDice(scene, 2), std::out_of_range);
+  EXPECT_THROW(resource.InstacitateDice(scene, -1), std::out_of_range);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(OrinUIPanelClippingCamera2DTest, VerticalClipHangsFromItsCentreAboveTheBann
   object.transform().localPosition = engine::Vector3(5, 40, 0);
   auto* panel = object.AddComponent<engine::UIPanel>();
   panel->SetClipRect(engine::Vector2(12, 0), engine::Vector2(600, 100));
+  panel->clipOffset = engine::Vector2(-5, -40);  // scrolled along with the panel
   auto* clipping = object.AddComponent<OrinUIPanelClippingCamera2D>();
   clipping->cameraManager = s.manager;
   clipping->type = OrinUIPanelClippingCamera2D::TYPE::VERTICAL;
@@ -80,6 +81,8 @@ TEST(OrinUIPanelClippingCamera2DTest, VerticalClipHangsFromItsCentreAboveTheBann
   EXPECT_FLOAT_EQ(panel->clipCenter.x, 12.0f);
   EXPECT_FLOAT_EQ(panel->clipSize.x, 600.0f);
   EXPECT_EQ(object.transform().localPosition, engine::Vector3::zero());
+  EXPECT_EQ(panel->clipOffset, engine::Vector2::zero());
+  EXPECT_NEAR(panel->clipRect().center().y, -68.58f, 5e-3f);
 
   // A loaded banner is scaled from its pixel size; without a banner view nothing is taken.
   EXPECT_FLOAT_EQ(OrinUIPanelClippingCamera2D::BannerHeight(true, true, 1080, 168, 639), 168.0f * 639.0f / 1080.0f);

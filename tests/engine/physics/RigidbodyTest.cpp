@@ -99,7 +99,8 @@ TEST_P(FastBodyAndThinWall, NeverPassesThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, FastBodyAndThinWall,
-                         ::testing::Values(TunnelCase{100, "ball"}, TunnelCase{1000, "ball"}, TunnelCase{5000, "ball"},
+                         ::testing::Values(TunnelCase{10, "ball"}, TunnelCase{11, "ball"}, TunnelCase{100, "ball"}, TunnelCase{1000, "ball"},
+                                           TunnelCase{5000, "ball"}, TunnelCase{15, "die"}, TunnelCase{17, "die"},
                                            TunnelCase{300, "die"}, TunnelCase{3000, "die"}));
 
 TEST_F(RigidbodyTest, MaximumAngularVelocityClampsTheSpinItTurnsWith) {

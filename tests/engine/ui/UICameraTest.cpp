@@ -67,6 +67,17 @@ TEST(UICameraTest, ReleasingOutsideOrCancellingDoesNotClick) {
   EXPECT_EQ(log->events, (Events{"press", "release", "press", "release"}));
 }
 
+TEST(UICameraTest, APressWithoutALiftIsReleasedByTheNextTouch) {
+  UiTestScene ui;
+  auto* first = ui.AddBox("First", Vector3(0, 0, 0), Vector3(100, 60, 0)).gameObject().AddComponent<EventLog>();
+  auto* second = ui.AddBox("Second", Vector3(0, 200, 0), Vector3(100, 60, 0)).gameObject().AddComponent<EventLog>();
+  ui.Pointer(Phase::Began, UiTestScene::ScreenPoint(0, 0));
+  ui.Pointer(Phase::Began, UiTestScene::ScreenPoint(0, 200));  // the lift was lost
+  ui.Pointer(Phase::Ended, UiTestScene::ScreenPoint(0, 200));
+  EXPECT_EQ(first->events, (Events{"press", "release"}));
+  EXPECT_EQ(second->events, (Events{"press", "release", "click"}));
+}
+
 TEST(UICameraTest, MovingBeyondTheThresholdDragsInsteadOfClicking) {
   UiTestScene ui;
   auto* log = ui.AddBox("Item", Vector3(0, 0, 0), Vector3(300, 300, 0)).gameObject().AddComponent<EventLog>();
