@@ -9,7 +9,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 class btCollisionObject;
 class btCollisionShape;

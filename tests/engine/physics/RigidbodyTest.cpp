@@ -209,6 +209,51 @@ TEST_F(RigidbodyTest, TorqueImpulseChangesAngularVelocityByInverseInertiaTimesIt
   ExpectNear(body.angularVelocity() - before, {0, 0, 1}, 1e-5f);
 }
 
+TEST_F(RigidbodyTest, ImpulseAtAPointPushesAndTurns) {
+  world.gravity = Vector3::zero();
+  const float mass = 3.0f;
+  engine::Rigidbody& body = BodyOf(Box("Box", {1, 1, 1}, {2, 2, 2}, mass));
+  Steps(1);
+  float moment = mass / 12 * 8;  // solid cube of side 2
+  body.AddForceAtPosition({0, 0, 6}, {2, 1, 1}, ForceMode::Impulse);  // one unit off the centre along x
+  ExpectNear(body.velocity(), {0, 0, 2}, 1e-5f);
+  ExpectNear(body.angularVelocity(), Vector3(0, -6, 0) / moment, 1e-4f);  // r x J = (1,0,0) x (0,0,6)
+  ExpectNear(body.GetPointVelocity({1, 1, 2}), Vector3(0, 0, 2) + Vector3::Cross(body.angularVelocity(), {0, 0, 1}), 1e-4f);
+}
+
+TEST_F(RigidbodyTest, KinematicSwitchTakesEffectAtTheNextStep) {
+  engine::GameObject& box = Box("Box", {0, 5, 0});
+  engine::Rigidbody& body = BodyOf(box);
+  body.isKinematic = true;
+  body.AddForce({0, 100, 0}, ForceMode::Impulse);  // ignored while kinematic
+  Seconds(0.5f);
+  EXPECT_EQ(box.transform().position().y, 5.0f);
+  body.isKinematic = false;
+  body.mass = 2.0f;
+  Seconds(0.5f);
+  EXPECT_LT(box.transform().position().y, 4.0f);
+  EXPECT_NEAR(body.inertiaTensor().x, 2.0f / 6.0f, 1e-4f);  // the new mass reached the inertia too
+}
+
+TEST_F(RigidbodyTest, SleepAndWakeUpOnRequest) {
+  Floor();
+  engine::GameObject& box = Box("Box", {0, 0.5f, 0});
+  engine::Rigidbody& body = BodyOf(box);
+  Steps(2);
+  EXPECT_FALSE(body.IsSleeping());
+  body.Sleep();
+  EXPECT_TRUE(body.IsSleeping());
+  Steps(10);
+  EXPECT_TRUE(body.IsSleeping());
+  body.WakeUp();
+  EXPECT_FALSE(body.IsSleeping());
+  body.Sleep();
+  body.AddForce({0, 5, 0}, ForceMode::VelocityChange);  // a push wakes it
+  EXPECT_FALSE(body.IsSleeping());
+  Steps(12);
+  EXPECT_GT(box.transform().position().y, 0.8f);
+}
+
 TEST_F(RigidbodyTest, ImpulseForceAndVelocityChangeScaleByMassAsTheirModesSay) {
   world.gravity = Vector3::zero();
   engine::Rigidbody& body = BodyOf(Box("Box", Vector3::zero(), Vector3::one(), 4.0f));
