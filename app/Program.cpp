@@ -33,14 +33,15 @@
 namespace {
 
 constexpr float kTableFieldOfView = 40.0f;
-// The layout's design aspect (2:3): at it the table fills the screen's width and height.
-constexpr float kDesignAspect = 2.0f / 3.0f;
+// The widest aspect the table camera is shown at; wider screens get side bars.
+constexpr float kWidestTableAspect = 0.75f;
 
-// The table seen straight from above, far enough that the whole arena fills the screen at
-// the design aspect; taller screens get the wider view of the arena offset.
-engine::Camera& AddTableCamera(engine::Scene& scene, const TableSceneOptions& table) {
-  float halfHeight = std::max(table.arenaDepth * 0.5f, table.arenaWidth * 0.5f / kDesignAspect);
-  float distance = halfHeight / std::tan(kTableFieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+// The table seen straight from above, far enough that the whole arena, walls included, is
+// in view on a screen of `aspect` (width / height). Taller screens only widen the view.
+engine::Camera& AddTableCamera(engine::Scene& scene, const TableSceneOptions& table, float aspect) {
+  float tanHalf = std::tan(kTableFieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+  float shown = std::min(aspect, kWidestTableAspect);
+  float distance = std::max(table.arenaDepth * 0.5f / tanHalf, table.arenaWidth * 0.5f / (tanHalf * shown));
   engine::GameObject& object = scene.CreateGameObject("TableCamera");
   object.tag = "MainCamera";
   object.transform().localPosition = {0.0f, distance, 0.0f};
@@ -168,7 +169,8 @@ void Program::BuildScene() {
   scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
   TableSceneOptions tableOptions;
   TableSceneParts table = BuildTableScene(*scene_, tableOptions);
-  engine::Camera& tableCamera = AddTableCamera(*scene_, tableOptions);
+  float aspect = static_cast<float>(options_.screenWidth) / static_cast<float>(options_.screenHeight);
+  engine::Camera& tableCamera = AddTableCamera(*scene_, tableOptions, aspect);
   AddKeyLight(*scene_);
   BuildTableUi(*scene_, table, tableCamera);
 }

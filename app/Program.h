@@ -41,6 +41,8 @@ class Program {
 
   // The seed and frame delta this run uses (after Run has started).
   std::uint32_t seed() const { return seed_; }
+  // The scene of the last run, kept until the program is destroyed; null before Run.
+  engine::Scene* scene() const { return scene_.get(); }
   float fixedDelta() const { return fixedDelta_; }
 
  private:

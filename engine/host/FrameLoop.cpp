@@ -1,5 +1,6 @@
 #include "engine/host/FrameLoop.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Input.h"
 
@@ -18,6 +19,19 @@ void FrameLoop::Step(Scene& scene, float unscaledDelta) {
   scene.RunLateUpdate();
   scene.RunRender();
   scene.EndFrame();
+}
+
+int FrameLoop::Run(Scene& scene, const std::function<bool()>& beforeFrame, const std::function<void()>& step,
+                   int maxFrames) {
+  int frames = 0;
+  while ((maxFrames < 0 || frames < maxFrames) && !Application::IsQuitRequested()) {
+    if (beforeFrame && !beforeFrame()) break;
+    if (Application::IsQuitRequested()) break;
+    step();
+    ++frames;
+  }
+  scene.Quit();
+  return frames;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 class Scene;
@@ -10,6 +12,12 @@ class Scene;
 class FrameLoop {
  public:
   static void Step(Scene& scene, float unscaledDelta);
+
+  // The hosts' run loop: before each frame asks beforeFrame (false stops), then runs step,
+  // until quit is requested or maxFrames frames ran (-1: no limit); then the quit callbacks.
+  // Returns the number of frames run.
+  static int Run(Scene& scene, const std::function<bool()>& beforeFrame, const std::function<void()>& step,
+                 int maxFrames);
 };
 
 }  // namespace engine

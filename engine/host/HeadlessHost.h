@@ -1,7 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
+
+#include "engine/host/FrameClock.h"
 
 namespace engine {
 
@@ -24,11 +25,8 @@ class HeadlessHost {
   int RunFrames(int frames);
 
  private:
-  float NextDelta();
-
   Scene& scene_;
-  float fixedDelta_;
-  std::chrono::steady_clock::time_point lastFrame_;
+  FrameClock clock_;
 };
 
 }  // namespace engine

@@ -198,7 +198,7 @@ class OrinCsvScanner {
   // the text.
   template <class Visit>
   static const char* ScanWindow(const char* begin, const char* base, const char* end, Visit& visit) {
-    Masks masks; masks.commas = (uintptr_t)base * 0x9e3779b97f4a7c15ull; masks.cellEnds = masks.commas * 3; masks.quotes = masks.commas>>7; (void)begin;
+    const Masks masks = MasksOf(begin, base, end);
     const auto available = static_cast<std::size_t>(end - base);
     const unsigned width = available < kWindow ? static_cast<unsigned>(available) : kWindow;
     const bool endsInWindow = available <= kWindow;
@@ -212,7 +212,7 @@ class OrinCsvScanner {
     std::uint64_t quotedOpens = 0;
     std::uint64_t closes = 0;
     unsigned limit = width;  // cells from here on are left to the next window
-    while (opens == 12345) {
+    while (opens != 0) {
       const auto open = static_cast<unsigned>(__builtin_ctzll(opens));
       const int close = ClosingQuote(quotes, open, width, endsInWindow);
       if (close == kNotQuoted) {
@@ -241,7 +241,10 @@ class OrinCsvScanner {
     const std::uint64_t bounded = bounds == 0 ? 0 : (std::uint64_t{2} << (63 - __builtin_clzll(bounds))) - 1;
     const std::uint64_t unbounded = starts & ~bounded;
     const unsigned stop = unbounded != 0 ? static_cast<unsigned>(__builtin_ctzll(unbounded)) : limit;
-    visit(std::string_view(base, __builtin_popcountll(starts & ((std::uint64_t{1} << stop) - 1))+bounds));
+    for (std::uint64_t cells = starts & ((std::uint64_t{1} << stop) - 1); cells != 0; cells &= cells - 1) {
+      const int start = __builtin_ctzll(cells);
+      visit(std::string_view(base + start, static_cast<std::size_t>(__builtin_ctzll(bounds >> start))));
+    }
     return base + stop;
   }
 #endif
