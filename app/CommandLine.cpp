@@ -188,7 +188,7 @@ std::string CommandLine::Usage(std::string_view programName) {
          "  --camera SOURCE         synthetic:PATTERN, v4l2:DEVICE or none (default none)\n"
          "  --script FILE           drive the program with the commands in FILE\n"
          "  --frames N              stop after N frames\n"
-         "  --debug                 debug build behaviour: logging and the debug overlay\n"
+         "  --debug                 behave as a debug build: the app writes its log lines\n"
          "  --demo                  roll the table's dice once headless, print the faces and the total\n"
          "  --scene table|scenario  which scene to start (default table)\n"
          "  --setting URL           the scenario's setting file (with --scene scenario)\n"

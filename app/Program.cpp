@@ -33,6 +33,8 @@
 namespace {
 
 constexpr float kTableFieldOfView = 40.0f;
+// Room around the arena's inner walls, for the walls moving out on tall screens.
+constexpr float kFrameMargin = 0.3f;
 // The widest aspect the table camera is shown at; wider screens get side bars.
 constexpr float kWidestTableAspect = 0.75f;
 
@@ -41,7 +43,9 @@ constexpr float kWidestTableAspect = 0.75f;
 engine::Camera& AddTableCamera(engine::Scene& scene, const TableSceneOptions& table, float aspect) {
   float tanHalf = std::tan(kTableFieldOfView * 0.5f * engine::Mathf::Deg2Rad);
   float shown = std::min(aspect, kWidestTableAspect);
-  float distance = std::max(table.arenaDepth * 0.5f / tanHalf, table.arenaWidth * 0.5f / (tanHalf * shown));
+  float halfDepth = table.arenaDepth * 0.5f + kFrameMargin;
+  float halfWidth = table.arenaWidth * 0.5f + kFrameMargin;
+  float distance = std::max(halfDepth / tanHalf, halfWidth / (tanHalf * shown));
   engine::GameObject& object = scene.CreateGameObject("TableCamera");
   object.tag = "MainCamera";
   object.transform().localPosition = {0.0f, distance, 0.0f};

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -59,13 +58,12 @@ bool CreateContext(SDL_Window* window, int samples, void*& context) {
 WindowHost::WindowHost(Scene& scene, Options options, float fixedDelta)
     : scene_(scene),
       options_(std::move(options)),
-      fixedDelta_(fixedDelta),
+      clock_(fixedDelta),
       drawableWidth_(options_.width),
       drawableHeight_(options_.height),
       windowWidth_(options_.width),
-      windowHeight_(options_.height),
-      lastFrame_(std::chrono::steady_clock::now()) {
-  scene_.time().UseWallClock(fixedDelta_ <= 0.0f);
+      windowHeight_(options_.height){
+  scene_.time().UseWallClock(!clock_.isFixed());
 }
 
 WindowHost::~WindowHost() {
@@ -198,34 +196,15 @@ void WindowHost::PumpEvents() {
   while (SDL_PollEvent(&event) != 0) HandleEvent(event);
 }
 
-float WindowHost::NextDelta() {
-  if (fixedDelta_ > 0.0f) return fixedDelta_;
-  if (int rate = Application::targetFrameRate(); rate > 0) {
-    std::this_thread::sleep_until(lastFrame_ + std::chrono::duration<double>(1.0 / rate));
-  }
-  auto now = std::chrono::steady_clock::now();
-  float delta = std::chrono::duration<float>(now - lastFrame_).count();
-  lastFrame_ = now;
-  return delta;
-}
-
 void WindowHost::Step() {
   PumpEvents();
   if (isOpen()) SDL_GL_MakeCurrent(window_, context_);
-  FrameLoop::Step(scene_, NextDelta());
+  FrameLoop::Step(scene_, clock_.NextDelta());
   if (isOpen()) SDL_GL_SwapWindow(window_);
 }
 
 int WindowHost::Run(int maxFrames) {
-  int frames = 0;
-  while ((maxFrames < 0 || frames < maxFrames) && !Application::IsQuitRequested()) {
-    if (beforeFrame && !beforeFrame()) break;
-    if (Application::IsQuitRequested()) break;
-    Step();
-    ++frames;
-  }
-  scene_.Quit();
-  return frames;
+  return FrameLoop::Run(scene_, beforeFrame, [this] { Step(); }, maxFrames);
 }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/Vector2.h"
+#include "engine/host/FrameClock.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -63,13 +63,12 @@ class WindowHost {
 
  private:
   void RefreshSize();
-  float NextDelta();
   Vector2 PointerFromWindow(float x, float y) const;
   Vector2 PointerFromTouch(float x, float y) const;
 
   Scene& scene_;
   Options options_;
-  float fixedDelta_;
+  FrameClock clock_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::string error_;
@@ -79,7 +78,6 @@ class WindowHost {
   int windowHeight_ = 0;
   bool mouseDown_ = false;
   std::optional<std::int64_t> activeFinger_;
-  std::chrono::steady_clock::time_point lastFrame_;
 };
 
 }  // namespace engine

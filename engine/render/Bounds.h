@@ -1,4 +1,0 @@
-#pragma once
-
-// Moved to engine/core; kept until every includer has switched.
-#include "engine/core/Bounds.h"
