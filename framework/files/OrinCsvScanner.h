@@ -158,113 +158,97 @@ class OrinCsvScanner {
     return masks;
   }
 
-  static constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
+  static constexpr int kUndecided = -1;  // the window does not tell where the cell ends
+  static constexpr int kNotQuoted = -2;  // no closing quote: the cell is plain
 
-  static std::uint64_t Bit(unsigned at) { return std::uint64_t{1} << at; }
-  static std::uint64_t Below(unsigned at) { return Bit(at) - 1; }
-  static unsigned Lowest(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
-  static unsigned Highest(std::uint64_t bits) { return 63u - static_cast<unsigned>(__builtin_clzll(bits)); }
-
-  // Where the quoted cells of a window are, as bits.
-  struct Quoting {
-    std::uint64_t inside = 0;  // from just past each opening run of quotes to the closing quote
-    std::uint64_t opens = 0;   // the opening quote of each quoted cell
-    std::uint64_t closes = 0;  // the closing quote of each quoted cell
-    unsigned limit = 0;        // cells from here on are left to the next window
-  };
-
-  // The quoted cells of the window, without a loop over them. Pairs of quotes are units,
-  // so a run of quotes (two quotes never both belong to different units) closes a quoted
-  // cell when its length is odd, and keeps the scan where it was when even. A run that
-  // starts a cell (at the start or after a separator) while outside a quoted cell opens
-  // one when odd (the cell then starts past its first quote), is a quoted cell of its own
-  // when even and four or more long, and a plain cell's start when it is two quotes.
-  // Outside or inside, an odd run flips the state when it starts a cell and leaves it
-  // outside otherwise: as functions on the state, "flip" and "outside" at the byte past
-  // each odd run, composed left to right by a parallel prefix in six steps. The run
-  // lengths' parity is read off carries: adding a run's start bit to the run carries
-  // just past its end, and the parity of start and end tells the parity of the length.
-  // At the end of the text a cell still open closes at the first quote of the last pair
-  // when a unit comes before that pair, and is plain otherwise.
-  static Quoting QuotedCells(std::uint64_t quotes, std::uint64_t separators, unsigned width, bool endsInWindow) {
-    Quoting quoting;
-    quoting.limit = width;
-    if (quotes == 0) return quoting;
-    const std::uint64_t runStarts = quotes & ~(quotes << 1);
-    const std::uint64_t cellStartRuns = quotes & ((separators << 1) | 1);
-    const std::uint64_t pastEvenStartRuns = ((runStarts & kEvenBits) + quotes) & ~quotes;
-    const std::uint64_t pastOddStartRuns = ((runStarts & ~kEvenBits) + quotes) & ~quotes;
+  // The closing quote of the quoted cell opened at `open` (a quote inside the window), as
+  // a bit position, or kUndecided / kNotQuoted. As FindClosingQuote: pairs of quotes are
+  // units, so the cell closes at the last quote of the first run of quotes of odd length
+  // after the opening one, unless that is a lone quote right after it; at the end of the
+  // text, with no such run, it closes at the first quote of the last pair, when a unit
+  // comes before that pair. Odd runs are found as in bit-parallel escape scanning: adding
+  // a run's start bit to the run carries just past its end, and the parity of start and
+  // end tells the parity of its length.
+  static int ClosingQuote(std::uint64_t quotes, unsigned open, unsigned width, bool endsInWindow) {
+    constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
+    const unsigned span = width - open;  // bytes from the quote to the window's end
+    const std::uint64_t after = (quotes >> open) & ~std::uint64_t{1};
+    const std::uint64_t runStarts = after & ~(after << 1);
+    const std::uint64_t pastEvenStartRuns = ((runStarts & kEvenBits) + after) & ~after;
+    const std::uint64_t pastOddStartRuns = ((runStarts & ~kEvenBits) + after) & ~after;
     const std::uint64_t pastOddRuns = (pastEvenStartRuns & ~kEvenBits) | (pastOddStartRuns & kEvenBits);
-    const std::uint64_t pastCellStartRuns = (quotes + cellStartRuns) & ~quotes;
-    // f(state) = flip ^ (keep & state); the identity is flip 0, keep 1.
-    std::uint64_t flip = pastOddRuns & pastCellStartRuns;
-    std::uint64_t keep = ~(pastOddRuns & ~pastCellStartRuns);
-    for (unsigned step = 1; step < 64; step <<= 1) {
-      flip ^= keep & (flip << step);
-      keep &= (keep << step) | Below(step);
+    int close;
+    if (pastOddRuns != 0 && (static_cast<unsigned>(__builtin_ctzll(pastOddRuns)) < span || endsInWindow)) {
+      close = __builtin_ctzll(pastOddRuns) - 1;
+    } else if (!endsInWindow) {
+      return kUndecided;
+    } else {
+      close = after == 0 ? 0 : 62 - __builtin_clzll(after);  // first quote of the last pair
     }
-    std::uint64_t inside = flip;
-    const std::uint64_t pairRunStarts = (quotes >> 1) & ~(quotes >> 2);
-    std::uint64_t opens = cellStartRuns & ~inside & ~pairRunStarts;
-    const std::uint64_t pastPairRuns = (runStarts & pairRunStarts) << 2;
-    std::uint64_t ownCloses = (pastCellStartRuns & ~pastOddRuns & ~inside & ~pastPairRuns) >> 1;
-    if ((inside >> width) & 1) {  // a quoted cell still open where the window ends
-      const unsigned lastOpen = Highest(opens);
-      const unsigned lastQuote = Highest(quotes);
-      if (endsInWindow && lastQuote > lastOpen + 2) {
-        inside &= Below(lastQuote);
-        ownCloses |= Bit(lastQuote - 1);
-      } else {
-        inside &= Below(lastOpen);
-        opens &= ~Bit(lastOpen);
-        if (!endsInWindow) quoting.limit = lastOpen;
-      }
-    }
-    inside &= Below(width);
-    quoting.inside = inside;
-    quoting.opens = opens;
-    quoting.closes = (inside & ~(inside >> 1)) | ownCloses;
-    return quoting;
+    return close > 1 ? static_cast<int>(open) + close : kNotQuoted;
   }
 
   // Scans the cells of the next `kWindow` bytes that end inside the window; returns the
-  // cell boundary where it stopped. With the bytes as bits, and the bytes of quoted cells
-  // as text and their separators as none: a plain cell starts at text after a separator,
-  // at the start, or after a closing quote; a quoted cell past its opening quote; an
-  // empty cell at every separator except a comma right after text; and a cell runs to the
-  // next separator, closing quote or the end of the text.
+  // cell boundary where it stopped. With the bytes as bits: quoted cells open at quotes
+  // that start a cell (at the start or after a separator), taken in order; their bytes
+  // then count as text and their separators as none. A plain cell starts at text after a
+  // separator, at the start, or after a closing quote (its opening quote stands for the
+  // start of a quoted cell's inside); an empty cell at every separator except a comma
+  // right after text; and a cell runs to the next separator, closing quote or the end of
+  // the text.
   template <class Visit>
   static const char* ScanWindow(const char* begin, const char* base, const char* end, Visit& visit) {
     const Masks masks = MasksOf(begin, base, end);
     const auto available = static_cast<std::size_t>(end - base);
+    const unsigned width = available < kWindow ? static_cast<unsigned>(available) : kWindow;
     const bool endsInWindow = available <= kWindow;
-    unsigned width = endsInWindow ? static_cast<unsigned>(available) : kWindow;
-    // A run of quotes that goes on past the window is left to the next one, with its cell.
-    if (!endsInWindow && (masks.quotes >> (kWindow - 1)) == 3) {
-      const std::uint64_t notQuotes = ~masks.quotes & Below(kWindow);
-      width = notQuotes == 0 ? 0 : Highest(notQuotes) + 1;
-      if (width == 0) return base;
-    }
-    const std::uint64_t inWindow = Below(width);
-    const std::uint64_t textEnd = endsInWindow ? Bit(width) : 0;
-    const Quoting quoting = QuotedCells(masks.quotes & inWindow, masks.cellEnds & inWindow, width, endsInWindow);
+    const std::uint64_t inWindow = (std::uint64_t{1} << width) - 1;
+    const std::uint64_t textEnd = endsInWindow ? std::uint64_t{1} << available : 0;
+    std::uint64_t separators = masks.cellEnds & inWindow;
+    const std::uint64_t quotes = masks.quotes & inWindow;
 
-    const std::uint64_t separators = masks.cellEnds & inWindow & ~quoting.inside;
+    std::uint64_t quoted = 0;
+    std::uint64_t opens = quotes & ((separators << 1) | 1);
+    std::uint64_t quotedOpens = 0;
+    std::uint64_t closes = 0;
+    unsigned limit = width;  // cells from here on are left to the next window
+    while (opens != 0) {
+      const auto open = static_cast<unsigned>(__builtin_ctzll(opens));
+      const int close = ClosingQuote(quotes, open, width, endsInWindow);
+      if (close == kNotQuoted) {
+        opens &= opens - 1;
+        continue;
+      }
+      // The byte after the closing quote (a comma to consume or not) must be in the window.
+      if (close == kUndecided || (static_cast<unsigned>(close) + 1 >= width && !endsInWindow)) {
+        limit = open;
+        break;
+      }
+      const std::uint64_t throughClose = (std::uint64_t{2} << close) - 1;
+      quoted |= throughClose & ~((std::uint64_t{1} << open) - 1);
+      quotedOpens |= std::uint64_t{1} << open;
+      closes |= std::uint64_t{1} << close;
+      opens &= ~throughClose;
+    }
+
+    separators &= ~quoted;
     const std::uint64_t text = inWindow & ~separators;
-    const std::uint64_t plainStarts = (text & ((separators << 1) | 1) & ~quoting.opens) | (quoting.opens << 1) |
-                                      ((quoting.closes << 1) & text);
+    const std::uint64_t plainStarts = (text & ((separators << 1) | 1) & ~quotedOpens) | (quotedOpens << 1) |
+                                      ((closes << 1) & text);
     const std::uint64_t emptyCells = separators & ~(masks.commas & (text << 1));
-    const std::uint64_t bounds = separators | quoting.closes | textEnd;
-    const std::uint64_t starts = (plainStarts | emptyCells) & Below(quoting.limit);
-    const std::uint64_t bounded = bounds == 0 ? 0 : (std::uint64_t{2} << Highest(bounds)) - 1;
-    const std::uint64_t unbounded = starts & ~bounded;
-    unsigned stop = unbounded != 0 ? Lowest(unbounded) : quoting.limit;
-    for (std::uint64_t cells = starts & Below(stop); cells != 0; cells &= cells - 1) {
-      const unsigned start = Lowest(cells);
+    const std::uint64_t bounds = separators | closes | textEnd;
+    const std::uint64_t starts = (plainStarts | emptyCells) & ((std::uint64_t{1} << limit) - 1);
+    // A cell with no bound after it in the window is undecided; where the text ends in the
+    // window, its end bounds every cell.
+    std::uint64_t unbounded = 0;
+    if (!endsInWindow) {
+      unbounded = bounds == 0 ? starts : starts & ~((std::uint64_t{2} << (63 - __builtin_clzll(bounds))) - 1);
+    }
+    const unsigned stop = unbounded != 0 ? static_cast<unsigned>(__builtin_ctzll(unbounded)) : limit;
+    for (std::uint64_t cells = starts & ((std::uint64_t{1} << stop) - 1); cells != 0; cells &= cells - 1) {
+      const int start = __builtin_ctzll(cells);
       visit(std::string_view(base + start, static_cast<std::size_t>(__builtin_ctzll(bounds >> start))));
     }
-    // A comma right after a closing quote at the window's last byte is consumed.
-    if (stop == kWindow && !endsInWindow) stop += (quoting.closes >> (kWindow - 1)) & (masks.commas >> kWindow) & 1;
     return base + stop;
   }
 #endif
