@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/DiceResourceData.h"
+
 // Where the motion trigger's pictures come from.
 struct CameraSource {
   enum class Kind { None, Synthetic, V4l2 };
@@ -30,6 +32,7 @@ struct ProgramOptions {
   bool demo = false;
   std::string scene = "table";  // "table" or "scenario"
   std::optional<std::string> setting;
+  std::optional<std::vector<DiceResourceData>> diceSet;  // the table's dice at start
   bool help = false;
 };
 
@@ -46,4 +49,11 @@ class CommandLine {
   static Result Parse(const std::vector<std::string_view>& arguments);
   static Result Parse(int argc, const char* const* argv);
   static std::string Usage(std::string_view programName);
+
+  // A set of dice as a user writes it: entries separated by commas, each
+  // [N]KIND[:FINISH[:COLOR[:MARKING]]] in the catalog's enumerator texts, defaults normal,
+  // white, number ("2d6", "d20:dia:black", "d10:normal:red:x10"). Only the looks the picker
+  // offers are accepted, and at most kMaxDice dice. Nullopt with the reason in `error`.
+  static constexpr int kMaxDice = 100;
+  static std::optional<std::vector<DiceResourceData>> ParseDiceSet(std::string_view text, std::string& error);
 };

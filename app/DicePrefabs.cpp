@@ -54,7 +54,8 @@ void AddCollider(engine::GameObject& die, const engine::Mesh& mesh, const std::s
 engine::Template MakeDieTemplate(const Kind& kind, std::shared_ptr<engine::Mesh> mesh, DicePrefabOptions options) {
   engine::Template prefab;
   prefab.name = kind.name;
-  prefab.build = [name = std::string(kind.name), addDie = kind.addDie, mesh, options](engine::Scene& scene) -> engine::GameObject& {
+  prefab.build = [name = std::string(kind.name), addDie = kind.addDie, mesh,
+                  options](engine::Scene& scene) -> engine::GameObject& {
     engine::GameObject& die = scene.CreateGameObject(name);
     die.layer = options.layer;
     auto* renderer = die.AddComponent<engine::MeshRenderer>();
@@ -98,7 +99,8 @@ int RegisterDicePrefabs(const DicePrefabOptions& options) {
     std::string path = std::string("Prefabs/") + kind.name;
     std::shared_ptr<engine::Mesh> mesh = engine::Mesh::Load(std::string("Models/") + kind.name);
     if (!mesh || mesh->positions.empty()) {
-      engine::Console::Error("Die model Models/" + std::string(kind.name) + " is missing; " + path + " is not available");
+      engine::Console::Error("Die model Models/" + std::string(kind.name) + " is missing; " + path +
+                             " is not available");
       engine::Resources::UnregisterTemplate(path);
       continue;
     }

@@ -10,6 +10,8 @@
 #include "app/TableScene.h"
 #include "app/TableUi.h"
 #include "catalog/DiceData.h"
+#include "catalog/DiceDataSet.h"
+#include "catalog/DiceResourceDataSet.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/Application.h"
@@ -177,6 +179,8 @@ void Program::BuildScene() {
   engine::Camera& tableCamera = AddTableCamera(*scene_, tableOptions, aspect);
   AddKeyLight(*scene_);
   BuildTableUi(*scene_, table, tableCamera);
+  // Stored before the controller starts, so that it stands exactly these dice.
+  if (options_.diceSet) DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, *options_.diceSet);
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {

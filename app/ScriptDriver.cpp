@@ -8,6 +8,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "app/CommandLine.h"
 #include "app/StateDump.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
@@ -30,7 +31,7 @@ const std::map<std::string_view, Op>& OpNames() {
   static const std::map<std::string_view, Op> names = {
       {"wait", Op::Wait},       {"frames", Op::Frames}, {"press", Op::Press},
       {"hold", Op::Hold},       {"release", Op::Release}, {"tap", Op::Tap},
-      {"drag", Op::Drag},       {"until", Op::Until},   {"screenshot", Op::Screenshot},
+      {"drag", Op::Drag},       {"until", Op::Until},   {"set", Op::Set},   {"screenshot", Op::Screenshot},
       {"dump", Op::Dump},       {"quit", Op::Quit},
   };
   return names;
@@ -183,6 +184,13 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       }
       return ParseCondition(words[1], command);
     }
+    case Op::Set: {
+      std::string error;
+      auto dice = CommandLine::ParseDiceSet(Trim(rest.substr(words[0].size())), error);
+      if (!dice) return "expects dice such as 2d6,d20:dia:black: " + error;
+      command.dice = std::move(*dice);
+      return "";
+    }
     case Op::Screenshot:
     case Op::Dump: {
       // The rest of the line is the path, so that it may hold blanks.
@@ -263,6 +271,7 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
     case Op::Tap: return RunTap(command);
     case Op::Drag: return RunDrag(command);
     case Op::Until: return RunUntil(command);
+    case Op::Set: return RunSet(command);
     case Op::Screenshot: return RunScreenshot(command);
     case Op::Dump: return RunDump(command);
     case Op::Quit:
@@ -360,6 +369,21 @@ ScriptDriver::Progress ScriptDriver::RunUntil(const Command& command) {
     message << " (state " << StateDump::StateName(main->state) << ")";
   }
   return Fail(command, message.str());
+}
+
+ScriptDriver::Progress ScriptDriver::RunSet(const Command& command) {
+  DiceMain* main = scene_.FindObjectOfType<DiceMain>();
+  if (!main) return Fail(command, "set: this scene has no dice table");
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    stepStart_ = Now();
+    main->RemoveDiceAll();
+    main->StartCreateDiceSet(command.dice);
+    return Progress::NeedsFrame;
+  }
+  if (!main->isAddingDice) return Progress::Done;
+  if (Elapsed() < kSetTimeout) return Progress::NeedsFrame;
+  return Fail(command, "set: the dice were not built within " + std::to_string(static_cast<int>(kSetTimeout)) + " s");
 }
 
 ScriptDriver::Progress ScriptDriver::RunScreenshot(const Command& command) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/DiceResourceData.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -15,17 +16,18 @@ class Scene;
 // Drives a running scene the way a user would, from a script of one command a line
 // ('#' starts a comment):
 //   wait SECONDS | frames N | press TARGET | hold TARGET SECONDS | release TARGET |
-//   tap TARGET | drag TARGET DX DY SECONDS | until CONDITION [TIMEOUT] |
+//   tap TARGET | drag TARGET DX DY SECONDS | until CONDITION [TIMEOUT] | set DICE |
 //   screenshot PATH | dump PATH | quit
 // TARGET is an object's name (a control is aimed at the centre of its touch box), die:N
 // (the Nth die on the table, counted from 1) or @X,Y (screen pixels, origin top-left).
 // DX DY are pixels with y growing downwards, like @X,Y. CONDITION is roll-ended,
-// state=NAME or visible:NAME. Input goes through the engine's pointer events, one finger,
+// state=NAME or visible:NAME. `set` replaces the table's dice the way opening a bookmark
+// does (DICE as CommandLine::ParseDiceSet reads it) and waits until they are built. Input goes through the engine's pointer events, one finger,
 // fed between frames, so controls and the table see exactly what a finger would do.
 // Times are the scene's unscaled seconds.
 class ScriptDriver {
  public:
-  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Screenshot, Dump, Quit };
+  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Screenshot, Dump, Quit };
   enum class Condition { RollEnded, State, Visible };
 
   struct Command {
@@ -37,6 +39,7 @@ class ScriptDriver {
     float seconds = 0.0f;  // wait, hold, drag; the timeout of until
     int frames = 0;
     engine::Vector2 offset;  // drag, in pixels with y growing downwards
+    std::vector<DiceResourceData> dice;  // set
   };
 
   struct Parsed {
@@ -46,6 +49,8 @@ class ScriptDriver {
   };
 
   static constexpr float kDefaultUntilTimeout = 30.0f;
+  // Longest a `set` may take to build its dice (one per frame).
+  static constexpr float kSetTimeout = 30.0f;
 
   static Parsed Parse(std::string_view text);
   static Parsed Load(const std::filesystem::path& path);
@@ -76,6 +81,7 @@ class ScriptDriver {
   Progress RunTap(const Command& command);
   Progress RunDrag(const Command& command);
   Progress RunUntil(const Command& command);
+  Progress RunSet(const Command& command);
   Progress RunScreenshot(const Command& command);
   Progress RunDump(const Command& command);
 

@@ -49,8 +49,8 @@ engine::GameObject& AddFloor(engine::Scene& scene, engine::Transform& table, con
   felt.layer = TableLayers::kGround;
   felt.transform().localRotation = engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f);
   auto* renderer = felt.AddComponent<engine::MeshRenderer>();
-  renderer->mesh = engine::Mesh::Quad(options.arenaWidth + 2.0f * kWallThickness,
-                                      options.arenaDepth + 2.0f * kWallThickness);
+  renderer->mesh =
+      engine::Mesh::Quad(options.arenaWidth + 2.0f * kWallThickness, options.arenaDepth + 2.0f * kWallThickness);
   renderer->materials = {std::make_shared<engine::Material>("opaque", kFeltColor)};
   renderer->castShadows = false;
   return floor;
@@ -151,9 +151,9 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
   parts.wallRight = &AddWall(scene, tableTransform, options, "WallRight", {halfWidth, wallY, 0.0f}, sideSize);
   parts.wallNear = &AddWall(scene, tableTransform, options, "WallNear", {0.0f, wallY, -halfDepth}, endSize);
   parts.wallFar = &AddWall(scene, tableTransform, options, "WallFar", {0.0f, wallY, halfDepth}, endSize);
-  parts.ceiling = &AddWall(scene, tableTransform, options, "Ceiling",
-                           {0.0f, options.arenaHeight + kWallThickness * 0.5f, 0.0f},
-                           {outerWidth, kWallThickness, options.arenaDepth + 2.0f * kWallThickness});
+  parts.ceiling =
+      &AddWall(scene, tableTransform, options, "Ceiling", {0.0f, options.arenaHeight + kWallThickness * 0.5f, 0.0f},
+               {outerWidth, kWallThickness, options.arenaDepth + 2.0f * kWallThickness});
 
   AddSkirts(scene, tableTransform, options, parts.skirts);
 

@@ -36,5 +36,6 @@ class DiceDataSet {
 
  private:
   std::vector<std::shared_ptr<DiceData>> diceList;
-  std::shared_ptr<DiceResourceDataSet> resource = std::make_shared<DiceResourceDataSet>(std::vector<DiceResourceData>{});
+  std::shared_ptr<DiceResourceDataSet> resource =
+      std::make_shared<DiceResourceDataSet>(std::vector<DiceResourceData>{});
 };

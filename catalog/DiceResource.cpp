@@ -9,8 +9,7 @@
 
 engine::GameObject& DiceResource::InstacitateDice(engine::Scene& scene, int index) const {
   if (index < 0 || index >= static_cast<int>(materialsList.size())) {
-    throw std::out_of_range("material set " + std::to_string(index) + " of " +
-                            std::to_string(materialsList.size()));
+    throw std::out_of_range("material set " + std::to_string(index) + " of " + std::to_string(materialsList.size()));
   }
   if (!prefab || !*prefab) throw std::runtime_error("the die resource has no model template");
   engine::GameObject& instance = scene.Instantiate(*prefab, nullptr);

@@ -36,10 +36,9 @@ class DiceResourceManager : public engine::Component {
 
   const engine::Template* FindPrefab(DiceResourceData::TYPE type);
   const engine::Template* LoadPrefabFromCashOrResouces(const std::string& name);
-  MaterialList FindMaterials(DiceResourceData::TYPE type, DiceResourceData::MAT_TYPE mat,
-                             DiceResourceData::COLOR color, DiceResourceData::FONT_TYPE font);
-  std::shared_ptr<engine::Material> LoadMaterialFromCashOrResouces(const std::string& folder,
-                                                                   const std::string& name);
+  MaterialList FindMaterials(DiceResourceData::TYPE type, DiceResourceData::MAT_TYPE mat, DiceResourceData::COLOR color,
+                             DiceResourceData::FONT_TYPE font);
+  std::shared_ptr<engine::Material> LoadMaterialFromCashOrResouces(const std::string& folder, const std::string& name);
 
   const std::vector<const engine::Template*>& templateCache() const { return prefabCashList; }
   const MaterialList& materialCashList() const { return materialCash; }

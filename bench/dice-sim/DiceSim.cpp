@@ -28,7 +28,10 @@ int FacesOf(DiceResourceData::TYPE type) {
 class Roller {
  public:
   Roller(const DiceSim::Settings& settings, DiceSim::Report& report)
-      : settings_(settings), report_(report), rig_(settings.seed, settings.set, settings.table), draws_(settings.seed ^ 0x9e3779b9u) {}
+      : settings_(settings),
+        report_(report),
+        rig_(settings.seed, settings.set, settings.table),
+        draws_(settings.seed ^ 0x9e3779b9u) {}
 
   void RunAll() {
     Recover();

@@ -12,13 +12,20 @@ constexpr int kMaxDice = 1000;
 
 TYPE KindOfFaces(int faces, const std::string& part) {
   switch (faces) {
-    case 4: return TYPE::d4;
-    case 6: return TYPE::d6;
-    case 8: return TYPE::d8;
-    case 10: return TYPE::d10;
-    case 12: return TYPE::d12;
-    case 20: return TYPE::d20;
-    default: throw std::invalid_argument("no die with " + std::to_string(faces) + " faces in \"" + part + "\"");
+    case 4:
+      return TYPE::d4;
+    case 6:
+      return TYPE::d6;
+    case 8:
+      return TYPE::d8;
+    case 10:
+      return TYPE::d10;
+    case 12:
+      return TYPE::d12;
+    case 20:
+      return TYPE::d20;
+    default:
+      throw std::invalid_argument("no die with " + std::to_string(faces) + " faces in \"" + part + "\"");
   }
 }
 

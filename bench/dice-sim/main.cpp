@@ -25,9 +25,10 @@ struct Options {
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
-  std::cerr << "dice-sim: " << problem << "\n"
-            << "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--json] [--verbose] [--tune NAME=VALUE ...]\n"
-            << "  SET like d6, 2d6+1d20, d10x10+d10 (x10: the tens die)\n";
+  std::cerr
+      << "dice-sim: " << problem << "\n"
+      << "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--json] [--verbose] [--tune NAME=VALUE ...]\n"
+      << "  SET like d6, 2d6+1d20, d10x10+d10 (x10: the tens die)\n";
   std::exit(2);
 }
 
@@ -53,20 +54,28 @@ void Tune(TableSceneOptions& table, const std::string& setting) {
     Usage("--tune " + name + " needs a number");
   }
   std::map<std::string, float*> fields = {
-      {"gravity", &table.gravity.y},        {"drag", &table.drag},
-      {"dragAngler", &table.dragAngler},    {"mass", &table.mass},
-      {"forcePower", &table.forcePower},    {"rotPower", &table.rotPower},
-      {"width", &table.arenaWidth},         {"depth", &table.arenaDepth},
-      {"height", &table.arenaHeight},       {"dropHeight", &table.dropHeight},
+      {"gravity", &table.gravity.y},
+      {"drag", &table.drag},
+      {"dragAngler", &table.dragAngler},
+      {"mass", &table.mass},
+      {"forcePower", &table.forcePower},
+      {"rotPower", &table.rotPower},
+      {"width", &table.arenaWidth},
+      {"depth", &table.arenaDepth},
+      {"height", &table.arenaHeight},
+      {"dropHeight", &table.dropHeight},
       {"floorFriction", &table.floorSurface.dynamicFriction},
       {"floorBounce", &table.floorSurface.bounciness},
       {"wallFriction", &table.wallSurface.dynamicFriction},
       {"wallBounce", &table.wallSurface.bounciness},
       {"dieFriction", &table.dice.surface.dynamicFriction},
       {"dieBounce", &table.dice.surface.bounciness},
-      {"dieRadius", &table.dice.dieRadius},  {"sleep", &table.dice.sleepThreshold},
-      {"skirtWidth", &table.skirtWidth},     {"skirtFriction", &table.skirtSurface.dynamicFriction},
-      {"barrierScale", &table.barrierScale}, {"barrierMass", &table.barrierMass},
+      {"dieRadius", &table.dice.dieRadius},
+      {"sleep", &table.dice.sleepThreshold},
+      {"skirtWidth", &table.skirtWidth},
+      {"skirtFriction", &table.skirtSurface.dynamicFriction},
+      {"barrierScale", &table.barrierScale},
+      {"barrierMass", &table.barrierMass},
   };
   if (name == "stepHz" || name == "iterations") {
     if (value < 1.0f) Usage("--tune " + name + " needs a positive number");
@@ -127,16 +136,16 @@ nlohmann::json ToJson(const DiceSim::Report& report) {
     ChiSquare test = ChiSquare::AgainstUniform(counts);
     kinds[kind] = {{"faces", counts}, {"chi2", test.statistic}, {"p", test.p}};
   }
-  float max = report.settleSeconds.empty()
-                  ? 0.0f
-                  : *std::max_element(report.settleSeconds.begin(), report.settleSeconds.end());
-  return {{"kinds", kinds},
-          {"settle",
-           {{"median", Quantile(report.settleSeconds, 0.5)}, {"p95", Quantile(report.settleSeconds, 0.95)}, {"max", max}}},
-          {"stuck", report.stuck},
-          {"escaped", report.escaped},
-          {"cpu_per_roll_s", report.rolls > 0 ? report.cpuSeconds / report.rolls : 0.0},
-          {"rolls", report.rolls}};
+  float max =
+      report.settleSeconds.empty() ? 0.0f : *std::max_element(report.settleSeconds.begin(), report.settleSeconds.end());
+  return {
+      {"kinds", kinds},
+      {"settle",
+       {{"median", Quantile(report.settleSeconds, 0.5)}, {"p95", Quantile(report.settleSeconds, 0.95)}, {"max", max}}},
+      {"stuck", report.stuck},
+      {"escaped", report.escaped},
+      {"cpu_per_roll_s", report.rolls > 0 ? report.cpuSeconds / report.rolls : 0.0},
+      {"rolls", report.rolls}};
 }
 
 void PrintText(const nlohmann::json& result) {

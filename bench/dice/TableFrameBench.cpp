@@ -1,6 +1,7 @@
 // One frame of the dice table (physics and controller, headless) with many dice in flight:
 // the dice are held (floating and spinning) and thrown in turn, so every frame has them
-// moving. Reports the mean frame time and the worst frame.
+// moving. Reports the mean frame time and the worst frame. DICE_BENCH_STEP_HZ and
+// DICE_BENCH_ITERATIONS override the physics step rate and solver iterations for comparisons.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

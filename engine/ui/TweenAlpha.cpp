@@ -8,18 +8,10 @@
 namespace engine {
 
 TweenAlpha* TweenAlpha::Begin(GameObject& object, float duration, float target) {
-  TweenAlpha* tween = object.GetComponent<TweenAlpha>();
-  if (!tween) tween = object.AddComponent<TweenAlpha>();
+  TweenAlpha* tween = FindOrAdd<TweenAlpha>(object);
   tween->from = tween->value();
   tween->to = target;
-  tween->duration = duration;
-  tween->style = Style::Once;
-  tween->Play(true);
-  tween->ResetToBeginning();
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->PlayOnce(duration);
   return tween;
 }
 

@@ -5,18 +5,10 @@
 namespace engine {
 
 TweenPosition* TweenPosition::Begin(GameObject& object, float duration, Vector3 target) {
-  TweenPosition* tween = object.GetComponent<TweenPosition>();
-  if (!tween) tween = object.AddComponent<TweenPosition>();
+  TweenPosition* tween = FindOrAdd<TweenPosition>(object);
   tween->from = object.transform().localPosition;
   tween->to = target;
-  tween->duration = duration;
-  tween->style = Style::Once;
-  tween->Play(true);
-  tween->ResetToBeginning();
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->PlayOnce(duration);
   return tween;
 }
 

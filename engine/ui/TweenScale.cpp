@@ -5,18 +5,10 @@
 namespace engine {
 
 TweenScale* TweenScale::Begin(GameObject& object, float duration, Vector3 target) {
-  TweenScale* tween = object.GetComponent<TweenScale>();
-  if (!tween) tween = object.AddComponent<TweenScale>();
+  TweenScale* tween = FindOrAdd<TweenScale>(object);
   tween->from = object.transform().localScale;
   tween->to = target;
-  tween->duration = duration;
-  tween->style = Style::Once;
-  tween->Play(true);
-  tween->ResetToBeginning();
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->SetEnabled(false);
-  }
+  tween->PlayOnce(duration);
   return tween;
 }
 

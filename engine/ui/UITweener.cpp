@@ -52,4 +52,15 @@ void UITweener::Update() {
   for (auto& callback : callbacks) callback();
 }
 
+void UITweener::PlayOnce(float playDuration) {
+  duration = playDuration;
+  style = Style::Once;
+  Play(true);
+  ResetToBeginning();
+  if (playDuration <= 0.0f) {
+    Sample(1.0f, true);
+    SetEnabled(false);
+  }
+}
+
 }  // namespace engine

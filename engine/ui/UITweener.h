@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
-
-class GameObject;
 
 // The base of the toolkit's property tweens: it moves a factor from 0 to 1 over
 // `duration` seconds of scene time (after `delay`), shaped by `method`, and lets the
@@ -33,6 +32,14 @@ class UITweener : public Component {
   void Sample(float factor, bool finished);
 
  protected:
+  // The object's tween of type T, added when it has none.
+  template <class T>
+  static T* FindOrAdd(GameObject& object) {
+    T* tween = object.GetComponent<T>();
+    return tween ? tween : object.AddComponent<T>();
+  }
+  // Plays once from the beginning over duration; a duration of 0 or less lands at once.
+  void PlayOnce(float playDuration);
   virtual void OnUpdate(float easedFactor, bool finished) = 0;
   void Update() override;
 

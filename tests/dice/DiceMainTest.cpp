@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +13,8 @@
 #include "app/DicePrefabs.h"
 #include "app/TableScene.h"
 #include "catalog/DiceDataSet.h"
-#include "catalog/DiceResourceManager.h"
 #include "catalog/DiceResourceDataSet.h"
+#include "catalog/DiceResourceManager.h"
 #include "dice/DiceMain.h"
 #include "dice/DiceTouch.h"
 #include "dice/Die.h"
@@ -99,7 +99,9 @@ class DiceMainTest : public ::testing::Test {
     return false;
   }
   bool AtResult() { return main->state == DiceMain::STATE::DEFAULT && !main->isAddingDice; }
-  void StartAndSettle() { ASSERT_TRUE(RunUntil([&] { return AtResult() && recorder.resultsShown > 0; }, 20.0f)); }
+  void StartAndSettle() {
+    ASSERT_TRUE(RunUntil([&] { return AtResult() && recorder.resultsShown > 0; }, 20.0f));
+  }
   std::vector<Die*> Dice() {
     std::vector<Die*> dice;
     for (const auto& data : main->CurrentDice().DiceList()) dice.push_back(data->GetDie());
@@ -160,7 +162,8 @@ TEST_F(DiceMainTest, HeldDiceHopAndSpinInPlaceAndTheRattleRepeats) {
       EXPECT_FALSE(dice[i]->IsRoolEnd()) << "die " << i;
     }
   }
-  for (std::size_t i = 0; i < dice.size(); ++i) EXPECT_GT(highest[i], before[i].y + 0.3f) << "die " << i << " leaves the floor";
+  for (std::size_t i = 0; i < dice.size(); ++i)
+    EXPECT_GT(highest[i], before[i].y + 0.3f) << "die " << i << " leaves the floor";
   EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLLING), 5) << "at 0.01, 0.21, 0.41, 0.61 and 0.81 s";
   main->gameObject().SendMessage("OnReleaseRollBtn");
   EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);

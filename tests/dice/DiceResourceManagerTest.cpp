@@ -102,7 +102,8 @@ TEST_F(DiceResourceManagerTest, MaterialsFollowTheNamingRule) {
       {{TYPE::d6, MAT::normal, COLOR::white, FONT::dots}, {"Materials/d6/d6-white-dots"}},
       {{TYPE::d8, MAT::normal, COLOR::green, FONT::number}, {"Materials/d8/d8-green"}},
       {{TYPE::d10, MAT::normal, COLOR::black, FONT::x10}, {"Materials/d10/d10-black-x10"}},
-      {{TYPE::d20, MAT::dia, COLOR::black, FONT::number}, {"Materials/dia/dia-black", "Materials/font/d20-number-white"}},
+      {{TYPE::d20, MAT::dia, COLOR::black, FONT::number},
+       {"Materials/dia/dia-black", "Materials/font/d20-number-white"}},
       {{TYPE::d6, MAT::dia, COLOR::blue, FONT::dots}, {"Materials/dia/dia-blue", "Materials/font/d6-dots-white"}},
       {{TYPE::d10, MAT::dia, COLOR::yellow, FONT::x10}, {"Materials/dia/dia-yellow", "Materials/font/d10-x10-white"}},
   };

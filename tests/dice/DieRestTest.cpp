@@ -30,7 +30,8 @@ struct KindCase {
   int faces;
 };
 
-const KindCase kKinds[] = {{TYPE::d4, 4}, {TYPE::d6, 6}, {TYPE::d8, 8}, {TYPE::d10, 10}, {TYPE::d12, 12}, {TYPE::d20, 20}};
+const KindCase kKinds[] = {{TYPE::d4, 4},   {TYPE::d6, 6},   {TYPE::d8, 8},
+                           {TYPE::d10, 10}, {TYPE::d12, 12}, {TYPE::d20, 20}};
 
 class DieRestTest : public ::testing::Test {
  protected:
