@@ -152,32 +152,40 @@ bool InCatalog(const DiceResourceData& entry) {
   return std::find(offered.begin(), offered.end(), entry) != offered.end();
 }
 
+// before + value + after, built by appending (GCC 12 misreads the inlined `"..." + string`
+// as an overlapping copy under -O2 and -Werror=restrict).
+std::string Message(std::string_view before, std::string_view value, std::string_view after) {
+  std::string text;
+  text.reserve(before.size() + value.size() + after.size());
+  return text.append(before).append(value).append(after);
+}
+
 // One entry: [N]KIND[:FINISH[:COLOR[:MARKING]]]; the text explains a refusal.
 std::string ParseDiceEntry(std::string_view text, std::vector<DiceResourceData>& dice) {
   using Data = DiceResourceData;
   std::vector<std::string_view> fields = Split(text, ':');
-  if (fields.size() > 4) return "'" + std::string(text) + "' has more than KIND:FINISH:COLOR:MARKING";
+  if (fields.size() > 4) return Message("'", text, "' has more than KIND:FINISH:COLOR:MARKING");
   std::string_view kind = fields[0];
   std::size_t d = kind.find('d');
   int count = 1;
   if (d != 0) {
     auto parsed = d == std::string_view::npos ? std::nullopt : ParseNumber<int>(kind.substr(0, d));
-    if (!parsed || *parsed < 1) return "'" + std::string(kind) + "' is not a kind such as d6 or 2d6";
+    if (!parsed || *parsed < 1) return Message("'", kind, "' is not a kind such as d6 or 2d6");
     count = *parsed;
     kind = kind.substr(d);
   }
   auto type = EnumFromText<Data::TYPE, Data::kTypeCount>(kind);
-  if (!type) return "unknown kind '" + std::string(kind) + "' (d4, d6, d8, d10, d12, d20)";
+  if (!type) return Message("unknown kind '", kind, "' (d4, d6, d8, d10, d12, d20)");
   auto finish = fields.size() > 1 ? EnumFromText<Data::MAT_TYPE, Data::kMatTypeCount>(fields[1]) : Data::MAT_TYPE::normal;
-  if (!finish) return "unknown finish '" + std::string(fields[1]) + "' (normal, dia)";
+  if (!finish) return Message("unknown finish '", fields[1], "' (normal, dia)");
   auto color = fields.size() > 2 ? EnumFromText<Data::COLOR, Data::kColorCount>(fields[2]) : Data::COLOR::white;
-  if (!color) return "unknown colour '" + std::string(fields[2]) + "' (white, red, yellow, green, blue, black)";
+  if (!color) return Message("unknown colour '", fields[2], "' (white, red, yellow, green, blue, black)");
   auto marking = fields.size() > 3 ? EnumFromText<Data::FONT_TYPE, Data::kFontTypeCount>(fields[3]) : Data::FONT_TYPE::number;
-  if (!marking) return "unknown marking '" + std::string(fields[3]) + "' (number, dots, x10)";
+  if (!marking) return Message("unknown marking '", fields[3], "' (number, dots, x10)");
   Data entry(*type, *finish, *color, *marking);
-  if (!InCatalog(entry)) return "'" + std::string(text) + "' is not a die of the catalog";
+  if (!InCatalog(entry)) return Message("'", text, "' is not a die of the catalog");
   if (count > CommandLine::kMaxDice - static_cast<int>(dice.size())) {
-    return "more than " + std::to_string(CommandLine::kMaxDice) + " dice";
+    return Message("more than ", std::to_string(CommandLine::kMaxDice), " dice");
   }
   dice.insert(dice.end(), static_cast<std::size_t>(count), entry);
   return "";

@@ -22,8 +22,8 @@
 // The scan has no state beyond its position, so it may switch at any cell boundary
 // between the step-by-step scan of one cell and a bit-parallel pass over the next 63
 // bytes, which reads all the cells there off masks of the separators and quotes. Both
-// give the same cells; the bit-parallel pass only avoids a branch per character and
-// per cell.
+// give the same cells; the bit-parallel pass only avoids a branch per character and a
+// decision per cell.
 class OrinCsvScanner {
  public:
   template <class Visit>
@@ -191,11 +191,11 @@ class OrinCsvScanner {
   // Scans the cells of the next `kWindow` bytes that end inside the window; returns the
   // cell boundary where it stopped. With the bytes as bits: quoted cells open at quotes
   // that start a cell (at the start or after a separator), taken in order; their bytes
-  // then count as text and their separators as none. A plain cell starts at text after a
-  // separator, at the start, or after a closing quote (its opening quote stands for the
-  // start of a quoted cell's inside); an empty cell at every separator except a comma
-  // right after text; and a cell runs to the next separator, closing quote or the end of
-  // the text.
+  // then count as text and their separators as none. A quoted cell starts just past its
+  // opening quote; a plain cell at text after a separator, at the start, or after a
+  // closing quote; an empty cell at every separator except a comma right after text; and
+  // a cell runs to the next separator, closing quote or the end of the text. Only the
+  // quoted cells take a loop of their own; all other cells come off the masks at once.
   template <class Visit>
   static const char* ScanWindow(const char* begin, const char* base, const char* end, Visit& visit) {
     const Masks masks = MasksOf(begin, base, end);

@@ -145,6 +145,19 @@ TEST_F(ProgramTest, DemoPrintsEachFaceAndTheTotal) {
   EXPECT_GE(total, 2);
 }
 
+TEST_F(ProgramTest, SetStandsTheGivenDiceAtStart) {
+  std::filesystem::path dump = folder / "state.json";
+  std::filesystem::path script = WriteScript("s.txt", "until roll-ended\ndump " + dump.string() + "\n");
+  ASSERT_EQ(Run({"--headless", "--set", "d12:normal:green,3d4:dia:yellow", "--script", script.string()}), 0) << err.str();
+  nlohmann::json state = ReadJson(dump);
+  ASSERT_EQ(state["dice"].size(), 4u);
+  EXPECT_EQ(state["dice"][0]["type"], "d12");
+  EXPECT_EQ(state["dice"][0]["color"], "green");
+  EXPECT_EQ(state["dice"][3]["type"], "d4");
+  EXPECT_EQ(state["dice"][3]["matType"], "dia");
+  EXPECT_EQ(state["state"], "DEFAULT");
+}
+
 TEST_F(ProgramTest, FramesRunsThatManyFramesHeadless) {
   std::filesystem::path dump = folder / "state.json";
   ASSERT_EQ(Run({"--headless", "--frames", "12"}), 0) << err.str();

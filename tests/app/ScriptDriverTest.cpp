@@ -35,12 +35,13 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
       "until roll-ended\n"
       "until state=WAIT_ROLL_END 2\n"
       "until visible:TotalLabel 4\n"
+      "set 2d20:dia:blue, d4\n"
       "screenshot out/my shot#1.png\n"
       "dump state.json\n"
       "quit\n");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   const auto& c = parsed.commands;
-  ASSERT_EQ(c.size(), 13u);
+  ASSERT_EQ(c.size(), 14u);
   EXPECT_EQ(c[0].op, Op::Wait);
   EXPECT_EQ(c[0].line, 2);
   EXPECT_FLOAT_EQ(c[0].seconds, 0.5f);
@@ -61,9 +62,12 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
   EXPECT_FLOAT_EQ(c[8].seconds, 2.0f);
   EXPECT_EQ(c[9].condition, ScriptDriver::Condition::Visible);
   EXPECT_EQ(c[9].target, "TotalLabel");
-  EXPECT_EQ(c[10].argument, "out/my shot#1.png");
-  EXPECT_EQ(c[11].argument, "state.json");
-  EXPECT_EQ(c[12].op, Op::Quit);
+  EXPECT_EQ(c[10].op, Op::Set);
+  ASSERT_EQ(c[10].dice.size(), 3u);
+  EXPECT_EQ(c[10].dice[2].type, DiceResourceData::TYPE::d4);
+  EXPECT_EQ(c[11].argument, "out/my shot#1.png");
+  EXPECT_EQ(c[12].argument, "state.json");
+  EXPECT_EQ(c[13].op, Op::Quit);
 }
 
 struct BadLine {
@@ -95,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"until resting\n", "unknown condition 'resting'"},
                       BadLine{"until roll-ended soon\n", "timeout in seconds"},
                       BadLine{"dump\n", "line 1: dump: expects a file path"},
-                      BadLine{"quit now\n", "expects 'quit'"}));
+                      BadLine{"quit now\n", "expects 'quit'"},
+                      BadLine{"set\n", "line 1: set: expects dice"},
+                      BadLine{"set 2d6:normal:white:x10\n", "not a die of the catalog"}));
 
 TEST(ScriptParseTest, AMissingFileIsAnError) {
   ScriptDriver::Parsed parsed = ScriptDriver::Load("/nonexistent/script.txt");
@@ -166,6 +172,26 @@ TEST_F(ScriptRunTest, WaitAndFramesAdvanceTheSceneByFixedFrames) {
   std::ifstream in(dump);
   nlohmann::json state = nlohmann::json::parse(in);
   EXPECT_EQ(state["frame"], 40);
+}
+
+TEST_F(ScriptRunTest, SetReplacesTheTableDiceAndStoresThem) {
+  std::filesystem::path dump = folder / "state.json";
+  ASSERT_EQ(RunScript("until roll-ended\nset d20:dia:black, 2d10:normal:red:x10\nuntil roll-ended\ndump " + dump.string() +
+                      "\n"),
+            0)
+      << err.str();
+  nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+  ASSERT_EQ(state["dice"].size(), 3u);
+  EXPECT_EQ(state["dice"][0]["type"], "d20");
+  EXPECT_EQ(state["dice"][0]["matType"], "dia");
+  EXPECT_EQ(state["dice"][1]["fontType"], "x10");
+  int sum = 0;
+  for (const auto& die : state["dice"]) sum += die["counted"].get<int>();
+  EXPECT_EQ(state["total"], sum);
+
+  // The next start stands the same dice: the set went through the table's own store.
+  ASSERT_EQ(RunScript("until roll-ended\ndump " + dump.string() + "\n"), 0) << err.str();
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(dump))["dice"].size(), 3u);
 }
 
 TEST_F(ScriptRunTest, VisibleWaitsForAShownObjectOnScreen) {
