@@ -42,23 +42,31 @@ constexpr float kWidestTableAspect = 0.75f;
 
 // The table seen straight from above, far enough that the whole arena, walls included, is
 // in view on a screen of `aspect` (width / height). Taller screens only widen the view.
-engine::Camera& AddTableCamera(engine::Scene& scene, const TableSceneOptions& table, float aspect) {
+void FitTableCamera(engine::Camera& camera, const TableSceneOptions& table, float aspect) {
   float tanHalf = std::tan(kTableFieldOfView * 0.5f * engine::Mathf::Deg2Rad);
   float shown = std::min(aspect, kWidestTableAspect);
   float halfDepth = table.arenaDepth * 0.5f + kFrameMargin;
   float halfWidth = table.arenaWidth * 0.5f + kFrameMargin;
   float distance = std::max(halfDepth / tanHalf, halfWidth / (tanHalf * shown));
+  camera.transform().localPosition = {0.0f, distance, 0.0f};
+  camera.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  camera.farClipPlane = distance * 2.0f;
+}
+
+engine::Camera& AddTableCamera(engine::Scene& scene) {
   engine::GameObject& object = scene.CreateGameObject("TableCamera");
   object.tag = "MainCamera";
-  object.transform().localPosition = {0.0f, distance, 0.0f};
-  object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
   auto* camera = object.AddComponent<engine::Camera>();
   camera->fieldOfView = kTableFieldOfView;
-  camera->farClipPlane = distance * 2.0f;
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = {0.05f, 0.16f, 0.10f, 1.0f};
   camera->depth = -1.0f;
   return *camera;
+}
+
+float ScreenAspect() {
+  return engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
+                                      : 1.0f;
 }
 
 // From the far right corner, high enough that its glare on the felt falls outside the view.
@@ -175,17 +183,29 @@ void Program::BuildScene() {
   scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
   TableSceneOptions tableOptions;
   TableSceneParts table = BuildTableScene(*scene_, tableOptions);
-  float aspect = static_cast<float>(options_.screenWidth) / static_cast<float>(options_.screenHeight);
-  engine::Camera& tableCamera = AddTableCamera(*scene_, tableOptions, aspect);
+  engine::Camera& tableCamera = AddTableCamera(*scene_);
+  tableCamera_ = &tableCamera;
+  tableOptions_ = tableOptions;
+  KeepTableInView();
   AddKeyLight(*scene_);
   BuildTableUi(*scene_, table, tableCamera);
   // Stored before the controller starts, so that it stands exactly these dice.
   if (options_.diceSet) DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, *options_.diceSet);
 }
 
+void Program::KeepTableInView() {
+  float aspect = ScreenAspect();
+  if (!tableCamera_ || aspect == fittedAspect_) return;
+  FitTableCamera(*tableCamera_, tableOptions_, aspect);
+  fittedAspect_ = aspect;
+}
+
 int Program::RunHeadless(ScriptDriver* driver) {
   engine::HeadlessHost host(*scene_, fixedDelta_);
-  if (driver) host.beforeFrame = [driver] { return driver->BeforeFrame(); };
+  host.beforeFrame = [this, driver] {
+    KeepTableInView();
+    return !driver || driver->BeforeFrame();
+  };
   host.Run(options_.frames.value_or(-1));
   return kExitOk;
 }
@@ -200,7 +220,10 @@ int Program::RunWindow(ScriptDriver* driver) {
     return kExitFailed;
   }
   // Once the script is through, the window stays for the user until it is closed.
-  if (driver) host.beforeFrame = [driver] { return driver->BeforeFrame() || (driver->finished() && !driver->quitRequested()); };
+  host.beforeFrame = [this, driver] {
+    KeepTableInView();
+    return !driver || driver->BeforeFrame() || (driver->finished() && !driver->quitRequested());
+  };
   host.Run(options_.frames.value_or(-1));
   return kExitOk;
 }

@@ -8,10 +8,13 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
+#include "app/TableScene.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+class Camera;
 class Scene;
-}
+}  // namespace engine
 
 // The program from its options to its exit code: the data folder, the seed, the frame
 // delta, the language and the debug flag; the table scene with its camera, light and
@@ -49,6 +52,8 @@ class Program {
   bool PrepareEnvironment();
   std::optional<ScriptDriver::Parsed> LoadCommands();
   void BuildScene();
+  // Moves the table camera so the arena stays in view when the screen changes shape.
+  void KeepTableInView();
   int RunHeadless(ScriptDriver* driver);
   int RunWindow(ScriptDriver* driver);
   int Finish(const ScriptDriver* driver);
@@ -61,4 +66,7 @@ class Program {
   std::uint32_t seed_ = kHeadlessSeed;
   float fixedDelta_ = 0.0f;
   std::unique_ptr<engine::Scene> scene_;
+  TableSceneOptions tableOptions_;
+  engine::Ref<engine::Camera> tableCamera_;
+  float fittedAspect_ = 0.0f;
 };

@@ -20,18 +20,19 @@ namespace {
 constexpr int kHoldFrames = 30;
 constexpr int kFlightFrames = 45;
 
-std::vector<DiceResourceData> SixSided(int count) {
-  DiceResourceData d6(DiceResourceData::TYPE::d6, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::white,
-                      DiceResourceData::FONT_TYPE::dots);
-  return std::vector<DiceResourceData>(static_cast<std::size_t>(count), d6);
+std::vector<DiceResourceData> Dice(int count, DiceResourceData::TYPE type) {
+  DiceResourceData die(type, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::white,
+                       DiceResourceData::FONT_TYPE::number);
+  return std::vector<DiceResourceData>(static_cast<std::size_t>(count), die);
 }
 
 void BM_TableFrame(benchmark::State& state) {
   int count = static_cast<int>(state.range(0));
+  auto type = static_cast<DiceResourceData::TYPE>(state.range(1));
   TableSceneOptions options;
   if (const char* hz = std::getenv("DICE_BENCH_STEP_HZ")) options.fixedTimeStep = 1.0f / std::stof(hz);
   if (const char* iterations = std::getenv("DICE_BENCH_ITERATIONS")) options.solverIterations = std::stoi(iterations);
-  TableRig rig(11, SixSided(count), options);
+  TableRig rig(11, Dice(count, type), options);
   rig.RunUntil([&] { return !rig.main().isAddingDice; }, 60.0f);
   double worst = 0.0;
   int frame = 0;
@@ -47,9 +48,16 @@ void BM_TableFrame(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worst * 1000.0;
   state.counters["dice"] = count;
+  state.SetLabel(std::string(ToString(type)));
 }
 
-BENCHMARK(BM_TableFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1500);
+// Six-sided dice (box colliders), and twenty-sided ones for the cost of convex hulls.
+BENCHMARK(BM_TableFrame)
+    ->Args({100, static_cast<int>(DiceResourceData::TYPE::d6)})
+    ->Args({300, static_cast<int>(DiceResourceData::TYPE::d6)})
+    ->Args({100, static_cast<int>(DiceResourceData::TYPE::d20)})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1500);
 
 }  // namespace
 
