@@ -181,11 +181,9 @@ void Program::BuildScene() {
   scene_->MakeCurrent();
   engine::Renderer::Install(*scene_);
   scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
-  TableSceneOptions tableOptions;
-  TableSceneParts table = BuildTableScene(*scene_, tableOptions);
+  TableSceneParts table = BuildTableScene(*scene_, tableOptions_);
   engine::Camera& tableCamera = AddTableCamera(*scene_);
   tableCamera_ = &tableCamera;
-  tableOptions_ = tableOptions;
   KeepTableInView();
   AddKeyLight(*scene_);
   BuildTableUi(*scene_, table, tableCamera);
