@@ -377,6 +377,17 @@ ScriptDriver::Progress ScriptDriver::RunSet(const Command& command) {
   if (!stepStarted_) {
     stepStarted_ = true;
     stepStart_ = Now();
+    setReplaced_ = false;
+  }
+  // A set being built (the stored set at start-up among them) ends first, so that the
+  // table holds exactly the given dice.
+  if (!setReplaced_) {
+    bool controllerReady = scene_.time().frameCount() >= 1 && !main->isAddingDice;
+    if (!controllerReady) {
+      if (Elapsed() < kSetTimeout) return Progress::NeedsFrame;
+      return Fail(command, "set: the dice table did not finish building its set");
+    }
+    setReplaced_ = true;
     main->RemoveDiceAll();
     main->StartCreateDiceSet(command.dice);
     return Progress::NeedsFrame;

@@ -106,6 +106,7 @@ class ScriptDriver {
 
   // Progress of the command that spans frames.
   bool stepStarted_ = false;
+  bool setReplaced_ = false;  // the set command has removed the old dice and started the new
   float stepStart_ = 0.0f;
   int stepFrames_ = 0;
   engine::Vector2 stepOrigin_;

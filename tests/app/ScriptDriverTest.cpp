@@ -194,6 +194,14 @@ TEST_F(ScriptRunTest, SetReplacesTheTableDiceAndStoresThem) {
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(dump))["dice"].size(), 3u);
 }
 
+TEST_F(ScriptRunTest, SetAsTheFirstLineWaitsForTheStartUpBuildAndLeavesOnlyItsDice) {
+  std::filesystem::path dump = folder / "state.json";
+  ASSERT_EQ(RunScript("set 3d4:normal:red\nuntil roll-ended\ndump " + dump.string() + "\n"), 0) << err.str();
+  nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+  ASSERT_EQ(state["dice"].size(), 3u);
+  for (const auto& die : state["dice"]) EXPECT_EQ(die["type"], "d4");
+}
+
 TEST_F(ScriptRunTest, VisibleWaitsForAShownObjectOnScreen) {
   EXPECT_EQ(RunScript("until visible:RollButton 0.1\nuntil visible:TotalLabel 0.1\n"), 0) << err.str();
   EXPECT_EQ(RunScript("frames 1\nuntil visible:NoSuchPanel 0.2\n"), Program::kExitFailed);
