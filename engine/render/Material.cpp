@@ -70,7 +70,7 @@ std::shared_ptr<Material> Material::FromJson(std::string_view text, std::string 
     material->shader = document.value("shader", std::string("opaque"));
     if (!IsKnownShader(material->shader)) throw std::runtime_error("unknown shader \"" + material->shader + "\"");
     if (document.contains("color")) material->color = ReadColor(document.at("color"));
-    material->smoothness = document.value("smoothness", 0.5f);
+    material->smoothness = document.value("smoothness", kDefaultSmoothness);
     material->renderQueue = document.value("renderQueue", DefaultQueue(material->shader));
     if (document.contains("texture")) {
       auto texturePath = document.at("texture").get<std::string>();

@@ -23,11 +23,13 @@ struct RenderQueue {
 //   "unlit"       colour x texture without lighting (blended when alpha < 1)
 class Material {
  public:
+  static constexpr float kDefaultSmoothness = 0.1f;
+
   std::string name;  // asset name, the last part of the path
   std::string shader = "opaque";
   Color color = Color::white();
   std::shared_ptr<Texture> texture;
-  float smoothness = 0.5f;
+  float smoothness = kDefaultSmoothness;  // matte unless a material asks for gloss
   int renderQueue = RenderQueue::Opaque;
 
   Material() = default;

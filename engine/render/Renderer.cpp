@@ -311,6 +311,7 @@ class FrameDrawer {
     glCullFace(culledFace);
     glFrontFace(item.mirrored ? GL_CW : GL_CCW);
     glBindVertexArray(item.buffers->vertexArray);
+    Bounds bounds = item.renderer->worldBounds();
     for (const Material* material : item.materials) {
       LitMode mode = ModeOf(*material);
       ShaderProgram& program = ShaderLibrary::Lit(mode);
@@ -329,6 +330,15 @@ class FrameDrawer {
       program.Set("uColor", material->color);
       program.Set("uSmoothness", std::clamp(material->smoothness, 0.0f, 1.0f));
       program.Set("uFaceAlpha", faceAlpha);
+      program.Set("uObjectCenter", bounds.center);
+      program.Set("uObjectRadius", std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z}));
+      // A clear body filters what is behind it per channel (its tint) through the second
+      // colour it writes; everything else blends premultiplied.
+      if (mode == LitMode::Transparent) {
+        glBlendFuncSeparate(GL_ONE, GL_SRC1_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      }
       glActiveTexture(GL_TEXTURE0);
       bool mixesColour = mode == LitMode::Opaque || mode == LitMode::Transparent;
       glBindTexture(GL_TEXTURE_2D, GpuResources::TextureName(material->texture.get(), mixesColour

@@ -29,13 +29,17 @@ void main() {
 )";
 
 // MODE_OPAQUE, MODE_TRANSPARENT, MODE_MARKINGS or MODE_UNLIT is defined before this.
-// Every mode writes premultiplied colour (blending is ONE, ONE_MINUS_SRC_ALPHA).
+// Every mode writes premultiplied colour (blending is ONE, ONE_MINUS_SRC_ALPHA) except the
+// clear body, which also writes what it lets through per channel (second blend source).
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightSpace;
-out vec4 fragColor;
+layout(location = 0, index = 0) out vec4 fragColor;
+#ifdef MODE_TRANSPARENT
+layout(location = 0, index = 1) out vec4 fragTransmit;
+#endif
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform float uSmoothness;
@@ -49,6 +53,8 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform int uShadowsOn;
 uniform vec2 uShadowTexel;
+uniform vec3 uObjectCenter;
+uniform float uObjectRadius;
 
 vec3 ToLinear(vec3 c) { return c * c; }
 vec3 ToDisplay(vec3 c) {
@@ -82,8 +88,23 @@ float Specular(vec3 n, vec3 l, vec3 v) {
   return pow(max(dot(n, h), 0.0), exponent) * step(0.0, dot(n, l));
 }
 
+// The normal of a slightly domed face: tilted outwards by how far the point lies from the
+// object's centre within the face's plane, so a highlight shows as a spot on a flat face.
+vec3 DomedNormal(vec3 n) {
+  vec3 offset = vWorld - uObjectCenter;
+  vec3 across = offset - dot(offset, n) * n;
+  return normalize(n + across * (0.9 / max(uObjectRadius, 1e-4)));
+}
+
+// Sharp coverage: the filtered ink's edge narrowed to about a pixel, so small numerals
+// stay crisp instead of fading into the body.
+float SharpCoverage(float a) {
+  float width = max(fwidth(a), 1e-3);
+  return clamp((a - 0.5) / (width * 1.5) + 0.5, 0.0, 1.0) * step(0.02, a);
+}
+
 void main() {
-  vec4 tex = texture(uTexture, vUv);
+  vec4 tex = texture(uTexture, vUv, -0.5);
 #ifdef MODE_UNLIT
   vec4 c = uColor * tex;
   fragColor = vec4(c.rgb * c.a, c.a);
@@ -104,27 +125,51 @@ void main() {
   vec3 albedo = ToLinear(mix(uColor.rgb, tex.rgb, tex.a));
   float f0 = mix(0.03, 0.06, uSmoothness);
   float reflectance = f0 + (1.0 - f0) * fresnel * uSmoothness;
-  vec3 lit = albedo * (ambient + direct) * (1.0 - reflectance) + highlight * (0.15 + 0.45 * uSmoothness)
+  // Matte surfaces (felt, cloth) have no highlight at all; glossy ones a growing one.
+  float gloss = max(uSmoothness - 0.2, 0.0) * 0.8;
+  vec3 lit = albedo * (ambient + direct) * (1.0 - reflectance) + highlight * gloss
       + Ambient(reflect(-v, n)) * reflectance * 0.6;
   fragColor = vec4(ToDisplay(lit), 1.0);
 #endif
 #ifdef MODE_TRANSPARENT
-  // Clear plastic: a tinted see-through body, more opaque and mirror-like at grazing
-  // angles, with a sharp highlight of the key light.
+  // Clear plastic: each wall takes on the tint (color.a = how strongly) and lets the rest
+  // through, more at grazing angles where the wall is thicker to the eye; it glows a
+  // little in its colour, mirrors the sky at its rim and shows a sharp highlight spot.
+  // The far wall (drawn first, uFaceAlpha < 1) is seen from inside: it reflects more.
+  bool farWall = uFaceAlpha < 1.0;
   vec3 tint = ToLinear(mix(uColor.rgb, tex.rgb, tex.a));
+  float facing = max(dot(n, v), 0.0);
+  float absorb = clamp(uColor.a * (0.6 + 0.6 / max(facing, 0.4)), 0.0, 1.0);
   float reflectance = 0.04 + 0.96 * fresnel;
-  float alpha = clamp(uColor.a + (1.0 - uColor.a) * reflectance * 0.85, 0.0, 1.0);
-  vec3 body = tint * (ambient * 0.9 + direct * 0.7) * alpha;
-  vec3 mirror = Ambient(reflect(-v, n)) * reflectance * 0.8 + highlight * (0.3 + 0.9 * uSmoothness);
-  vec3 rgb = ToDisplay(body + mirror);
-  fragColor = vec4(rgb, min(alpha + dot(mirror, vec3(0.33)), 1.0));
+  vec3 transmit = mix(vec3(1.0), tint, absorb) * (1.0 - reflectance);
+  vec3 glow = tint * (ambient * 0.35 + direct * 0.25) * absorb;
+  vec3 domed = DomedNormal(n);
+  vec3 h = normalize(l + v);
+  float spot = pow(max(dot(domed, h), 0.0), exp2(6.0 + uSmoothness * 4.0)) * step(0.0, dot(n, l));
+  vec3 sheen = uLightColor * (spot * (farWall ? 0.35 : 1.4) + Specular(n, l, v) * 0.5) * shadow;
+  vec3 rim = mix(Ambient(reflect(-v, n)), vec3(1.0), 0.35) * reflectance * (farWall ? 0.5 : 1.1);
+  if (farWall) glow += tint * ambient * 0.12;  // light caught inside the body
+  // Light added over what shows through: blending adds display values, so the addition is
+  // taken over a typical background (the felt) instead of over black, where the square root
+  // would turn a faint glow into a milky veil.
+  const float kBackground = 0.07;
+  vec3 added = ToDisplay(glow + rim + sheen + kBackground) - sqrt(kBackground / (1.0 + 0.15 * kBackground));
+  fragColor = vec4(max(added, vec3(0.0)), 1.0 - dot(transmit, vec3(0.333)));
+  // The destination is display-encoded (square root), so its transmittance is too.
+  fragTransmit = vec4(sqrt(transmit), 1.0);
 #endif
 #ifdef MODE_MARKINGS
-  float alpha = tex.a * uColor.a * uFaceAlpha;
+  // Ink cut out sharply, with a thin dark keyline around it (from a blurrier lookup of the
+  // same alpha), so light ink reads on a light or busy body too.
+  float ink = SharpCoverage(tex.a);
+  float halo = texture(uTexture, vUv, 1.5).a;
+  float keyline = clamp(halo * 2.0, 0.0, 1.0) * 0.55;
+  float alpha = max(ink, keyline) * uColor.a * uFaceAlpha;
   if (alpha < 0.004) discard;
-  vec3 ink = ToLinear(tex.rgb * uColor.rgb);
-  vec3 lit = ink * (ambient + direct);
-  fragColor = vec4(ToDisplay(lit) * alpha, alpha);
+  vec3 inkColour = ToLinear(tex.rgb * uColor.rgb);
+  vec3 lit = inkColour * (ambient + direct * 0.9 + vec3(0.08));
+  vec3 rgb = mix(vec3(0.02), ToDisplay(lit), ink / max(max(ink, keyline), 1e-4));
+  fragColor = vec4(rgb * alpha, alpha);
 #endif
 #endif
 }
