@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 // How the die models are built: their size on the table, their surface and their layer.
 struct DicePrefabOptions {
   // Radius of the sphere around each die (the baked models have radius 1).
   float dieRadius = 0.5f;
   // Slippery against each other, so a die that lands leaning on another slides off it.
-  engine::PhysicMaterial surface{0.15f, 0.15f, 0.15f};
+  engine::PhysicsMaterial surface{0.15f, 0.15f, 0.15f};
   int layer = 8;  // TableLayers::kDice
   // Mass-normalised kinetic energy under which a die may fall asleep. Kept low so that a die
   // tipping slowly off an edge keeps falling instead of freezing in a pose it cannot rest in.

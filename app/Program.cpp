@@ -17,7 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Input.h"
@@ -29,7 +29,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/WidgetCamera.h"
 #include "shell/OrinLocalize.h"
 
 namespace {
@@ -43,7 +43,7 @@ constexpr float kWidestTableAspect = 0.75f;
 // The table seen straight from above, far enough that the whole arena, walls included, is
 // in view on a screen of `aspect` (width / height). Taller screens only widen the view.
 void FitTableCamera(engine::Camera& camera, const TableSceneOptions& table, float aspect) {
-  float tanHalf = std::tan(kTableFieldOfView * 0.5f * engine::Mathf::Deg2Rad);
+  float tanHalf = std::tan(kTableFieldOfView * 0.5f * engine::MathUtil::Deg2Rad);
   float shown = std::min(aspect, kWidestTableAspect);
   float halfDepth = table.arenaDepth * 0.5f + kFrameMargin;
   float halfWidth = table.arenaWidth * 0.5f + kFrameMargin;
@@ -81,7 +81,7 @@ void AddKeyLight(engine::Scene& scene) {
 void ResetProcessState() {
   engine::Application::ClearQuitRequest();
   engine::Input::Reset();
-  engine::UICamera::ResetTouch();
+  engine::WidgetCamera::ResetTouch();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class Camera;
 class Scene;
 }  // namespace engine
 
-// The program from its options to its exit code: the data folder, the seed, the frame
+// The program from its options to its exit code: the data folder, the random seed, the frame
 // delta, the language and the debug flag; the table scene with its camera, light and
 // screen; the host (a window, or headless); the script or the demo roll.
 class Program {

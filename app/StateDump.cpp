@@ -14,8 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UITouchBox.h"
+#include "engine/ui/LabelWidget.h"
+#include "engine/ui/TouchBox.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool Contains(const engine::Rect& rect, engine::Vector3 point) {
 
 engine::Vector3 AimPoint(const engine::GameObject& object) {
   const engine::Transform& transform = object.transform();
-  if (const auto* box = object.GetComponent<engine::UITouchBox>()) return transform.TransformPoint(box->center);
+  if (const auto* box = object.GetComponent<engine::TouchBox>()) return transform.TransformPoint(box->center);
   return transform.position();
 }
 
@@ -84,7 +84,7 @@ nlohmann::json BookmarksJson(const DiceMain& main) {
 // Every touchable control on screen by object name, so a script can aim at it by pixels.
 nlohmann::json ControlsJson(engine::Scene& scene) {
   nlohmann::json controls = nlohmann::json::array();
-  for (const engine::UITouchBox* box : engine::UITouchBox::ActiveBoxes(scene)) {
+  for (const engine::TouchBox* box : engine::TouchBox::ActiveBoxes(scene)) {
     std::optional<engine::Vector2> screen = StateDump::ScreenPointOf(scene, box->gameObject());
     if (!screen) continue;
     engine::Vector2 topLeft = StateDump::FlipVertical(*screen);

@@ -4,7 +4,7 @@
 
 #include "app/DicePrefabs.h"
 #include "engine/core/Vector3.h"
-#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 class DiceMain;
 class DiceResourceManager;
@@ -49,12 +49,12 @@ struct TableSceneOptions {
   float arenaHeight = 6.0f;
   // Height above the floor where new dice appear before they are thrown.
   float dropHeight = 1.5f;
-  engine::PhysicMaterial floorSurface{0.5f, 0.5f, 0.1f};
+  engine::PhysicsMaterial floorSurface{0.5f, 0.5f, 0.1f};
   // Walls without friction (the minimum of the two surfaces wins), so a die cannot hang on
   // a wall; and a slippery skirt of floor along each wall, so a die that comes to lean on a
   // wall slides its foot out and falls flat instead of staying cocked.
-  engine::PhysicMaterial wallSurface{0.0f, 0.0f, 0.3f, engine::PhysicMaterialCombine::Minimum};
-  engine::PhysicMaterial skirtSurface{0.0f, 0.0f, 0.1f, engine::PhysicMaterialCombine::Minimum};
+  engine::PhysicsMaterial wallSurface{0.0f, 0.0f, 0.3f, engine::PhysicsMaterialCombine::Minimum};
+  engine::PhysicsMaterial skirtSurface{0.0f, 0.0f, 0.1f, engine::PhysicsMaterialCombine::Minimum};
   float skirtWidth = 0.6f;
   DicePrefabOptions dice;
   // Radius of the barrier sphere around a thrown die, as a share of the die's radius.

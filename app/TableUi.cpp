@@ -12,12 +12,12 @@
 #include "engine/core/Scene.h"
 #include "engine/gesture/TouchGestures.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UIAnchor.h"
-#include "engine/ui/UIAtlas.h"
-#include "engine/ui/UIButtonMessage.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UITouchBox.h"
+#include "engine/ui/WidgetAnchor.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/ButtonMessage.h"
+#include "engine/ui/LabelWidget.h"
+#include "engine/ui/SpriteWidget.h"
+#include "engine/ui/TouchBox.h"
 #include "framework/views/OrinVistaSimpleButton.h"
 
 namespace {
@@ -35,7 +35,7 @@ engine::GameObject& AddChild(engine::Scene& scene, const char* name, engine::Gam
 }
 
 void Anchor(engine::GameObject& object, engine::Pivot side, engine::Vector2 offset) {
-  auto* anchor = object.AddComponent<engine::UIAnchor>();
+  auto* anchor = object.AddComponent<engine::WidgetAnchor>();
   anchor->side = side;
   anchor->pixelOffset = offset;
 }
@@ -44,50 +44,50 @@ void OnLayer(engine::GameObject& object, const char* layerName) {
   object.AddComponent<OrinVistaOffsetZ>()->offsetName = layerName;
 }
 
-engine::UISprite& AddSprite(engine::GameObject& object, const std::shared_ptr<engine::UIAtlas>& atlas, const char* name) {
-  auto* sprite = object.AddComponent<engine::UISprite>();
+engine::SpriteWidget& AddSprite(engine::GameObject& object, const std::shared_ptr<engine::SpriteAtlas>& atlas, const char* name) {
+  auto* sprite = object.AddComponent<engine::SpriteWidget>();
   sprite->atlas = atlas;
   sprite->spriteName = name;
   return *sprite;
 }
 
-void SendOn(engine::GameObject& button, engine::UIButtonMessage::Trigger trigger, engine::GameObject& target,
+void SendOn(engine::GameObject& button, engine::ButtonMessage::Trigger trigger, engine::GameObject& target,
             const char* message) {
-  auto* forward = button.AddComponent<engine::UIButtonMessage>();
+  auto* forward = button.AddComponent<engine::ButtonMessage>();
   forward->trigger = trigger;
   forward->target = &target;
   forward->functionName = message;
 }
 
 engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
-                                    const std::shared_ptr<engine::UIAtlas>& atlas) {
+                                    const std::shared_ptr<engine::SpriteAtlas>& atlas) {
   engine::GameObject& button = AddChild(scene, "RollButton", parent);
   Anchor(button, engine::Pivot::Bottom, {0.0f, 170.0f});
   OnLayer(button, "UI");
-  engine::UISprite& plate = AddSprite(button, atlas, "button");
+  engine::SpriteWidget& plate = AddSprite(button, atlas, "button");
   plate.type = engine::SpriteType::Sliced;
   plate.SetDimensions(240.0f, 150.0f);
   plate.color = kButtonColor;
   engine::GameObject& icon = AddChild(scene, "Icon", button);
   icon.transform().localPosition = {0.0f, 0.0f, -0.1f};
-  engine::UISprite& die = AddSprite(icon, atlas, "icon_roll");
+  engine::SpriteWidget& die = AddSprite(icon, atlas, "icon_roll");
   die.depth = 1;
   die.color = kIconColor;
   die.MakePixelPerfect();
-  button.AddComponent<engine::UITouchBox>()->size = {240.0f, 150.0f, 0.0f};
+  button.AddComponent<engine::TouchBox>()->size = {240.0f, 150.0f, 0.0f};
   auto* press = button.AddComponent<OrinVistaSimpleButton>();
   press->functionName.clear();  // the roll is driven by press and release, not by the tap
   press->se = DiceSE::NONE;
-  SendOn(button, engine::UIButtonMessage::Trigger::OnPress, main.gameObject(), "OnPushRollBtn");
-  SendOn(button, engine::UIButtonMessage::Trigger::OnRelease, main.gameObject(), "OnReleaseRollBtn");
+  SendOn(button, engine::ButtonMessage::Trigger::OnPress, main.gameObject(), "OnPushRollBtn");
+  SendOn(button, engine::ButtonMessage::Trigger::OnRelease, main.gameObject(), "OnReleaseRollBtn");
   return button;
 }
 
-engine::UILabel& BuildTotalLabel(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
+engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
   engine::GameObject& object = AddChild(scene, "TotalLabel", parent);
   Anchor(object, engine::Pivot::Center, {0.0f, 120.0f});
   OnLayer(object, "UI_FRONT");
-  auto* label = object.AddComponent<engine::UILabel>();
+  auto* label = object.AddComponent<engine::LabelWidget>();
   label->fontSize = 120;
   label->color = kTextColor;
   auto* total = object.AddComponent<DiceTotalLabel>();
@@ -100,7 +100,7 @@ DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain
   engine::GameObject& object = AddChild(scene, "Title", parent);
   Anchor(object, engine::Pivot::Top, {0.0f, -70.0f});
   OnLayer(object, "UI");
-  auto* label = object.AddComponent<engine::UILabel>();
+  auto* label = object.AddComponent<engine::LabelWidget>();
   label->fontSize = 44;
   label->color = kTextColor;
   auto* title = object.AddComponent<DiceTitle>();
@@ -141,9 +141,9 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   engine::Scene::AwakeBatch batch(scene);
   TableUiParts parts;
   DiceMain& main = *table.main;
-  std::shared_ptr<engine::UIAtlas> atlas = engine::UIAtlas::Load(kAtlasPath);
+  std::shared_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::Load(kAtlasPath);
 
-  engine::UIRoot::Parts ui = engine::UIRoot::CreateWithCamera(scene, "UIRoot", options.uiLayer, 1.0f);
+  engine::WidgetRoot::Parts ui = engine::WidgetRoot::CreateWithCamera(scene, "WidgetRoot", options.uiLayer, 1.0f);
   parts.uiCamera = ui.cameraObject->GetComponent<engine::Camera>();
   parts.uiRoot = ui.rootObject;
   tableCamera.cullingMask &= ~(1u << static_cast<unsigned>(options.uiLayer));

@@ -12,7 +12,7 @@ class Camera;
 class GameObject;
 class Scene;
 class TouchGestures;
-class UILabel;
+class LabelWidget;
 }  // namespace engine
 
 // Tuning of the table's screen and touch.
@@ -31,7 +31,7 @@ struct TableUiParts {
   engine::GameObject* uiRoot = nullptr;
   engine::GameObject* mainUI = nullptr;
   engine::GameObject* rollButton = nullptr;
-  engine::UILabel* totalLabel = nullptr;
+  engine::LabelWidget* totalLabel = nullptr;
   DiceTitle* title = nullptr;
   engine::TouchGestures* gestures = nullptr;
   DiceTouch* touch = nullptr;

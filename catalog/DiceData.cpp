@@ -32,13 +32,13 @@ void DiceData::UpdateRolling(float rotPower) {
   if (!live) return;
   auto* body = live->gameObject().GetComponent<engine::Rigidbody>();
   if (!body) return;
-  body->AddForce(engine::Vector3::up(), engine::ForceMode::Impulse);
+  body->AddForce(engine::Vector3::up(), engine::ForceKind::Impulse);
   float m = live->transform().localScale.magnitude();
   engine::Random& random = live->scene().random();
   float a = random.Range(0.5f, 0.7f);
   float b = random.Range(0.5f, 0.7f);
   float c = random.Range(0.5f, 0.7f);
-  body->AddTorque(engine::Vector3(m * a * rotPower, m * b * rotPower, m * c * rotPower), engine::ForceMode::Impulse);
+  body->AddTorque(engine::Vector3(m * a * rotPower, m * b * rotPower, m * c * rotPower), engine::ForceKind::Impulse);
   body->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezePositionZ;
   PlaceBarrierAtOrigin();
 }
@@ -59,7 +59,7 @@ void DiceData::Roll(float rotPower, engine::Vector3 force) {
   auto* body = live->gameObject().GetComponent<engine::Rigidbody>();
   if (!body) return;
   body->constraints = engine::RigidbodyConstraints::None;
-  body->AddForce(force, engine::ForceMode::Impulse);
+  body->AddForce(force, engine::ForceKind::Impulse);
   float m = live->transform().localScale.magnitude();
   float r = live->scene().random().Range(0.5f, 1.0f);
   engine::FixedJoint* barrier = joint.get();

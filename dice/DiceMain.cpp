@@ -50,7 +50,7 @@ void DiceMain::BindMessages(engine::MessageTable& table) {
   table.Bind("PlaySeRolling", &DiceMain::PlaySeRolling);
 }
 
-float DiceMain::RealTime() const { return scene().time().realtimeSinceStartup(); }
+float DiceMain::RealTime() const { return scene().time().realTimeSinceStart(); }
 
 void DiceMain::PlaySE(DiceSE se) const {
   if (sound) sound->PlaySE(se, 1.0f);
@@ -151,7 +151,7 @@ void DiceMain::RestartRollWait() {
 
 engine::Task DiceMain::CoWaitRolling() {
   if (resultView) resultView->EndView();
-  if (state == STATE::ROLLING) InvokeRepeating("PlaySeRolling", kRollingSoundDelay, kRollingSoundRate);
+  if (state == STATE::ROLLING) InvokeEvery("PlaySeRolling", kRollingSoundDelay, kRollingSoundRate);
   while (state == STATE::ROLLING) {
     for (const auto& data : currentDice.DiceList()) data->UpdateRolling(rotPower);
     co_await engine::NextFrame();

@@ -4,7 +4,7 @@
 #include "catalog/DiceResourceDataSet.h"
 #include "dice/DiceMain.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/LabelWidget.h"
 #include "engine/ui/Utf8.h"
 
 std::string DiceTitle::GetText() const {

@@ -7,7 +7,7 @@
 
 class DiceMain;
 namespace engine {
-class UILabel;
+class LabelWidget;
 }
 
 // Shows the name of the set on the table: its short name, or its full name while another
@@ -17,7 +17,7 @@ class DiceTitle : public engine::Component {
   static constexpr std::size_t kCentredMaximum = 6;  // characters
 
   engine::Ref<DiceMain> main;
-  engine::Ref<engine::UILabel> label;
+  engine::Ref<engine::LabelWidget> label;
   bool isFullString = false;
 
   void SetFullString(bool full) { isFullString = full; }

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool Die::localHit() {
   float scale = transform().localScale.magnitude();
   engine::Vector3 up = engine::Vector3::up();
   engine::Vector3 origin = transform().position() + up * (2.0f * scale);
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   if (!own->Raycast(origin, -up, 3.0f * scale, hit)) return false;
   engine::Vector3 local = transform().InverseTransformPoint(hit.point);
   localHitNormalized = local.magnitude() > 0.00001f ? local.normalized() : engine::Vector3::zero();
@@ -111,7 +111,7 @@ engine::Task Die::CoWaitBarrierEnd(engine::Ref<engine::FixedJoint> joint, engine
   float duration = scene().random().Range(kSpinSecondsMin, kSpinSecondsMax);
   float start = scene().time().time();
   while (scene().time().time() - start < duration) {
-    if (engine::Rigidbody* rigidbody = body()) rigidbody->AddTorque(rot, engine::ForceMode::Impulse);
+    if (engine::Rigidbody* rigidbody = body()) rigidbody->AddTorque(rot, engine::ForceKind::Impulse);
     co_await engine::NextFrame();
   }
   co_await engine::WaitForSeconds(kBarrierSeconds);

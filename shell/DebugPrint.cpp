@@ -37,10 +37,10 @@ DebugPrint* DebugPrint::GetInstance() {
 void DebugPrint::Awake() { Registration::RegisterIfNone(this); }
 void DebugPrint::OnDestroy() { Registration::Release(this); }
 
-void DebugPrint::Start() { oldTime = scene().time().realtimeSinceStartup(); }
+void DebugPrint::Start() { oldTime = scene().time().realTimeSinceStart(); }
 
 void DebugPrint::Update() {
-  CountFrame(scene().time().realtimeSinceStartup());
+  CountFrame(scene().time().realTimeSinceStart());
   RefreshMemory();
 }
 

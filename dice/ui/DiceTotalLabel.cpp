@@ -1,6 +1,6 @@
 #include "dice/ui/DiceTotalLabel.h"
 
-#include "engine/ui/UILabel.h"
+#include "engine/ui/LabelWidget.h"
 
 void DiceTotalLabel::SetText(const std::string& text) {
   if (label) label->SetText(text);

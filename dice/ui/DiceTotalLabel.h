@@ -7,13 +7,13 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class UILabel;
+class LabelWidget;
 }
 
 // The label the table controller writes the counted total to.
 class DiceTotalLabel : public engine::Component, public IDiceLabel {
  public:
-  engine::Ref<engine::UILabel> label;
+  engine::Ref<engine::LabelWidget> label;
 
   void SetText(const std::string& text) override;
 };

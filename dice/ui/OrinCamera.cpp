@@ -1,12 +1,12 @@
 #include "dice/ui/OrinCamera.h"
 
-#include "engine/ui/UIRoot.h"
+#include "engine/ui/WidgetRoot.h"
 
 OrinCamera::~OrinCamera() {
-  if (root_) engine::UIRoot::Unregister(root_.get());
+  if (root_) engine::WidgetRoot::Unregister(root_.get());
 }
 
 void OrinCamera::Start() {
-  root_ = std::make_unique<engine::UIRoot>();
-  engine::UIRoot::Register(root_.get());
+  root_ = std::make_unique<engine::WidgetRoot>();
+  engine::WidgetRoot::Register(root_.get());
 }

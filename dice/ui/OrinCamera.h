@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class UIRoot;
+class WidgetRoot;
 }
 
 // Registers one bare UI root, belonging to no scene object, with the toolkit's list of
@@ -13,11 +13,11 @@ class UIRoot;
 class OrinCamera : public engine::Component {
  public:
   ~OrinCamera() override;
-  const engine::UIRoot* root() const { return root_.get(); }
+  const engine::WidgetRoot* root() const { return root_.get(); }
 
  protected:
   void Start() override;
 
  private:
-  std::unique_ptr<engine::UIRoot> root_;
+  std::unique_ptr<engine::WidgetRoot> root_;
 };

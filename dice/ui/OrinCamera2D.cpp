@@ -2,7 +2,7 @@
 
 #include "dice/ui/OrinScreenLayout.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/MathUtil.h"
 #include "engine/render/Camera.h"
 
 float OrinCamera2D::CalcAspectRatio(ASPECT aspect) {
@@ -34,5 +34,5 @@ float OrinCamera2D::GetRoot2DScale() const {
 }
 
 void OrinCamera2D::Update() {
-  if (!engine::Mathf::Approximately(OrinScreenLayout::ScreenAspect(), screenAspectRatio)) Reflesh();
+  if (!engine::MathUtil::Approximately(OrinScreenLayout::ScreenAspect(), screenAspectRatio)) Reflesh();
 }

@@ -1,7 +1,7 @@
 #include "dice/ui/OrinCameraManager.h"
 
 #include "dice/ui/OrinScreenLayout.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/MathUtil.h"
 #include "engine/render/Camera.h"
 
 float OrinCameraManager::CalcAspectRatio(ASPECT aspect) {
@@ -55,5 +55,5 @@ float OrinCameraManager::GetRoot2DScale() const {
 }
 
 void OrinCameraManager::Update() {
-  if (!engine::Mathf::Approximately(OrinScreenLayout::ScreenAspect(), screenAspectRatio)) Reflesh();
+  if (!engine::MathUtil::Approximately(OrinScreenLayout::ScreenAspect(), screenAspectRatio)) Reflesh();
 }

@@ -2,7 +2,7 @@
 
 #include "dice/ui/OrinCameraManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UIPanel.h"
+#include "engine/ui/WidgetPanel.h"
 
 float OrinUIPanelClippingCamera2D::BannerHeight(bool hasBanner, bool loaded, float adWidth, float adHeight, int currentWidth) {
   if (!hasBanner) return 0.0f;
@@ -12,7 +12,7 @@ float OrinUIPanelClippingCamera2D::BannerHeight(bool hasBanner, bool loaded, flo
 }
 
 void OrinUIPanelClippingCamera2D::OnEnable() {
-  if (!panel) panel = gameObject().GetComponent<engine::UIPanel>();
+  if (!panel) panel = gameObject().GetComponent<engine::WidgetPanel>();
   // No banner view lives in the scene yet, so the whole screen height is the panel's.
   ApplyClip(BannerHeight(false, false, 0.0f, 0.0f, 0));
 }

@@ -5,7 +5,7 @@
 
 class OrinCameraManager;
 namespace engine {
-class UIPanel;
+class WidgetPanel;
 }
 
 // Fits a scrolling panel's clip rectangle to the current virtual screen minus the banner:
@@ -15,7 +15,7 @@ class OrinUIPanelClippingCamera2D : public engine::Component {
   enum class TYPE { HOLIZON = 0, VERTICAL = 1 };
 
   engine::Ref<OrinCameraManager> cameraManager;
-  engine::Ref<engine::UIPanel> panel;
+  engine::Ref<engine::WidgetPanel> panel;
   TYPE type = TYPE::VERTICAL;
   int offsetCenter = 0;
   int offsetSize = 0;

@@ -30,8 +30,8 @@ void Component::StopTask(const TaskHandle& handle) { scene().tasks().Stop(handle
 void Component::StopAllTasks() { scene().tasks().StopAll(*this); }
 
 void Component::Invoke(std::string_view method, float delay) { scene().timers().Invoke(*this, method, delay); }
-void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
-  scene().timers().InvokeRepeating(*this, method, delay, rate);
+void Component::InvokeEvery(std::string_view method, float delay, float rate) {
+  scene().timers().InvokeEvery(*this, method, delay, rate);
 }
 void Component::CancelInvoke(std::string_view method) { scene().timers().Cancel(*this, method); }
 void Component::CancelInvoke() { scene().timers().CancelAll(*this); }

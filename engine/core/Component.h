@@ -41,7 +41,7 @@ class Component : public Lifetime {
   void StopAllTasks();
 
   void Invoke(std::string_view method, float delay);
-  void InvokeRepeating(std::string_view method, float delay, float rate);
+  void InvokeEvery(std::string_view method, float delay, float rate);
   void CancelInvoke(std::string_view method);
   void CancelInvoke();
   bool IsInvoking(std::string_view method) const;

@@ -41,7 +41,7 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) { return Translate(
 
 Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float zNear, float zFar) {
   Matrix4x4 r;
-  float f = 1.0f / std::tan(fovYDegrees * Mathf::Deg2Rad * 0.5f);
+  float f = 1.0f / std::tan(fovYDegrees * MathUtil::Deg2Rad * 0.5f);
   r.m.fill(0.0f);
   r.at(0, 0) = f / aspect;
   r.at(1, 1) = f;

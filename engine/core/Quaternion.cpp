@@ -7,7 +7,7 @@ namespace engine {
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   Vector3 unit = axis.normalized();
   if (unit.sqrMagnitude() == 0.0f) return identity();
-  float half = degrees * Mathf::Deg2Rad * 0.5f;
+  float half = degrees * MathUtil::Deg2Rad * 0.5f;
   float s = std::sin(half);
   return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
@@ -59,7 +59,7 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-  t = Mathf::Clamp01(t);
+  t = MathUtil::Clamp01(t);
   float cosine = Dot(a, b);
   if (cosine < 0.0f) {
     b = {-b.x, -b.y, -b.z, -b.w};
@@ -77,13 +77,13 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   float cosine = std::fabs(Dot(a, b));
-  return cosine > 1.0f - 1e-6f ? 0.0f : 2.0f * std::acos(std::fmin(cosine, 1.0f)) * Mathf::Rad2Deg;
+  return cosine > 1.0f - 1e-6f ? 0.0f : 2.0f * std::acos(std::fmin(cosine, 1.0f)) * MathUtil::Rad2Deg;
 }
 
 Vector3 Quaternion::eulerAngles() const {
   // The rotation matrix is Ry * Rx * Rz; read the angles back from its elements.
   float m12 = 2.0f * (y * z - w * x);
-  float sinX = Mathf::Clamp(-m12, -1.0f, 1.0f);
+  float sinX = MathUtil::Clamp(-m12, -1.0f, 1.0f);
   float ex = std::asin(sinX);
   float ey;
   float ez;
@@ -100,8 +100,8 @@ Vector3 Quaternion::eulerAngles() const {
     ey = std::atan2(-m20, m00);
     ez = 0.0f;
   }
-  return {Mathf::Repeat360(ex * Mathf::Rad2Deg), Mathf::Repeat360(ey * Mathf::Rad2Deg),
-          Mathf::Repeat360(ez * Mathf::Rad2Deg)};
+  return {MathUtil::Repeat360(ex * MathUtil::Rad2Deg), MathUtil::Repeat360(ey * MathUtil::Rad2Deg),
+          MathUtil::Repeat360(ez * MathUtil::Rad2Deg)};
 }
 
 Quaternion Quaternion::normalized() const {
@@ -111,7 +111,7 @@ Quaternion Quaternion::normalized() const {
 
 void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
   Quaternion q = w < 0.0f ? Quaternion(-x, -y, -z, -w) : *this;
-  degrees = 2.0f * std::acos(Mathf::Clamp(q.w, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+  degrees = 2.0f * std::acos(MathUtil::Clamp(q.w, -1.0f, 1.0f)) * MathUtil::Rad2Deg;
   float s = std::sqrt(std::fmax(0.0f, 1.0f - q.w * q.w));
   axis = s < 1e-6f ? Vector3::right() : Vector3(q.x / s, q.y / s, q.z / s);
 }

@@ -34,8 +34,8 @@ Vector3 Random::onUnitSphere() {
 Quaternion Random::rotation() {
   // Uniformly distributed unit quaternion (Shoemake).
   float u1 = value();
-  float u2 = value() * 2.0f * Mathf::PI;
-  float u3 = value() * 2.0f * Mathf::PI;
+  float u2 = value() * 2.0f * MathUtil::PI;
+  float u3 = value() * 2.0f * MathUtil::PI;
   float a = std::sqrt(1.0f - u1);
   float b = std::sqrt(u1);
   return Quaternion(a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)).normalized();

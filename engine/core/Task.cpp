@@ -52,7 +52,7 @@ void WaitForSeconds::await_suspend(Task::Handle awaiting) const noexcept {
 
 void WaitForSecondsRealtime::await_suspend(Task::Handle awaiting) const noexcept {
   TaskState& state = Suspending(awaiting, TaskWait::RealTime);
-  state.until = static_cast<double>(state.scheduler->time().realtimeSinceStartup()) + seconds;
+  state.until = static_cast<double>(state.scheduler->time().realTimeSinceStart()) + seconds;
 }
 
 void WaitUntil::await_suspend(Task::Handle awaiting) noexcept {

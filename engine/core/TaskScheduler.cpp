@@ -96,7 +96,7 @@ bool TaskScheduler::IsReady(const TaskState& state) const {
   switch (state.wait) {
     case TaskWait::Frame: return true;
     case TaskWait::SceneTime: return time_.timeAsDouble() >= state.until - kTimeTolerance;
-    case TaskWait::RealTime: return time_.realtimeSinceStartup() >= state.until - kTimeTolerance;
+    case TaskWait::RealTime: return time_.realTimeSinceStart() >= state.until - kTimeTolerance;
     case TaskWait::Condition: return state.condition();
     case TaskWait::SubTask: return !state.subTask || state.subTask->done;
     case TaskWait::None: return false;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-float Time::realtimeSinceStartup() const {
+float Time::realTimeSinceStart() const {
   if (!wallClock_) return static_cast<float>(unscaledTime_);
   return std::chrono::duration<float>(std::chrono::steady_clock::now() - start_).count();
 }

@@ -14,7 +14,7 @@ class Time {
   float deltaTime() const { return deltaTime_; }
   float unscaledTime() const { return static_cast<float>(unscaledTime_); }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-  float realtimeSinceStartup() const;
+  float realTimeSinceStart() const;
   int frameCount() const { return frameCount_; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }

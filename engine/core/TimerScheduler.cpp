@@ -19,9 +19,9 @@ void TimerScheduler::Add(Component& owner, std::string_view method, float delay,
 
 void TimerScheduler::Invoke(Component& owner, std::string_view method, float delay) { Add(owner, method, delay, 0.0f); }
 
-void TimerScheduler::InvokeRepeating(Component& owner, std::string_view method, float delay, float rate) {
+void TimerScheduler::InvokeEvery(Component& owner, std::string_view method, float delay, float rate) {
   if (rate <= 0.0f) {
-    Console::Report(LogLevel::Error, "InvokeRepeating needs a repeat rate greater than zero.");
+    Console::Report(LogLevel::Error, "InvokeEvery needs a repeat rate greater than zero.");
     return;
   }
   Add(owner, method, delay, rate);

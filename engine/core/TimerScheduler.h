@@ -16,7 +16,7 @@ class TimerScheduler {
   explicit TimerScheduler(const Time& time) : time_(time) {}
 
   void Invoke(Component& owner, std::string_view method, float delay);
-  void InvokeRepeating(Component& owner, std::string_view method, float delay, float rate);
+  void InvokeEvery(Component& owner, std::string_view method, float delay, float rate);
   void Cancel(const Component& owner, std::string_view method);
   void CancelAll(const Component& owner);
   bool IsInvoking(const Component& owner, std::string_view method) const;

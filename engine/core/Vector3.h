@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/MathUtil.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ struct Vector3 {
   }
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, MathUtil::Clamp01(t)); }
   static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
   static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
     float length = v.magnitude();
@@ -46,8 +46,8 @@ struct Vector3 {
   static float Angle(Vector3 from, Vector3 to) {
     float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denominator < 1e-15f) return 0.0f;
-    float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
+    float cosine = MathUtil::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return std::acos(cosine) * MathUtil::Rad2Deg;
   }
 
   constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }

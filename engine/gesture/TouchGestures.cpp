@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/WidgetCamera.h"
 
 namespace engine {
 
@@ -76,7 +76,7 @@ GameObject* TouchGestures::Pick(Vector2 screenPoint) const {
   PhysicsWorld* world = PhysicsWorld::Of(scene());
   if (!camera || !world) return nullptr;
   Ray ray = camera->ScreenPointToRay(screenPoint);
-  RaycastHit hit;
+  RayHit hit;
   if (!world->Raycast(ray.origin, ray.direction, pickDistance, pickableLayers, hit) || !hit.collider) return nullptr;
   return &hit.collider->gameObject();
 }
@@ -97,7 +97,7 @@ void TouchGestures::ProcessPointer(const PointerEvent& event) {
   switch (event.phase) {
     case PointerEvent::Phase::Began:
       touching_ = false;
-      if (UICamera::IsOverUI(scene(), event.position)) return;
+      if (WidgetCamera::IsOverUI(scene(), event.position)) return;
       touching_ = true;
       startedThisFrame_ = true;
       picked_ = Pick(event.position);

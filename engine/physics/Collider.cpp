@@ -49,7 +49,7 @@ Rigidbody* Collider::FindBodyFor(const GameObject& object) {
   return nullptr;
 }
 
-bool Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) {
+bool Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RayHit& hit) {
   Vector3 unit = direction.normalized();
   if (!isActiveAndEnabled() || maxDistance <= 0.0f || unit.sqrMagnitude() == 0.0f) return false;
   EnsureShape();
@@ -83,7 +83,7 @@ bool Collider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Ray
 
 // The slab test in the box's own frame: exact and much cheaper than a general convex cast.
 bool Collider::RaycastBox(Vector3 half, Vector3 position, Quaternion rotation, Vector3 origin, Vector3 unit, float reach,
-                          RaycastHit& hit) {
+                          RayHit& hit) {
   Quaternion toLocal = Quaternion::Inverse(rotation);
   Vector3 start = toLocal * (origin - position);
   Vector3 direction = toLocal * unit;

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/RayHit.h"
 #include "engine/core/Bounds.h"
 
 class btCollisionObject;
@@ -30,12 +30,12 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger = false;
-  PhysicMaterial material;
+  PhysicsMaterial material;
 
   // The body this collider moves with, or null for a static collider.
   Rigidbody* attachedRigidbody() const;
   // Casts a ray against this collider alone; the direction need not be unit length.
-  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit);
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RayHit& hit);
   // The world-space box around the collider as it stands now.
   Bounds bounds();
 
@@ -69,7 +69,7 @@ class Collider : public Component {
   bool ShapeOutdated() const;
   void EnsureShape();
   bool RaycastBox(Vector3 half, Vector3 position, Quaternion rotation, Vector3 origin, Vector3 unit, float reach,
-                  RaycastHit& hit);
+                  RayHit& hit);
   // The world pose of the shape's frame, taken from the transform.
   void WorldPose(Vector3& position, Quaternion& rotation) const;
 

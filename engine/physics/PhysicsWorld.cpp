@@ -82,11 +82,11 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
                       const btCollisionObjectWrapper* wrap1, int, int) {
   auto* collider0 = static_cast<const Collider*>(wrap0->getCollisionShape()->getUserPointer());
   auto* collider1 = static_cast<const Collider*>(wrap1->getCollisionShape()->getUserPointer());
-  PhysicMaterial fallback;
-  const PhysicMaterial& a = collider0 ? collider0->material : fallback;
-  const PhysicMaterial& b = collider1 ? collider1->material : fallback;
-  point.m_combinedFriction = PhysicMaterial::Combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction, b.frictionCombine);
-  point.m_combinedRestitution = PhysicMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
+  PhysicsMaterial fallback;
+  const PhysicsMaterial& a = collider0 ? collider0->material : fallback;
+  const PhysicsMaterial& b = collider1 ? collider1->material : fallback;
+  point.m_combinedFriction = PhysicsMaterial::Combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction, b.frictionCombine);
+  point.m_combinedRestitution = PhysicsMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
   point.m_combinedRollingFriction = 0.0f;
   point.m_combinedSpinningFriction = 0.0f;
   return true;
@@ -714,7 +714,7 @@ void PhysicsWorld::ForgetContactsOf(Collider& collider) {
 
 // --- queries --------------------------------------------------------------------------------------
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit) {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RayHit& hit) {
   Vector3 unit = direction.normalized();
   if (maxDistance <= 0.0f || unit.sqrMagnitude() == 0.0f) return false;
   float reach = std::min(maxDistance, Collider::kFarthestRay);

@@ -11,7 +11,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -69,8 +69,8 @@ class PhysicsWorld : public SceneSystem {
   void Simulate(float step);
 
   // The nearest collider on the layers of layerMask that the ray meets within maxDistance.
-  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit);
-  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) {
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RayHit& hit);
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RayHit& hit) {
     return Raycast(origin, direction, maxDistance, AllLayers, hit);
   }
   // Every collider on the layers of layerMask that overlaps the sphere, each once.

@@ -104,65 +104,65 @@ void Rigidbody::SetAngularVelocity(Vector3 value) {
   if (value != Vector3::zero()) body->activate(true);
 }
 
-void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+void Rigidbody::AddForce(Vector3 force, ForceKind mode) {
   btRigidBody* body = Prepare();
   if (isKinematic) return;
   btVector3 value = BulletConvert::ToBt(force);
   switch (mode) {
-    case ForceMode::Force:
+    case ForceKind::Force:
       body->applyCentralForce(value);
       break;
-    case ForceMode::Acceleration:
+    case ForceKind::Acceleration:
       body->applyCentralForce(value * body->getMass());
       break;
-    case ForceMode::Impulse:
+    case ForceKind::Impulse:
       body->applyCentralImpulse(value);
       break;
-    case ForceMode::VelocityChange:
+    case ForceKind::VelocityChange:
       body->setLinearVelocity(body->getLinearVelocity() + value * body->getLinearFactor());
       break;
   }
   body->activate(true);
 }
 
-void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+void Rigidbody::AddTorque(Vector3 torque, ForceKind mode) {
   btRigidBody* body = Prepare();
   if (isKinematic) return;
   btVector3 value = BulletConvert::ToBt(torque);
   switch (mode) {
-    case ForceMode::Force:
+    case ForceKind::Force:
       body->applyTorque(value);
       break;
-    case ForceMode::Acceleration:
+    case ForceKind::Acceleration:
       // Inertia in world axes times the wanted angular acceleration.
       body->applyTorque(body->getInvInertiaTensorWorld().inverse() * value);
       break;
-    case ForceMode::Impulse:
+    case ForceKind::Impulse:
       body->applyTorqueImpulse(value);
       break;
-    case ForceMode::VelocityChange:
+    case ForceKind::VelocityChange:
       body->setAngularVelocity(body->getAngularVelocity() + value * body->getAngularFactor());
       break;
   }
   body->activate(true);
 }
 
-void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceMode mode) {
+void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceKind mode) {
   btRigidBody* body = Prepare();
   if (isKinematic) return;
   btVector3 value = BulletConvert::ToBt(force);
   btVector3 offset = BulletConvert::ToBt(worldPosition) - body->getWorldTransform().getOrigin();
   switch (mode) {
-    case ForceMode::Force:
+    case ForceKind::Force:
       body->applyForce(value, offset);
       break;
-    case ForceMode::Acceleration:
+    case ForceKind::Acceleration:
       body->applyForce(value * body->getMass(), offset);
       break;
-    case ForceMode::Impulse:
+    case ForceKind::Impulse:
       body->applyImpulse(value, offset);
       break;
-    case ForceMode::VelocityChange:
+    case ForceKind::VelocityChange:
       body->applyImpulse(value * body->getMass(), offset);
       break;
   }

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
-#include "engine/physics/ForceMode.h"
+#include "engine/physics/ForceKind.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
 class btCompoundShape;
@@ -51,11 +51,11 @@ class Rigidbody : public Component {
   Vector3 angularVelocity() const;
   void SetAngularVelocity(Vector3 value);
 
-  void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+  void AddForce(Vector3 force, ForceKind mode = ForceKind::Force);
   // A torque; with Impulse it is a change of angular momentum (the angular velocity
   // changes by the inverse world inertia times it).
-  void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
-  void AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceMode mode = ForceMode::Force);
+  void AddTorque(Vector3 torque, ForceKind mode = ForceKind::Force);
+  void AddForceAtPosition(Vector3 force, Vector3 worldPosition, ForceKind mode = ForceKind::Force);
 
   // Moves the body to the pose at the next step; a kinematic body sweeps there and pushes
   // what it meets, a dynamic one is placed there and keeps its velocity.

@@ -107,7 +107,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   float ndcX = viewport.x * 2.0f - 1.0f;
   float ndcY = viewport.y * 2.0f - 1.0f;
   float distance = viewport.z;
-  float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * distance;
+  float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * MathUtil::Deg2Rad) * distance;
   Vector3 view(ndcX * halfHeight * aspect(), ndcY * halfHeight, -distance);
   return cameraToWorldMatrix().MultiplyPoint3x4(view);
 }

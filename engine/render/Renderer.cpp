@@ -57,6 +57,7 @@ struct Lighting {
   float shadowStrength = 0.0f;
   Matrix4x4 lightViewProjection;
   GLuint shadowTexture = 0;
+  GLuint clearShadowTexture = 0;  // what clear bodies cast: light through them is only dimmed
   float shadowTexel = 0.0f;
 };
 
@@ -72,27 +73,37 @@ struct DrawItem {
   const TrailRenderer* trail;
 };
 
+// The shadow maps of the key light: what opaque bodies cast, and what clear bodies cast.
+enum class Caster { None, Opaque, Clear };
+
 struct ShadowMapHolder {
-  std::unique_ptr<ShadowMap> map;
+  std::array<std::unique_ptr<ShadowMap>, 2> maps;
   std::uint64_t generation = 0;
 };
 
-ShadowMap& ShadowMapOfSize(int size) {
+ShadowMap& ShadowMapOfSize(Caster caster, int size) {
   static ShadowMapHolder* holder = new ShadowMapHolder();
-  if (holder->generation != GraphicsContext::generation() && holder->map) {
-    holder->map->Abandon();
-    holder->map.reset();
+  if (holder->generation != GraphicsContext::generation()) {
+    for (auto& map : holder->maps) {
+      if (map) map->Abandon();
+      map.reset();
+    }
   }
   holder->generation = GraphicsContext::generation();
-  if (!holder->map || holder->map->size() != size) holder->map = std::make_unique<ShadowMap>(size);
-  return *holder->map;
+  auto& map = holder->maps[caster == Caster::Opaque ? 0 : 1];
+  if (!map || map->size() != size) map = std::make_unique<ShadowMap>(size);
+  return *map;
 }
 
-bool CastsShadow(const MeshRenderer& renderer) {
-  if (!renderer.castShadows || !renderer.mesh) return false;
-  return std::any_of(renderer.materials.begin(), renderer.materials.end(), [](const auto& material) {
-    return material && (ModeOf(*material) == LitMode::Opaque || ModeOf(*material) == LitMode::Transparent);
-  });
+bool HasMode(const MeshRenderer& renderer, LitMode mode) {
+  return std::any_of(renderer.materials.begin(), renderer.materials.end(),
+                     [mode](const auto& material) { return material && ModeOf(*material) == mode; });
+}
+
+Caster CasterOf(const MeshRenderer& renderer) {
+  if (!renderer.castShadows || !renderer.mesh) return Caster::None;
+  if (HasMode(renderer, LitMode::Opaque)) return Caster::Opaque;
+  return HasMode(renderer, LitMode::Transparent) ? Caster::Clear : Caster::None;
 }
 
 class FrameDrawer {
@@ -139,7 +150,7 @@ class FrameDrawer {
     bool any = false;
     Bounds casters;
     for (const MeshRenderer* renderer : renderers_) {
-      if (!CastsShadow(*renderer)) continue;
+      if (CasterOf(*renderer) == Caster::None) continue;
       Bounds bounds = renderer->worldBounds();
       if (!any) {
         casters = bounds;
@@ -153,8 +164,21 @@ class FrameDrawer {
     float limit = renderer_.shadowDistance;
     casters.extents = {std::min(casters.extents.x, limit), std::min(casters.extents.y, limit),
                        std::min(casters.extents.z, limit)};
-    ShadowMap& map = ShadowMapOfSize(std::clamp(renderer_.shadowMapSize, 256, 8192));
     lighting_.lightViewProjection = ShadowMap::FitLight(lighting_.direction, casters);
+    int size = std::clamp(renderer_.shadowMapSize, 256, 8192);
+    lighting_.shadowTexture = DrawCasters(Caster::Opaque, size);
+    lighting_.clearShadowTexture = DrawCasters(Caster::Clear, size);
+    lighting_.shadows = true;
+    lighting_.shadowStrength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
+    lighting_.shadowTexel = 1.0f / static_cast<float>(size);
+  }
+
+  // The depth map of one kind of caster; 0 when there is none of that kind.
+  GLuint DrawCasters(Caster caster, int size) {
+    bool any = std::any_of(renderers_.begin(), renderers_.end(),
+                           [caster](const MeshRenderer* renderer) { return CasterOf(*renderer) == caster; });
+    if (!any) return 0;
+    ShadowMap& map = ShadowMapOfSize(caster, size);
     map.BeginPass();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -165,7 +189,7 @@ class FrameDrawer {
     ShaderProgram& program = ShaderLibrary::Shadow();
     program.Use();
     for (const MeshRenderer* renderer : renderers_) {
-      if (!CastsShadow(*renderer)) continue;
+      if (CasterOf(*renderer) != caster) continue;
       const auto& buffers = GpuResources::Buffers(*renderer->mesh);
       program.Set("uLightModelViewProjection", lighting_.lightViewProjection * renderer->transform().localToWorldMatrix());
       glBindVertexArray(buffers.vertexArray);
@@ -173,10 +197,7 @@ class FrameDrawer {
       ++stats_.drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    lighting_.shadows = true;
-    lighting_.shadowStrength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
-    lighting_.shadowTexture = map.depthTexture();
-    lighting_.shadowTexel = 1.0f / static_cast<float>(map.size());
+    return map.depthTexture();
   }
 
   void DrawCamera(const Camera& camera) {
@@ -194,7 +215,9 @@ class FrameDrawer {
     eye_ = camera.transform().position();
     prepared_.fill(false);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, lighting_.shadows ? lighting_.shadowTexture : ShadowFallback());
+    glBindTexture(GL_TEXTURE_2D, lighting_.shadowTexture != 0 ? lighting_.shadowTexture : ShadowFallback());
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, lighting_.clearShadowTexture != 0 ? lighting_.clearShadowTexture : ShadowFallback());
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
     Collect(camera, opaque, transparent);
@@ -361,6 +384,7 @@ class FrameDrawer {
     program.Set("uShadowStrength", lighting_.shadowStrength);
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
+    program.Set("uClearShadowMap", 2);
     glUniform2f(program.Location("uShadowTexel"), lighting_.shadowTexel, lighting_.shadowTexel);
   }
 

@@ -50,6 +50,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
+uniform sampler2DShadow uClearShadowMap;
 uniform float uShadowStrength;
 uniform int uShadowsOn;
 uniform vec2 uShadowTexel;
@@ -62,18 +63,22 @@ vec3 ToDisplay(vec3 c) {
   return sqrt(c / (1.0 + 0.15 * c));  // soft shoulder so highlights do not clip hard
 }
 
+// Four filtered lookups (each compares a 2x2 block) soften the edge over 3x3 texels.
+float LitFraction(sampler2DShadow map, vec3 p, float bias) {
+  vec2 o = uShadowTexel * 0.75;
+  return 0.25 * (texture(map, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias)) +
+                 texture(map, vec3(p.xy + vec2(o.x, -o.y), p.z - bias)) +
+                 texture(map, vec3(p.xy + vec2(-o.x, o.y), p.z - bias)) +
+                 texture(map, vec3(p.xy + vec2(o.x, o.y), p.z - bias)));
+}
+
+// Clear bodies let much of the light through, so their shadow is a pale one.
 float ShadowFactor(vec3 n, vec3 l) {
   if (uShadowsOn == 0) return 1.0;
   vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = max(0.0030 * (1.0 - dot(n, l)), 0.0008);
-  // Four filtered lookups (each compares a 2x2 block) soften the edge over 3x3 texels.
-  vec2 o = uShadowTexel * 0.75;
-  float lit = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias)) +
-              texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z - bias)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z - bias)) +
-              texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z - bias));
-  lit *= 0.25;
+  float lit = LitFraction(uShadowMap, p, bias) * mix(0.45, 1.0, LitFraction(uClearShadowMap, p, bias));
   return mix(1.0, lit, uShadowStrength);
 }
 
@@ -142,7 +147,7 @@ void main() {
   float absorb = clamp(uColor.a * (0.6 + 0.6 / max(facing, 0.4)), 0.0, 1.0);
   float reflectance = 0.04 + 0.96 * fresnel;
   vec3 transmit = mix(vec3(1.0), tint, absorb) * (1.0 - reflectance);
-  vec3 glow = tint * (ambient * 0.35 + direct * 0.25) * absorb;
+  vec3 glow = tint * (ambient * 0.5 + direct * 0.4) * absorb;
   vec3 domed = DomedNormal(n);
   vec3 h = normalize(l + v);
   float spot = pow(max(dot(domed, h), 0.0), exp2(6.0 + uSmoothness * 4.0)) * step(0.0, dot(n, l));

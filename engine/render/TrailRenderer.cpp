@@ -36,7 +36,7 @@ void TrailRenderer::BuildRibbon(Vector3 eye, std::vector<Vector3>& positions, st
     Vector3 side = Vector3::Cross(along, eye - p).normalized();
     // 0 at the head (newest), 1 where the point is about to expire.
     float age = std::clamp((now - points_[i].birthTime) / time, 0.0f, 1.0f);
-    float halfWidth = Mathf::LerpUnclamped(startWidth, endWidth, age) * 0.5f;
+    float halfWidth = MathUtil::LerpUnclamped(startWidth, endWidth, age) * 0.5f;
     left[i] = p - side * halfWidth;
     right[i] = p + side * halfWidth;
     tint[i] = Color(color.r, color.g, color.b, color.a * (1.0f - age));

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/MathUtil.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, EaseType>, 7> kNames{{
 }  // namespace
 
 float Easing::Evaluate(EaseType type, float t) {
-  t = Mathf::Clamp01(t);
+  t = MathUtil::Clamp01(t);
   switch (type) {
     case EaseType::Linear:
       return t;
@@ -45,7 +45,7 @@ float Easing::Evaluate(EaseType type, float t) {
       return 1.0f + u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot);
     }
     case EaseType::EaseInOutSine:
-      return 0.5f * (1.0f - std::cos(Mathf::PI * t));
+      return 0.5f * (1.0f - std::cos(MathUtil::PI * t));
   }
   return t;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/TweenScale.h"
+#include "engine/ui/ScaleTween.h"
 
 void OrinVistaSimpleButton::BindMessages(engine::MessageTable& table) {
   table.Bind("OnPress", &OrinVistaSimpleButton::OnPress);
@@ -17,7 +17,7 @@ void OrinVistaSimpleButton::Awake() {
 void OrinVistaSimpleButton::OnPress(bool isPressed) {
   if (!enabled() || !tweenTarget) return;
   engine::Vector3 scale = isPressed ? engine::Vector3::Scale(defaultScale, PRESSED_SCALE) : defaultScale;
-  engine::TweenScale* tween = engine::TweenScale::Begin(*tweenTarget, PRESSED_DURATION, scale);
+  engine::ScaleTween* tween = engine::ScaleTween::Begin(*tweenTarget, PRESSED_DURATION, scale);
   tween->method = engine::EaseType::EaseInOutQuad;
 }
 

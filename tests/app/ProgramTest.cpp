@@ -121,7 +121,7 @@ TEST_F(ProgramTest, TheSameScriptAndSeedGiveTheSameDump) {
                 "data-c"),
             0)
       << err.str();
-  EXPECT_NE(ReadJson(other)["dice"], ReadJson(first)["dice"]) << "the seed drives the throw";
+  EXPECT_NE(ReadJson(other)["dice"], ReadJson(first)["dice"]) << "a different seed gives a different throw";
 }
 
 TEST_F(ProgramTest, DemoPrintsEachFaceAndTheTotal) {

@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/WidgetCamera.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ struct TableScene {
   TableScene() {
     engine::Screen::SetSize(640, 960);
     engine::Input::Reset();
-    engine::UICamera::ResetTouch();
+    engine::WidgetCamera::ResetTouch();
     engine::TouchGestures::SetEnabled(true);
     engine::PhysicsWorld::Install(scene).gravity = Vector3::zero();
     engine::GameObject& cameraObject = scene.CreateGameObject("TableCamera");

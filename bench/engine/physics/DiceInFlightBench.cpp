@@ -18,7 +18,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PlaneCollider.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -114,9 +114,9 @@ struct Table {
     engine::Random& random = scene.random();
     for (engine::Rigidbody* body : dice) {
       Vector3 direction{random.Range(-1.0f, 1.0f), random.Range(0.5f, 0.7f), random.Range(-1.0f, 1.0f)};
-      body->AddForce(direction.normalized() * 50.0f, engine::ForceMode::Impulse);
+      body->AddForce(direction.normalized() * 50.0f, engine::ForceKind::Impulse);
       body->AddTorque(Vector3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)) * 25.0f,
-                      engine::ForceMode::Impulse);
+                      engine::ForceKind::Impulse);
     }
   }
 
@@ -179,7 +179,7 @@ void BM_OwnColliderRaycast(benchmark::State& state) {
     for (engine::Collider* collider : colliders) {
       engine::Transform& transform = collider->transform();
       float reach = transform.localScale.magnitude();
-      engine::RaycastHit hit;
+      engine::RayHit hit;
       hits += collider->Raycast(transform.position() + Vector3::up() * (2 * reach), Vector3::down(), 3 * reach, hit);
     }
   }

@@ -12,9 +12,9 @@
 #include "engine/device/Screen.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UIAnchor.h"
-#include "engine/ui/UIDrawer.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/WidgetAnchor.h"
+#include "engine/ui/WidgetDrawer.h"
+#include "engine/ui/LabelWidget.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ struct MainScreen {
   // gathering and batching of every widget (the GL submission itself needs a context).
   void UiFrame() {
     for (auto* root : scene.FindObjectsOfType<OrinUIRoot>()) root->UpdateScale();
-    for (auto* anchor : scene.FindObjectsOfType<engine::UIAnchor>()) anchor->Reposition();
-    engine::UIDrawer::Draw(*ui.uiCamera, ~0u);
+    for (auto* anchor : scene.FindObjectsOfType<engine::WidgetAnchor>()) anchor->Reposition();
+    engine::WidgetDrawer::Draw(*ui.uiCamera, ~0u);
   }
 };
 

@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
 #include "engine/host/FrameLoop.h"
-#include "engine/ui/UIPanel.h"
+#include "engine/ui/WidgetPanel.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ struct RootScene {
 
 TEST(OrinUIRootTest, RootsFollowTheVirtualScreen) {
   RootScene s(1080, 1920);
-  auto* uiRoot = s.scene.CreateGameObject("UIRoot").AddComponent<OrinUIRoot>();
+  auto* uiRoot = s.scene.CreateGameObject("WidgetRoot").AddComponent<OrinUIRoot>();
   uiRoot->cameraManager = s.manager;
-  uiRoot->scalingStyle = engine::UIRoot::Scaling::PixelPerfect;
+  uiRoot->scalingStyle = engine::WidgetRoot::Scaling::PixelPerfect;
   auto* root2D = s.scene.CreateGameObject("Root2D").AddComponent<OrinRoot2D>();
   root2D->cameraManager = s.manager;
   s.Step();
@@ -40,7 +40,7 @@ TEST(OrinUIRootTest, RootsFollowTheVirtualScreen) {
   EXPECT_FLOAT_EQ(uiRoot->transform().localScale.z, expected);
   EXPECT_FLOAT_EQ(root2D->transform().localScale.y, expected);
   EXPECT_EQ(uiRoot->manualHeight, 1137);
-  EXPECT_EQ(uiRoot->scalingStyle, engine::UIRoot::Scaling::FixedSize);
+  EXPECT_EQ(uiRoot->scalingStyle, engine::WidgetRoot::Scaling::FixedSize);
 
   engine::Screen::SetSize(1536, 2048);
   s.Step();
@@ -55,7 +55,7 @@ TEST(OrinUIRootTest, OrinCameraRegistersABareRoot) {
   EXPECT_EQ(camera->root(), nullptr);
   s.Step();
   ASSERT_NE(camera->root(), nullptr);
-  const auto& roots = engine::UIRoot::list();
+  const auto& roots = engine::WidgetRoot::list();
   EXPECT_NE(std::find(roots.begin(), roots.end(), camera->root()), roots.end());
 }
 
@@ -63,7 +63,7 @@ TEST(OrinUIPanelClippingCamera2DTest, VerticalClipHangsFromItsCentreAboveTheBann
   RootScene s(1080, 1920);  // 639 x 1137 virtual
   engine::GameObject& object = s.scene.CreateGameObject("ScrollPanel");
   object.transform().localPosition = engine::Vector3(5, 40, 0);
-  auto* panel = object.AddComponent<engine::UIPanel>();
+  auto* panel = object.AddComponent<engine::WidgetPanel>();
   panel->SetClipRect(engine::Vector2(12, 0), engine::Vector2(600, 100));
   panel->clipOffset = engine::Vector2(-5, -40);  // scrolled along with the panel
   auto* clipping = object.AddComponent<OrinUIPanelClippingCamera2D>();
@@ -95,7 +95,7 @@ TEST(OrinUIPanelClippingCamera2DTest, VerticalClipHangsFromItsCentreAboveTheBann
 TEST(OrinUIPanelClippingCamera2DTest, HorizontalClipIsCentredOnItsOffset) {
   RootScene s(1080, 1920);
   engine::GameObject& object = s.scene.CreateGameObject("Strip");
-  auto* panel = object.AddComponent<engine::UIPanel>();
+  auto* panel = object.AddComponent<engine::WidgetPanel>();
   panel->SetClipRect(engine::Vector2(0, -300), engine::Vector2(100, 120));
   auto* clipping = object.AddComponent<OrinUIPanelClippingCamera2D>();
   clipping->cameraManager = s.manager;

@@ -24,8 +24,8 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/WidgetCamera.h"
+#include "engine/ui/LabelWidget.h"
 #include "engine/ui/Utf8.h"
 #include "catalog/DiceResourceManager.h"
 
@@ -49,7 +49,7 @@ struct MainScreen {
   MainScreen() {
     engine::Screen::SetSize(540, 960);  // 9:16
     engine::Input::Reset();
-    engine::UICamera::ResetTouch();
+    engine::WidgetCamera::ResetTouch();
     std::filesystem::path data = OutputFolder() / "table-ui-data";
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
@@ -97,7 +97,7 @@ TEST(TableUiTest, HoldAndReleaseTheRollButtonRollsAndShowsTheTotal) {
   EXPECT_NEAR(button.x, 270.0f, 1.0f);  // centred, near the bottom
   EXPECT_LT(button.y, 300.0f);
   EXPECT_GT(button.y, 50.0f);
-  auto hit = engine::UICamera::Raycast(s.scene, button);
+  auto hit = engine::WidgetCamera::Raycast(s.scene, button);
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->gameObject, s.ui.rollButton);
   s.Feed(Phase::Began, button);
@@ -155,7 +155,7 @@ TEST(TableUiTest, TitleIsCentredWhenShortAndRightAlignedWhenLong) {
   MainScreen s;
   DiceMain& main = *s.table.main;
   ASSERT_TRUE(s.RunUntil([&] { return s.ResultShown(); }, 1200));
-  engine::UILabel& label = *s.ui.title->label;
+  engine::LabelWidget& label = *s.ui.title->label;
   EXPECT_EQ(label.text(), "2D6");
   EXPECT_EQ(label.pivot, engine::Pivot::Center);
   Vector3 placed = label.transform().localPosition;

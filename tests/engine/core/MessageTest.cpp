@@ -93,7 +93,7 @@ TEST_F(MessageTest, BroadcastReachesActiveDescendantsOnly) {
 
 TEST_F(MessageTest, TimersFireOnceRepeatAndCancelByName) {
   auto* listener = scene.CreateGameObject("o").AddComponent<Listener>();
-  listener->InvokeRepeating("Tick", 0.15f, 0.2f);
+  listener->InvokeEvery("Tick", 0.15f, 0.2f);
   EXPECT_TRUE(listener->IsInvoking("Tick"));
   Frame();  // t = 0.1
   EXPECT_TRUE(listener->heard.empty());

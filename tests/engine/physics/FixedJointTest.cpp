@@ -32,7 +32,7 @@ TEST_F(FixedJointTest, HoldsTwoBodiesAtTheirRelativePose) {
   a.AddComponent<FixedJoint>()->connectedBody = &BodyOf(b);
   Steps(1);
   BodyOf(b).SetVelocity({0, 0, 6});
-  BodyOf(a).AddTorque({0, 2, 0}, engine::ForceMode::VelocityChange);
+  BodyOf(a).AddTorque({0, 2, 0}, engine::ForceKind::VelocityChange);
   for (int i = 0; i < 240; ++i) {
     Steps(1);
     ASSERT_NEAR(Vector3::Distance(a.transform().position(), b.transform().position()), 2.0f, 0.02f) << "step " << i;

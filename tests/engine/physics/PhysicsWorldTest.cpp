@@ -3,7 +3,7 @@
 #include "PhysicsFixture.h"
 #include "engine/core/MessageTable.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(PhysicsWorldTest, LongStepsAreCutIntoFixedSteps) {
   ExpectNear(rough.transform().position(), fine.transform().position(), 1e-5f);
   ExpectNear(roughBody->velocity(), BodyOf(fine).velocity(), 1e-5f);
   // A force acts over the whole step it was given for, every piece of it.
-  roughBody->AddForce({120, 0, 0}, engine::ForceMode::Force);
+  roughBody->AddForce({120, 0, 0}, engine::ForceKind::Force);
   coarse.RunFixedStep(1.0f / 30.0f);
   EXPECT_NEAR(roughBody->velocity().x, 4.0f, 1e-4f);
 
@@ -96,7 +96,7 @@ TEST_F(PhysicsWorldTest, RayTestAgainstOneColliderSeesOnlyThatCollider) {
   engine::GameObject& lower = StaticBox("Lower", {0, 0, 0}, {1, 1, 1});
   engine::GameObject& upper = StaticBox("Upper", {0, 2, 0}, {1, 1, 1});
   Collider& lowerCollider = *lower.GetComponent<engine::BoxCollider>();
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   ASSERT_TRUE(lowerCollider.Raycast({0.2f, 5, 0.1f}, {0, -1, 0}, 10, hit));
   EXPECT_EQ(hit.collider, &lowerCollider);
   ExpectNear(hit.point, {0.2f, 0.5f, 0.1f}, 1e-3f);
@@ -129,7 +129,7 @@ TEST_P(RayAgainstTurnedBox, HitsTheFaceItMeets) {
   box.transform().localRotation = turn;
   const BoxRayCase& ray = GetParam();
   auto toWorld = [&](Vector3 local) { return box.transform().TransformPoint(local); };
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   bool hits = box.GetComponent<Collider>()->Raycast(toWorld(ray.localFrom), turn * ray.localDirection, 20, hit);
   ASSERT_EQ(hits, ray.hits);
   if (!hits) return;
@@ -167,7 +167,7 @@ TEST_F(PhysicsWorldTest, RayTestOnARotatedScaledDieHitsItsTopFace) {
   die.transform().localScale = {1.6f, 1.6f, 1.6f};
   die.transform().localRotation = engine::Quaternion::Euler(90, 0, 0);
   Collider& collider = *die.GetComponent<engine::MeshCollider>();
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   ASSERT_TRUE(collider.Raycast({1, 2 + 2 * 2.77f, 3}, {0, -1, 0}, 3 * 2.77f, hit));
   EXPECT_NEAR(hit.point.y, 2.8f, 2e-3f);
   Vector3 local = die.transform().InverseTransformPoint(hit.point).normalized();
@@ -177,7 +177,7 @@ TEST_F(PhysicsWorldTest, RayTestOnARotatedScaledDieHitsItsTopFace) {
 TEST_F(PhysicsWorldTest, WorldRaycastHonoursTheLayerMask) {
   engine::GameObject& lower = StaticBox("Lower", {0, 0, 0}, {1, 1, 1}, 3);
   engine::GameObject& upper = StaticBox("Upper", {0, 2, 0}, {1, 1, 1}, 5);
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   ASSERT_TRUE(world.Raycast({0, 5, 0}, {0, -1, 0}, 10, engine::PhysicsWorld::AllLayers, hit));
   EXPECT_EQ(hit.collider, upper.GetComponent<Collider>());
   ASSERT_TRUE(world.Raycast({0, 5, 0}, {0, -1, 0}, 10, 1 << 3, hit));
@@ -293,7 +293,7 @@ TEST_F(PhysicsWorldTest, DestroyedObjectsLeaveTheWorld) {
   Steps(1);  // the end of that frame took the deferred one
   EXPECT_EQ(world.bodyCount(), 8);
   Seconds(2.0f);
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   EXPECT_TRUE(world.Raycast({0, 50, 0}, {0, -1, 0}, 100, hit));
   for (int i = 2; i < 10; ++i) scene.DestroyImmediate(dice[static_cast<std::size_t>(i)]);
   EXPECT_EQ(world.bodyCount(), 0);
@@ -322,7 +322,7 @@ TEST_F(PhysicsWorldTest, ColliderJoiningABodyMovesWithIt) {
   EXPECT_EQ(arm.GetComponent<Collider>()->attachedRigidbody(), &BodyOf(body));
   BodyOf(body).SetVelocity({0, 4, 0});
   Seconds(0.5f);
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   ASSERT_TRUE(world.Raycast({2, 10, 0}, {0, -1, 0}, 20, hit));
   EXPECT_EQ(hit.collider, arm.GetComponent<Collider>());
   EXPECT_NEAR(hit.point.y, 2.5f, 1e-2f);
@@ -345,7 +345,7 @@ TEST_F(PhysicsWorldTest, EachColliderOfABodyKeepsItsOwnLayer) {
   // The box stands on the floor; the keel hangs through it.
   EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
   EXPECT_NEAR(keel.transform().position().y, -1.0f, 0.02f);
-  engine::RaycastHit hit;
+  engine::RayHit hit;
   ASSERT_TRUE(world.Raycast({0, -5, 0}, {0, 1, 0}, 10, 1 << 9, hit));
   EXPECT_EQ(hit.collider, keel.GetComponent<Collider>());
   ASSERT_TRUE(world.Raycast({0, -5, 0}, {0, 1, 0}, 10, 1 << 8, hit));

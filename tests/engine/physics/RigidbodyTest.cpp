@@ -5,7 +5,7 @@
 
 namespace {
 
-using engine::ForceMode;
+using engine::ForceKind;
 using engine::Quaternion;
 using engine::RigidbodyConstraints;
 using engine::Vector3;
@@ -116,9 +116,9 @@ TEST_F(RigidbodyTest, MaximumAngularVelocityClampsTheSpinItTurnsWith) {
   float degrees = 0;
   Vector3 axis;
   box.transform().rotation().ToAngleAxis(degrees, axis);
-  EXPECT_NEAR(degrees * engine::Mathf::Deg2Rad, 30.0f * kStep, 1e-3f);
+  EXPECT_NEAR(degrees * engine::MathUtil::Deg2Rad, 30.0f * kStep, 1e-3f);
 
-  body.AddTorque({0, 500, 500}, ForceMode::VelocityChange);
+  body.AddTorque({0, 500, 500}, ForceKind::VelocityChange);
   Steps(1);
   EXPECT_LE(body.angularVelocity().magnitude(), 30.0f + 1e-3f);
 }
@@ -144,7 +144,7 @@ TEST_F(RigidbodyTest, PositionLocksHoldAgainstPushesAndHits) {
   engine::GameObject& locked = Box("Locked", {0, 3, 0});
   engine::Rigidbody& body = BodyOf(locked);
   body.constraints = RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ;
-  body.AddForce({50, 10, -50}, ForceMode::Impulse);
+  body.AddForce({50, 10, -50}, ForceKind::Impulse);
   float highest = 0;
   auto stepHolding = [&](int steps) {
     for (int i = 0; i < steps; ++i) {
@@ -165,7 +165,7 @@ TEST_F(RigidbodyTest, PositionLocksHoldAgainstPushesAndHits) {
   EXPECT_LT(hammer.transform().position().x, -0.95f);  // stopped by the locked box
 
   body.constraints = RigidbodyConstraints::None;
-  body.AddForce({5, 0, 0}, ForceMode::VelocityChange);
+  body.AddForce({5, 0, 0}, ForceKind::VelocityChange);
   Steps(12);
   EXPECT_GT(locked.transform().position().x, 0.1f);
 }
@@ -174,7 +174,7 @@ TEST_F(RigidbodyTest, RotationLocksKeepTheBodyFromTurning) {
   world.gravity = Vector3::zero();
   engine::GameObject& box = Box("Box", Vector3::zero());
   BodyOf(box).constraints = RigidbodyConstraints::FreezeRotation;
-  BodyOf(box).AddTorque({3, 4, 5}, ForceMode::Impulse);
+  BodyOf(box).AddTorque({3, 4, 5}, ForceKind::Impulse);
   Steps(30);
   EXPECT_EQ(box.transform().rotation(), Quaternion::identity());
 }
@@ -198,14 +198,14 @@ TEST_F(RigidbodyTest, TorqueImpulseChangesAngularVelocityByInverseInertiaTimesIt
 
   Vector3 impulse{0.3f, -0.7f, 0.5f};
   Vector3 before = body.angularVelocity();
-  body.AddTorque(impulse, ForceMode::Impulse);
+  body.AddTorque(impulse, ForceKind::Impulse);
   Vector3 local = Quaternion::Inverse(turn) * impulse;
   Vector3 expected = turn * Vector3(local.x / inertia.x, local.y / inertia.y, local.z / inertia.z);
   ExpectNear(body.angularVelocity() - before, expected, 1e-4f);
 
   // VelocityChange ignores the inertia; Force acts over the next step.
   before = body.angularVelocity();
-  body.AddTorque({0, 0, 1}, ForceMode::VelocityChange);
+  body.AddTorque({0, 0, 1}, ForceKind::VelocityChange);
   ExpectNear(body.angularVelocity() - before, {0, 0, 1}, 1e-5f);
 }
 
@@ -215,7 +215,7 @@ TEST_F(RigidbodyTest, ImpulseAtAPointPushesAndTurns) {
   engine::Rigidbody& body = BodyOf(Box("Box", {1, 1, 1}, {2, 2, 2}, mass));
   Steps(1);
   float moment = mass / 12 * 8;  // solid cube of side 2
-  body.AddForceAtPosition({0, 0, 6}, {2, 1, 1}, ForceMode::Impulse);  // one unit off the centre along x
+  body.AddForceAtPosition({0, 0, 6}, {2, 1, 1}, ForceKind::Impulse);  // one unit off the centre along x
   ExpectNear(body.velocity(), {0, 0, 2}, 1e-5f);
   ExpectNear(body.angularVelocity(), Vector3(0, -6, 0) / moment, 1e-4f);  // r x J = (1,0,0) x (0,0,6)
   ExpectNear(body.GetPointVelocity({1, 1, 2}), Vector3(0, 0, 2) + Vector3::Cross(body.angularVelocity(), {0, 0, 1}), 1e-4f);
@@ -225,7 +225,7 @@ TEST_F(RigidbodyTest, KinematicSwitchTakesEffectAtTheNextStep) {
   engine::GameObject& box = Box("Box", {0, 5, 0});
   engine::Rigidbody& body = BodyOf(box);
   body.isKinematic = true;
-  body.AddForce({0, 100, 0}, ForceMode::Impulse);  // ignored while kinematic
+  body.AddForce({0, 100, 0}, ForceKind::Impulse);  // ignored while kinematic
   Seconds(0.5f);
   EXPECT_EQ(box.transform().position().y, 5.0f);
   body.isKinematic = false;
@@ -248,7 +248,7 @@ TEST_F(RigidbodyTest, SleepAndWakeUpOnRequest) {
   body.WakeUp();
   EXPECT_FALSE(body.IsSleeping());
   body.Sleep();
-  body.AddForce({0, 5, 0}, ForceMode::VelocityChange);  // a push wakes it
+  body.AddForce({0, 5, 0}, ForceKind::VelocityChange);  // a push wakes it
   EXPECT_FALSE(body.IsSleeping());
   Steps(12);
   EXPECT_GT(box.transform().position().y, 0.8f);
@@ -257,14 +257,14 @@ TEST_F(RigidbodyTest, SleepAndWakeUpOnRequest) {
 TEST_F(RigidbodyTest, ImpulseForceAndVelocityChangeScaleByMassAsTheirModesSay) {
   world.gravity = Vector3::zero();
   engine::Rigidbody& body = BodyOf(Box("Box", Vector3::zero(), Vector3::one(), 4.0f));
-  body.AddForce({8, 0, 0}, ForceMode::Impulse);
+  body.AddForce({8, 0, 0}, ForceKind::Impulse);
   ExpectNear(body.velocity(), {2, 0, 0}, 1e-5f);
-  body.AddForce({0, 3, 0}, ForceMode::VelocityChange);
+  body.AddForce({0, 3, 0}, ForceKind::VelocityChange);
   ExpectNear(body.velocity(), {2, 3, 0}, 1e-5f);
-  body.AddForce({0, 0, 4 * 120.0f}, ForceMode::Force);  // one step of it: dv = F / m * dt = 1
+  body.AddForce({0, 0, 4 * 120.0f}, ForceKind::Force);  // one step of it: dv = F / m * dt = 1
   Steps(1);
   ExpectNear(body.velocity(), {2, 3, 1}, 1e-4f);
-  body.AddForce({0, 0, 120.0f}, ForceMode::Acceleration);  // dv = a * dt = 1
+  body.AddForce({0, 0, 120.0f}, ForceKind::Acceleration);  // dv = a * dt = 1
   Steps(1);
   ExpectNear(body.velocity(), {2, 3, 2}, 1e-4f);
   Steps(1);  // forces last one step only
@@ -335,7 +335,7 @@ TEST_F(RigidbodyTest, BouncinessDecidesHowHighABallComesBack) {
     auto* collider = object.AddComponent<engine::SphereCollider>();
     collider->radius = 0.25f;
     collider->material.bounciness = bounciness;
-    collider->material.bounceCombine = engine::PhysicMaterialCombine::Minimum;
+    collider->material.bounceCombine = engine::PhysicsMaterialCombine::Minimum;
     object.AddComponent<engine::Rigidbody>()->angularDrag = 0;
     return object;
   };
@@ -354,7 +354,7 @@ TEST_F(RigidbodyTest, BouncinessDecidesHowHighABallComesBack) {
 }
 
 TEST_F(RigidbodyTest, FrictionCombinesBothSurfacesByTheirModes) {
-  auto slide = [&](float floorFriction, float boxFriction, engine::PhysicMaterialCombine mode) {
+  auto slide = [&](float floorFriction, float boxFriction, engine::PhysicsMaterialCombine mode) {
     engine::Scene table{3};
     engine::PhysicsWorld::Install(table);
     engine::GameObject& floor = table.CreateGameObject("Floor");
@@ -370,7 +370,7 @@ TEST_F(RigidbodyTest, FrictionCombinesBothSurfacesByTheirModes) {
     for (int i = 0; i < 240; ++i) table.RunFixedStep(kStep);
     return box.transform().position().x;
   };
-  using Mode = engine::PhysicMaterialCombine;
+  using Mode = engine::PhysicsMaterialCombine;
   // Sliding to rest from 4 m/s takes v^2 / (2 mu g).
   auto expected = [](float mu) { return 16.0f / (2.0f * mu * 9.81f); };
   EXPECT_NEAR(slide(0.5f, 0.5f, Mode::Average), expected(0.5f), 0.1f);

@@ -41,7 +41,7 @@ TEST_F(CameraMath, PerspectiveProjectsTheCentreAndTheTopEdge) {
   Camera& camera = MakeCamera({0, 0, 5}, {0, 0, 0});
   camera.fieldOfView = 60;
   ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {270, 480, 5}, 1e-3f, "centre");
-  float top = std::tan(30.0f * Mathf::Deg2Rad) * 5.0f;
+  float top = std::tan(30.0f * MathUtil::Deg2Rad) * 5.0f;
   ExpectNear(camera.WorldToScreenPoint({0, top, 0}), {270, 960, 5}, 1e-2f, "top edge");
   // Looking down -z, world +x is to the right: a view, not a mirror image.
   EXPECT_GT(camera.WorldToScreenPoint({1, 0, 0}).x, 270.0f);

@@ -73,6 +73,48 @@ TEST_F(RenderFixture, ClearBodyShowsWhatIsBehindIt) {
       << "the clear body is visible at all";
 }
 
+// Coloured clear plastic filters what is behind it: a red body over white lets the red
+// through brightly and holds back green and blue, rather than laying a lit red paint on top.
+TEST_F(RenderFixture, ClearBodyFiltersWhatIsBehindByItsTint) {
+  AddCube("Back", {0, 0, -2}, Solid(Color(0.95f, 0.95f, 0.95f)), 3.0f);
+  AddCube("Clear", {0, 0, 1}, Solid(Color(0.95f, 0.1f, 0.1f, 0.4f), "transparent"));
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "red-clear-over-white");
+  Color through = PixelAt(*picture, {0, 0, 1.5f});
+  Color beside = PixelAt(*picture, {1.0f, 0, -0.5f});
+  EXPECT_GT(through.r, through.g + 0.2f) << "the tint holds back the other channels";
+  EXPECT_GT(through.r, beside.r * 0.75f) << "the tint's own channel passes almost unchanged";
+}
+
+// The glare of a key light belongs on glossy things only: a material that asks for no
+// smoothness (the table felt) stays evenly lit where a glossy one shows a highlight.
+TEST_F(RenderFixture, DefaultMaterialIsMatteWhereAGlossyOneShowsAHighlight) {
+  camera->transform().SetPosition({0, 4, 4});
+  camera->transform().LookAt({0, 0, 0});
+  light->transform().SetRotation(Quaternion::LookRotation({0, -1, 1}));
+  auto* floor = AddCube("Floor", {0, -0.5f, 0}, Solid(Color(0.12f, 0.38f, 0.22f)));
+  floor->transform().localScale = {12, 1, 12};
+  auto spread = [&] {
+    auto picture = Render();
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int y = kHeight / 4; y < kHeight * 3 / 4; y += 4) {
+      for (int x = kWidth / 4; x < kWidth * 3 / 4; x += 4) {
+        float value = Brightness(picture->GetPixel(x, y));
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+      }
+    }
+    return highest - lowest;
+  };
+  float matte = spread();
+  floor->materials[0]->smoothness = 0.9f;
+  float glossy = spread();
+  EXPECT_LT(matte, 0.06f) << "felt shows no glare";
+  EXPECT_GT(glossy, matte + 0.1f) << "the scene does put a highlight in view";
+}
+
 TEST_F(RenderFixture, TransparentObjectsBlendBackToFront) {
   AddCube("Backdrop", {0, 0, -3}, Solid(Color(0.9f, 0.9f, 0.9f)), 4.0f);
   // Red behind green: the green one, nearer, must tint last whatever the order added.
@@ -128,6 +170,26 @@ TEST_F(RenderFixture, KeyLightCastsAShadowOnTheFloor) {
   ASSERT_NE(unshadowed, nullptr);
   Keep(*unshadowed, "shadow-off");
   EXPECT_GT(Brightness(PixelAt(*unshadowed, {0.3f, 0.0f, 0.3f})), Brightness(open) * 0.9f);
+}
+
+// Light passes through clear plastic: its shadow is there, but paler than a solid one's.
+TEST_F(RenderFixture, AClearBodyCastsAPalerShadowThanASolidOne) {
+  camera->transform().SetPosition({0, 6, 4});
+  camera->transform().LookAt({0, 0, 0});
+  light->transform().SetRotation(Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+  auto* floor = AddCube("Floor", {0, -0.5f, 0}, Solid(Color(0.7f, 0.7f, 0.7f)), 1.0f);
+  floor->transform().localScale = {12, 1, 12};
+  floor->castShadows = false;
+  AddCube("Solid", {-1.5f, 1.5f, 0}, Solid(Color(0.8f, 0.2f, 0.2f)));
+  AddCube("Clear", {1.5f, 1.5f, 0}, Solid(Color(0.8f, 0.2f, 0.2f, 0.4f), "transparent"));
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "clear-shadow");
+  float open = Brightness(PixelAt(*picture, {0.0f, 0.0f, -1.5f}));
+  float solid = Brightness(PixelAt(*picture, {-1.2f, 0.0f, 0.3f}));
+  float clear = Brightness(PixelAt(*picture, {1.8f, 0.0f, 0.3f}));
+  EXPECT_LT(clear, open * 0.95f) << "the clear body still shades the floor";
+  EXPECT_GT(clear, solid + 0.08f) << "but less than a solid body";
 }
 
 TEST_F(RenderFixture, TwoCamerasDrawIntoTheirViewportsInDepthOrder) {

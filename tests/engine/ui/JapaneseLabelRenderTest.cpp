@@ -6,7 +6,7 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/LabelWidget.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(JapaneseLabelRenderTest, OffscreenPictureShowsTheLabel) {
   engine::Renderer::Install(ui.scene);
   ui.camera().clearFlags = engine::CameraClearFlags::SolidColor;
   ui.camera().backgroundColor = engine::Color::black();
-  auto* label = ui.Add("Label", engine::Vector3(0, 200, 0)).AddComponent<engine::UILabel>();
+  auto* label = ui.Add("Label", engine::Vector3(0, 200, 0)).AddComponent<engine::LabelWidget>();
   label->fontSize = 48;
   label->SetText("サイコロを振ろう！\n2D6 +1D20");
   ui.Step();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/UIAnchor.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UITable.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/WidgetAnchor.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/TableLayout.h"
+#include "engine/ui/Widget.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {
@@ -13,7 +13,7 @@ using engine::Vector3;
 TEST(UIGridTest, FillsLinesOfCellsWhenAsked) {
   UiTestScene ui;
   engine::GameObject& gridObject = ui.Add("Grid", Vector3(0, 0, 0));
-  auto* grid = gridObject.AddComponent<engine::UIGrid>();
+  auto* grid = gridObject.AddComponent<engine::GridLayout>();
   grid->cellWidth = 100;
   grid->cellHeight = 50;
   grid->maxPerLine = 2;
@@ -30,7 +30,7 @@ TEST(UIGridTest, FillsLinesOfCellsWhenAsked) {
   EXPECT_EQ(gridObject.transform().Find("c")->localPosition, Vector3(0, -50, 7));
   EXPECT_EQ(gridObject.transform().Find("d")->localPosition, Vector3(100, -50, 7));
 
-  grid->arrangement = engine::UIGrid::Arrangement::Vertical;
+  grid->arrangement = engine::GridLayout::Arrangement::Vertical;
   grid->Reposition();
   EXPECT_EQ(gridObject.transform().Find("b")->localPosition, Vector3(0, -50, 7));
   EXPECT_EQ(gridObject.transform().Find("c")->localPosition, Vector3(100, 0, 7));
@@ -39,11 +39,11 @@ TEST(UIGridTest, FillsLinesOfCellsWhenAsked) {
 TEST(UITableTest, SizesColumnsAndRowsToTheirWidgets) {
   UiTestScene ui;
   engine::GameObject& tableObject = ui.Add("Table", Vector3(0, 0, 0));
-  auto* table = tableObject.AddComponent<engine::UITable>();
+  auto* table = tableObject.AddComponent<engine::TableLayout>();
   table->columns = 2;
   table->padding = engine::Vector2(5, 5);
   auto add = [&](const char* name, float w, float h, engine::Pivot pivot) {
-    auto* widget = ui.Add(name, Vector3(0, 0, 0), &tableObject.transform()).AddComponent<engine::UIWidget>();
+    auto* widget = ui.Add(name, Vector3(0, 0, 0), &tableObject.transform()).AddComponent<engine::Widget>();
     widget->SetDimensions(w, h);
     widget->pivot = pivot;
     return widget;
@@ -60,7 +60,7 @@ TEST(UITableTest, SizesColumnsAndRowsToTheirWidgets) {
 TEST(UIAnchorTest, StaysAtItsSideOfTheScreenOrOfAWidget) {
   UiTestScene ui;
   engine::GameObject& top = ui.Add("Title", Vector3(0, 0, 50));
-  auto* anchor = top.AddComponent<engine::UIAnchor>();
+  auto* anchor = top.AddComponent<engine::WidgetAnchor>();
   anchor->side = engine::Pivot::Top;
   anchor->pixelOffset = engine::Vector2(0, -70);
   ui.Step();
@@ -75,7 +75,7 @@ TEST(UIAnchorTest, StaysAtItsSideOfTheScreenOrOfAWidget) {
   EXPECT_NEAR(top.transform().localPosition.x, 320.0f - 160.0f, 1e-3f);
   EXPECT_NEAR(top.transform().localPosition.y, 0.0f, 1e-3f);
 
-  auto* box = ui.Add("Box", Vector3(100, 100, 0)).AddComponent<engine::UIWidget>();
+  auto* box = ui.Add("Box", Vector3(100, 100, 0)).AddComponent<engine::Widget>();
   box->SetDimensions(200, 100);
   anchor->container = box;
   anchor->side = engine::Pivot::Left;

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/ui/Font.h"
-#include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
-#include "engine/ui/UISlider.h"
-#include "engine/ui/UITextList.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/ScrollDragArea.h"
+#include "engine/ui/LabelWidget.h"
+#include "engine/ui/WidgetPanel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SliderWidget.h"
+#include "engine/ui/TextList.h"
+#include "engine/ui/Widget.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {
@@ -22,21 +22,21 @@ using Phase = engine::PointerEvent::Phase;
 // A vertical list of ten 100-high items in a window 300 high, centred on the screen.
 struct ListScene : UiTestScene {
   engine::GameObject* list = nullptr;
-  engine::UIScrollView* view = nullptr;
-  engine::UIPanel* panel = nullptr;
+  engine::ScrollView* view = nullptr;
+  engine::WidgetPanel* panel = nullptr;
 
   ListScene() {
     list = &Add("List", Vector3(0, 0, 0));
-    panel = list->AddComponent<engine::UIPanel>();
+    panel = list->AddComponent<engine::WidgetPanel>();
     panel->clipping = engine::UIClipping::Clip;
     panel->SetClipRect(Vector2(0, 0), Vector2(400, 300));
-    view = list->AddComponent<engine::UIScrollView>();
+    view = list->AddComponent<engine::ScrollView>();
     for (int i = 0; i < 10; ++i) {
       engine::GameObject& item = Add(("Item" + std::to_string(i)).c_str(), Vector3(0, 100 - 100.0f * static_cast<float>(i), 0),
                                      &list->transform());
-      item.AddComponent<engine::UIWidget>()->SetDimensions(380, 100);
-      item.AddComponent<engine::UITouchBox>()->size = Vector3(380, 100, 0);
-      item.AddComponent<engine::UIDragScrollView>();
+      item.AddComponent<engine::Widget>()->SetDimensions(380, 100);
+      item.AddComponent<engine::TouchBox>()->size = Vector3(380, 100, 0);
+      item.AddComponent<engine::ScrollDragArea>();
     }
   }
   float Scrolled() const { return list->transform().localPosition.y; }
@@ -65,7 +65,7 @@ TEST(UIScrollViewTest, DragMovesTheContentWhileTheWindowStays) {
   EXPECT_NEAR(s.panel->clipRect().center().y, -115.0f, 1e-3f);  // the window, in the list's units
   EXPECT_FLOAT_EQ(s.list->transform().localPosition.x, 0.0f);    // vertical only
   // What shows in the window now is item 2 (at 100 - 200 + 115).
-  auto hit = engine::UICamera::Raycast(s.scene, UiTestScene::ScreenPoint(0, 0));
+  auto hit = engine::WidgetCamera::Raycast(s.scene, UiTestScene::ScreenPoint(0, 0));
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->gameObject->name, "Item2");
   s.Pointer(Phase::Ended, UiTestScene::ScreenPoint(0, 115));
@@ -118,14 +118,14 @@ TEST(UIScrollViewTest, SnapToCenterBringsTheNearestItemToTheMiddle) {
 TEST(UISliderTest, PressAndDragSetTheValueAndReportChanges) {
   UiTestScene ui;
   engine::GameObject& object = ui.Add("Slider", Vector3(0, 0, 0));
-  auto* track = object.AddComponent<engine::UIWidget>();
+  auto* track = object.AddComponent<engine::Widget>();
   track->SetDimensions(400, 40);
-  object.AddComponent<engine::UITouchBox>()->size = Vector3(400, 40, 0);
-  auto* fill = ui.Add("Fill", Vector3(-200, 0, 0), &object.transform()).AddComponent<engine::UIWidget>();
+  object.AddComponent<engine::TouchBox>()->size = Vector3(400, 40, 0);
+  auto* fill = ui.Add("Fill", Vector3(-200, 0, 0), &object.transform()).AddComponent<engine::Widget>();
   fill->pivot = engine::Pivot::Left;
   fill->SetDimensions(400, 40);
   engine::GameObject& thumb = ui.Add("Thumb", Vector3(0, 0, -1), &object.transform());
-  auto* slider = object.AddComponent<engine::UISlider>();
+  auto* slider = object.AddComponent<engine::SliderWidget>();
   slider->background = track;
   slider->foreground = fill;
   slider->thumb = &thumb;
@@ -155,10 +155,10 @@ TEST(UISliderTest, PressAndDragSetTheValueAndReportChanges) {
 
 TEST(UITextListTest, ShowsTheNewestLinesAndScrollsBack) {
   UiTestScene ui;
-  auto* label = ui.Add("Log", Vector3(0, 0, 0)).AddComponent<engine::UILabel>();
+  auto* label = ui.Add("Log", Vector3(0, 0, 0)).AddComponent<engine::LabelWidget>();
   label->fontSize = 20;
   label->width = 2000;
-  auto* list = label->gameObject().AddComponent<engine::UITextList>();
+  auto* list = label->gameObject().AddComponent<engine::TextList>();
   list->textLabel = label;
   list->paragraphHistory = 4;
   list->height = 3.5f * engine::Font::Default()->LineHeight(20);

@@ -8,9 +8,9 @@
 #include "engine/device/Screen.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UITouchBox.h"
+#include "engine/ui/WidgetCamera.h"
+#include "engine/ui/WidgetRoot.h"
+#include "engine/ui/TouchBox.h"
 
 // A UI on a 640 x 960 screen whose root maps one virtual unit to one pixel: virtual
 // (0, 0) is the screen centre, +x right and +y up.
@@ -18,15 +18,15 @@ struct UiTestScene {
   static constexpr int kLayer = 5;
 
   engine::Scene scene{7};
-  engine::UIRoot::Parts parts;
-  engine::UIRoot* root = nullptr;
+  engine::WidgetRoot::Parts parts;
+  engine::WidgetRoot* root = nullptr;
 
   UiTestScene() {
     engine::Screen::SetSize(640, 960);
     engine::Input::Reset();
-    engine::UICamera::ResetTouch();
-    parts = engine::UIRoot::CreateWithCamera(scene, "UIRoot", kLayer, 1.0f);
-    root = parts.rootObject->AddComponent<engine::UIRoot>();
+    engine::WidgetCamera::ResetTouch();
+    parts = engine::WidgetRoot::CreateWithCamera(scene, "WidgetRoot", kLayer, 1.0f);
+    root = parts.rootObject->AddComponent<engine::WidgetRoot>();
     root->manualHeight = 960;
     root->UpdateScale();
   }
@@ -40,9 +40,9 @@ struct UiTestScene {
     return object;
   }
 
-  engine::UITouchBox& AddBox(const char* name, engine::Vector3 localPosition, engine::Vector3 size,
+  engine::TouchBox& AddBox(const char* name, engine::Vector3 localPosition, engine::Vector3 size,
                              engine::Transform* parent = nullptr) {
-    auto* box = Add(name, localPosition, parent).AddComponent<engine::UITouchBox>();
+    auto* box = Add(name, localPosition, parent).AddComponent<engine::TouchBox>();
     box->size = size;
     return *box;
   }
@@ -51,7 +51,7 @@ struct UiTestScene {
   static engine::Vector2 ScreenPoint(float x, float y) { return {320.0f + x, 480.0f + y}; }
 
   void Pointer(engine::PointerEvent::Phase phase, engine::Vector2 position) {
-    engine::UICamera::ProcessPointer(scene, engine::PointerEvent{phase, 0, position});
+    engine::WidgetCamera::ProcessPointer(scene, engine::PointerEvent{phase, 0, position});
   }
   void Step(float dt = 1.0f / 60.0f) { engine::FrameLoop::Step(scene, dt); }
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "dice/IDiceSound.h"
-#include "engine/ui/TweenScale.h"
+#include "engine/ui/ScaleTween.h"
 #include "framework/views/OrinVistaSimpleButton.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -36,7 +36,7 @@ struct ButtonScene : UiTestScene {
   RecordingSound* sound = scene.CreateGameObject("Sound").AddComponent<RecordingSound>();
 
   OrinVistaSimpleButton& AddButton(const char* name, Vector3 position) {
-    engine::UITouchBox& box = AddBox(name, position, Vector3(100, 60, 0));
+    engine::TouchBox& box = AddBox(name, position, Vector3(100, 60, 0));
     box.transform().localScale = Vector3(2, 2, 1);
     return *box.gameObject().AddComponent<OrinVistaSimpleButton>();
   }
@@ -61,7 +61,7 @@ TEST(OrinVistaSimpleButtonTest, ShrinksWhilePressedAndGrowsBackOnRelease) {
   s.Run(0.15f);
   EXPECT_NEAR(button.transform().localScale.x, 1.8f, 1e-5f);
   EXPECT_NEAR(button.transform().localScale.z, 0.9f, 1e-5f);
-  EXPECT_EQ(button.gameObject().GetComponent<engine::TweenScale>()->method, engine::EaseType::EaseInOutQuad);
+  EXPECT_EQ(button.gameObject().GetComponent<engine::ScaleTween>()->method, engine::EaseType::EaseInOutQuad);
   s.Pointer(Phase::Ended, UiTestScene::ScreenPoint(0, -300));
   s.Run(0.25f);
   EXPECT_EQ(button.transform().localScale, Vector3(2, 2, 1));
