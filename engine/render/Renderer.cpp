@@ -385,6 +385,7 @@ class FrameDrawer {
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
     program.Set("uClearShadowMap", 2);
+    program.Set("uClearShadowsOn", lighting_.clearShadowTexture != 0 ? 1 : 0);
     glUniform2f(program.Location("uShadowTexel"), lighting_.shadowTexel, lighting_.shadowTexel);
   }
 

@@ -51,6 +51,7 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
 uniform sampler2DShadow uClearShadowMap;
+uniform int uClearShadowsOn;
 uniform float uShadowStrength;
 uniform int uShadowsOn;
 uniform vec2 uShadowTexel;
@@ -78,7 +79,9 @@ float ShadowFactor(vec3 n, vec3 l) {
   vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = max(0.0030 * (1.0 - dot(n, l)), 0.0008);
-  float lit = LitFraction(uShadowMap, p, bias) * mix(0.45, 1.0, LitFraction(uClearShadowMap, p, bias));
+  float lit = LitFraction(uShadowMap, p, bias);
+  // One filtered lookup is enough for a pale shadow.
+  if (uClearShadowsOn != 0) lit *= mix(0.45, 1.0, texture(uClearShadowMap, vec3(p.xy, p.z - bias)));
   return mix(1.0, lit, uShadowStrength);
 }
 
@@ -125,8 +128,8 @@ void main() {
   float grazing = 1.0 - max(dot(n, v), 0.0);
   float grazing2 = grazing * grazing;
   float fresnel = grazing2 * grazing2 * grazing;
-  vec3 highlight = uLightColor * Specular(n, l, v) * shadow;
 #ifdef MODE_OPAQUE
+  vec3 highlight = uLightColor * Specular(n, l, v) * shadow;
   vec3 albedo = ToLinear(mix(uColor.rgb, tex.rgb, tex.a));
   float f0 = mix(0.03, 0.06, uSmoothness);
   float reflectance = f0 + (1.0 - f0) * fresnel * uSmoothness;
