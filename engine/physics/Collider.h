@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <memory>
 
@@ -50,6 +51,9 @@ class Collider : public Component {
   virtual Vector3 shapeCenter() const { return Vector3::zero(); }
   // Shapes of unbounded extent cannot move with a body (an infinite plane).
   virtual bool canMove() const { return true; }
+  // The principal moments of inertia per unit mass of the solid about the object's origin,
+  // for shapes whose inertia the physics engine would only estimate (from a bounding box).
+  virtual std::optional<Vector3> inertiaPerUnitMass(Vector3 /*worldScale*/) const { return std::nullopt; }
 
   void OnEnable() override;
   void OnDisable() override;

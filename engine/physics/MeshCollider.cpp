@@ -85,6 +85,50 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 worldScale) c
   return shape;
 }
 
+// The solid's second moments from its hull: each face is fanned into triangles, each
+// triangle with the origin makes a tetrahedron, whose moments have a closed form
+// (V/20 * (sum of v v^T over its corners + s s^T, s the sum of its corners)). A bounding-box
+// estimate would give a d12 or d20 lopsided inertia and make some faces come up more often.
+std::optional<Vector3> MeshCollider::inertiaPerUnitMass(Vector3 worldScale) const {
+  if (points_.size() < 4) return std::nullopt;
+  std::vector<double> coordinates;
+  coordinates.reserve(points_.size() * 3);
+  for (const Vector3& point : points_) {
+    Vector3 scaled = Vector3::Scale(point, worldScale);
+    coordinates.insert(coordinates.end(), {scaled.x, scaled.y, scaled.z});
+  }
+  btConvexHullComputer hull;
+  hull.compute(coordinates.data(), 3 * sizeof(double), static_cast<int>(points_.size()), 0.0f, 0.0f);
+  double volume = 0.0;
+  double moment[3][3] = {};
+  for (int face = 0; face < hull.faces.size(); ++face) {
+    const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
+    const btVector3& a = hull.vertices[first->getSourceVertex()];
+    for (const btConvexHullComputer::Edge* edge = first->getNextEdgeOfFace();
+         edge->getNextEdgeOfFace() != first; edge = edge->getNextEdgeOfFace()) {
+      const btVector3& b = hull.vertices[edge->getSourceVertex()];
+      const btVector3& c = hull.vertices[edge->getTargetVertex()];
+      double v = a.dot(b.cross(c)) / 6.0;
+      btVector3 sum = a + b + c;
+      const btVector3* corners[] = {&a, &b, &c, &sum};
+      for (const btVector3* corner : corners) {
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) moment[i][j] += v / 20.0 * (*corner)[i] * (*corner)[j];
+      }
+      volume += v;
+    }
+  }
+  if (volume < 0.0) {  // faces wound the other way round
+    volume = -volume;
+    for (auto& row : moment)
+      for (double& value : row) value = -value;
+  }
+  if (volume <= 1e-12) return std::nullopt;
+  double trace = moment[0][0] + moment[1][1] + moment[2][2];
+  return Vector3(static_cast<float>((trace - moment[0][0]) / volume), static_cast<float>((trace - moment[1][1]) / volume),
+                 static_cast<float>((trace - moment[2][2]) / volume));
+}
+
 Collider::ShapeKey MeshCollider::shapeKey() const { return {version_, 0, 0, 0, 0, 0, 0, 0}; }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class MeshCollider : public Collider {
  protected:
   std::unique_ptr<btCollisionShape> BuildShape(Vector3 worldScale) const override;
   ShapeKey shapeKey() const override;
+  std::optional<Vector3> inertiaPerUnitMass(Vector3 worldScale) const override;
 
  private:
   std::vector<Vector3> points_;

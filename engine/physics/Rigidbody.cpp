@@ -236,6 +236,7 @@ void Rigidbody::ApplyMassProperties() {
     float bodyMass = std::max(mass, kSmallestMass);
     btVector3 inertia(0, 0, 0);
     body_->getCollisionShape()->calculateLocalInertia(bodyMass, inertia);
+    if (std::optional<Vector3> exact = SolidInertiaPerUnitMass()) inertia = BulletConvert::ToBt(*exact * bodyMass);
     if (!(inertia.x() > 0.0f && inertia.y() > 0.0f && inertia.z() > 0.0f)) {
       float ball = 0.4f * bodyMass * kShapelessRadius * kShapelessRadius;
       inertia.setValue(ball, ball, ball);
@@ -247,6 +248,14 @@ void Rigidbody::ApplyMassProperties() {
   appliedMass_ = mass;
   appliedKinematic_ = isKinematic;
   ApplyFactors();
+}
+
+// A single collider on the body's own object, centred on it, may know its solid's inertia.
+std::optional<Vector3> Rigidbody::SolidInertiaPerUnitMass() const {
+  if (colliders_.size() != 1) return std::nullopt;
+  const Collider* only = colliders_.front();
+  if (&only->gameObject() != &gameObject() || only->shapeCenter() != Vector3::zero()) return std::nullopt;
+  return only->inertiaPerUnitMass(transform().lossyScale());
 }
 
 void Rigidbody::ApplyFactors() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -88,6 +89,7 @@ class Rigidbody : public Component {
   void CreateBody();
   void ApplySettings();
   void ApplyMassProperties();
+  std::optional<Vector3> SolidInertiaPerUnitMass() const;
   void ApplyFactors();
   void ApplySleeping();
   void ApplyCcd();

@@ -209,6 +209,37 @@ TEST_F(RigidbodyTest, TorqueImpulseChangesAngularVelocityByInverseInertiaTimesIt
   ExpectNear(body.angularVelocity() - before, {0, 0, 1}, 1e-5f);
 }
 
+// A convex hull gets the inertia of its solid, not of its bounding box: a regular
+// octahedron is isotropic however it is turned (a box estimate is not, once it is turned).
+TEST_F(RigidbodyTest, ConvexHullGetsTheInertiaOfItsSolid) {
+  struct Case {
+    Vector3 stretch;
+    float turnDegrees;
+    Vector3 perUnitMass;  // |x|+|y|+|z| <= 1 has second moments 1/10 on each axis
+  };
+  const Case cases[] = {
+      {{1, 1, 1}, 0.0f, {0.2f, 0.2f, 0.2f}},
+      {{1, 1, 1}, 30.0f, {0.2f, 0.2f, 0.2f}},
+      {{2, 1, 1}, 0.0f, {0.2f, 0.5f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    const float mass = 3.0f;
+    std::vector<Vector3> points;
+    for (Vector3 axis : {Vector3::right(), Vector3::up(), Vector3::forward()}) {
+      Vector3 tip = Quaternion::Euler(0, c.turnDegrees, 0) * Vector3::Scale(axis, c.stretch);
+      points.push_back(tip);
+      points.push_back(-tip);
+    }
+    engine::GameObject& solid = scene.CreateGameObject("Octahedron");
+    solid.AddComponent<engine::MeshCollider>()->SetConvexPoints(points);
+    engine::Rigidbody& body = *solid.AddComponent<engine::Rigidbody>();
+    body.mass = mass;
+    Steps(1);
+    ExpectNear(body.inertiaTensor(), c.perUnitMass * mass, 2e-3f);
+    scene.DestroyImmediate(&solid);
+  }
+}
+
 TEST_F(RigidbodyTest, ImpulseAtAPointPushesAndTurns) {
   world.gravity = Vector3::zero();
   const float mass = 3.0f;
