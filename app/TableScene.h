@@ -38,9 +38,10 @@ struct TableSceneOptions {
   // The dice are about half a unit across; a strong gravity keeps their flight short.
   // Held dice still hop in place, kicked up by their spin.
   engine::Vector3 gravity{0.0f, -35.0f, 0.0f};
-  // One physics step per frame at 60 frames per second: half the cost of 120 steps, and
-  // measured as steady (no stuck or escaped die in dice-sim runs of every kind).
-  float fixedTimeStep = 1.0f / 60.0f;
+  // Two physics steps per frame at 60 frames per second: at one step a sharp d4 tip slipped
+  // through the floor about once in 7,000 rolls; at 1/120 s no die of any kind did in
+  // 20,000 rolls each.
+  float fixedTimeStep = 1.0f / 120.0f;
   int solverIterations = 10;
   // Inner size of the box the dice roll in: x across the screen, z up the screen, y height.
   // Room for a hundred dice to lie side by side (fewer leaning on each other).
