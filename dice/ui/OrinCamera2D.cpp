@@ -17,13 +17,7 @@ float OrinCamera2D::CalcAspectRatio(ASPECT aspect) {
 engine::Camera* OrinCamera2D::camera() const { return gameObject().GetComponent<engine::Camera>(); }
 
 void OrinCamera2D::Reflesh() {
-  float a = OrinScreenLayout::ScreenAspect();
-  screenAspectRatio = a;
-  OrinScreenLayout layout = OrinScreenLayout::Compute(a, CalcAspectRatio(defaultAspect), CalcAspectRatio(wideAspect),
-                                                      CalcAspectRatio(nallowAspect), defaultHeight);
-  currentAspectRatio = layout.currentAspectRatio;
-  currentHeight = layout.currentHeight;
-  currentWidth = layout.currentWidth;
+  OrinScreenLayout layout = OrinScreenLayout::ApplyTo(*this);
   if (engine::Camera* view = camera()) view->rect = layout.viewport(isAnchorBottom ? 0.0f : layout.marginY);
 }
 

@@ -19,13 +19,7 @@ int OrinCameraManager::DefaultWidth() const {
 }
 
 void OrinCameraManager::Reflesh() {
-  float a = OrinScreenLayout::ScreenAspect();
-  screenAspectRatio = a;
-  OrinScreenLayout layout = OrinScreenLayout::Compute(a, CalcAspectRatio(defaultAspect), CalcAspectRatio(wideAspect),
-                                                      CalcAspectRatio(nallowAspect), defaultHeight);
-  currentAspectRatio = layout.currentAspectRatio;
-  currentHeight = layout.currentHeight;
-  currentWidth = layout.currentWidth;
+  OrinScreenLayout layout = OrinScreenLayout::ApplyTo(*this);
   SetRect2D(layout.viewport(layout.marginY));
   // The table is only ever boxed at the sides: it always fills the full height.
   SetRect3D(engine::Rect(layout.marginX, 0.0f, 1.0f - 2.0f * layout.marginX, 1.0f));

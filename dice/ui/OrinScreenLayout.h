@@ -21,4 +21,18 @@ struct OrinScreenLayout {
   static float ScreenAspect();
   // (marginX, bottom, 1 - 2 marginX, 1 - 2 marginY): the viewport inside the bars.
   engine::Rect viewport(float bottom) const;
+
+  // The layout for the current screen from a layout component's aspect settings, written
+  // back into its screen and current-size fields.
+  template <class Owner>
+  static OrinScreenLayout ApplyTo(Owner& owner) {
+    owner.screenAspectRatio = ScreenAspect();
+    OrinScreenLayout layout =
+        Compute(owner.screenAspectRatio, Owner::CalcAspectRatio(owner.defaultAspect),
+                Owner::CalcAspectRatio(owner.wideAspect), Owner::CalcAspectRatio(owner.nallowAspect), owner.defaultHeight);
+    owner.currentAspectRatio = layout.currentAspectRatio;
+    owner.currentHeight = layout.currentHeight;
+    owner.currentWidth = layout.currentWidth;
+    return layout;
+  }
 };
