@@ -14,7 +14,7 @@
 
 #include "ChiSquare.h"
 #include "DiceSim.h"
-#include "SetSpec.h"
+#include "SetNotation.h"
 #include "engine/core/Console.h"
 
 namespace {
@@ -116,7 +116,7 @@ Options ParseOptions(int argc, char** argv) {
     }
   }
   try {
-    options.sim.set = ParseSetSpec(set);
+    options.sim.set = ParseSetNotation(set);
   } catch (const std::exception& error) {
     Usage(error.what());
   }

@@ -1,4 +1,4 @@
-#include "SetSpec.h"
+#include "SetNotation.h"
 
 #include <cctype>
 #include <sstream>
@@ -63,7 +63,7 @@ void AppendPart(const std::string& part, std::vector<DiceResourceData>& dice) {
 
 }  // namespace
 
-std::vector<DiceResourceData> ParseSetSpec(const std::string& text) {
+std::vector<DiceResourceData> ParseSetNotation(const std::string& text) {
   std::vector<DiceResourceData> dice;
   std::stringstream parts(text);
   std::string part;
