@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -55,7 +56,16 @@ TEST_P(ExamplesTest, RunsHeadlessToTheEnd) {
   EXPECT_EQ(Program::Main(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
 }
 
+// Test names allow letters, digits and underscores only; a script may be named "first-minute".
+std::string TestNameOf(const std::filesystem::path& script) {
+  std::string name = script.stem().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, ExamplesTest, ::testing::ValuesIn(ExampleScripts()),
-                         [](const auto& example) { return example.param.stem().string(); });
+                         [](const auto& example) { return TestNameOf(example.param); });
 
 }  // namespace
