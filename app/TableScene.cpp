@@ -56,27 +56,27 @@ engine::GameObject& AddFloor(engine::Scene& scene, engine::Transform& table, con
   return floor;
 }
 
+// A static box of the arena on the given layer and surface.
+engine::GameObject& AddBox(engine::Scene& scene, engine::Transform& table, std::string name, int layer,
+                           const engine::PhysicsMaterial& surface, engine::Vector3 center, engine::Vector3 size) {
+  engine::GameObject& box = scene.CreateGameObject(std::move(name), &table);
+  box.layer = layer;
+  box.transform().localPosition = center;
+  auto* collider = box.AddComponent<engine::BoxCollider>();
+  collider->size = size;
+  collider->material = surface;
+  return box;
+}
+
 engine::GameObject& AddWall(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
                             std::string name, engine::Vector3 center, engine::Vector3 size) {
-  engine::GameObject& wall = scene.CreateGameObject(std::move(name), &table);
-  wall.layer = TableLayers::kWall;
-  wall.transform().localPosition = center;
-  auto* box = wall.AddComponent<engine::BoxCollider>();
-  box->size = size;
-  box->material = options.wallSurface;
-  return wall;
+  return AddBox(scene, table, std::move(name), TableLayers::kWall, options.wallSurface, center, size);
 }
 
 // A strip of floor along the inside of a wall, its top flush with the floor.
 engine::GameObject& AddSkirt(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
                              std::string name, engine::Vector3 center, engine::Vector3 size) {
-  engine::GameObject& skirt = scene.CreateGameObject(std::move(name), &table);
-  skirt.layer = TableLayers::kGround;
-  skirt.transform().localPosition = center;
-  auto* box = skirt.AddComponent<engine::BoxCollider>();
-  box->size = size;
-  box->material = options.skirtSurface;
-  return skirt;
+  return AddBox(scene, table, std::move(name), TableLayers::kGround, options.skirtSurface, center, size);
 }
 
 void AddSkirts(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,

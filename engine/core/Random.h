@@ -29,7 +29,6 @@ class Random {
   Vector3 insideUnitSphere();
   Vector3 onUnitSphere();
   Quaternion rotation();
-  std::uint32_t NextUInt() { return engine_(); }
 
  private:
   std::mt19937 engine_;

@@ -21,10 +21,6 @@ class Time {
   float fixedDeltaTime() const { return fixedDeltaTime_; }
   void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
   float fixedTime() const { return static_cast<float>(fixedTime_); }
-  // Longest frame delta taken at once, so a stall does not explode the physics.
-  float maximumDeltaTime() const { return maximumDeltaTime_; }
-  void SetMaximumDeltaTime(float limit) { maximumDeltaTime_ = limit; }
-  bool usesWallClock() const { return wallClock_; }
   void UseWallClock(bool wallClock);
 
   // Called by the frame loop at the start of each frame; the first frame is frame 1.
@@ -41,7 +37,7 @@ class Time {
   float timeScale_ = 1.0f;
   float fixedDeltaTime_ = 1.0f / 120.0f;
   double fixedTime_ = 0.0;
-  float maximumDeltaTime_ = 1.0f / 3.0f;
+  float maximumDeltaTime_ = 1.0f / 3.0f;  // longest delta taken at once, so a stall cannot explode the physics
   int frameCount_ = 0;
   bool wallClock_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

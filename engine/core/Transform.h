@@ -47,10 +47,6 @@ class Transform {
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
-  void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
-    localPosition = position;
-    localRotation = rotation;
-  }
 
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
