@@ -18,6 +18,7 @@
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/SpriteWidget.h"
 #include "engine/ui/TouchBox.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "framework/views/OrinVistaSimpleButton.h"
 
 namespace {
@@ -28,68 +29,41 @@ const engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 // The atlas's symbols are white, to be tinted: the die on the roll button is ink-dark.
 const engine::Color kIconColor{0.10f, 0.24f, 0.16f, 1.0f};
 
-engine::GameObject& AddChild(engine::Scene& scene, const char* name, engine::GameObject& parent) {
-  engine::GameObject& child = scene.CreateGameObject(name, &parent.transform());
-  child.layer = parent.layer;
-  return child;
-}
-
-void Anchor(engine::GameObject& object, engine::Pivot side, engine::Vector2 offset) {
-  auto* anchor = object.AddComponent<engine::WidgetAnchor>();
-  anchor->side = side;
-  anchor->pixelOffset = offset;
-}
+using engine::WidgetBuilder;
 
 void OnLayer(engine::GameObject& object, const char* layerName) {
   object.AddComponent<OrinVistaOffsetZ>()->offsetName = layerName;
 }
 
-engine::SpriteWidget& AddSprite(engine::GameObject& object, const std::shared_ptr<engine::SpriteAtlas>& atlas, const char* name) {
-  auto* sprite = object.AddComponent<engine::SpriteWidget>();
-  sprite->atlas = atlas;
-  sprite->spriteName = name;
-  return *sprite;
-}
-
-void SendOn(engine::GameObject& button, engine::ButtonMessage::Trigger trigger, engine::GameObject& target,
-            const char* message) {
-  auto* forward = button.AddComponent<engine::ButtonMessage>();
-  forward->trigger = trigger;
-  forward->target = &target;
-  forward->functionName = message;
-}
-
 engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
                                     const std::shared_ptr<engine::SpriteAtlas>& atlas) {
-  engine::GameObject& button = AddChild(scene, "RollButton", parent);
-  Anchor(button, engine::Pivot::Bottom, {0.0f, 170.0f});
+  engine::GameObject& button = WidgetBuilder::AddChild(scene, "RollButton", parent);
+  WidgetBuilder::Anchor(button, engine::Pivot::Bottom, {0.0f, 170.0f});
   OnLayer(button, "UI");
-  engine::SpriteWidget& plate = AddSprite(button, atlas, "button");
+  engine::SpriteWidget& plate = WidgetBuilder::AddSprite(button, atlas, "button");
   plate.type = engine::SpriteType::Sliced;
   plate.SetDimensions(240.0f, 150.0f);
   plate.color = kButtonColor;
-  engine::GameObject& icon = AddChild(scene, "Icon", button);
+  engine::GameObject& icon = WidgetBuilder::AddChild(scene, "Icon", button);
   icon.transform().localPosition = {0.0f, 0.0f, -0.1f};
-  engine::SpriteWidget& die = AddSprite(icon, atlas, "icon_roll");
+  engine::SpriteWidget& die = WidgetBuilder::AddSprite(icon, atlas, "icon_roll");
   die.depth = 1;
   die.color = kIconColor;
   die.MakePixelPerfect();
-  button.AddComponent<engine::TouchBox>()->size = {240.0f, 150.0f, 0.0f};
+  WidgetBuilder::AddTouchBox(button, {240.0f, 150.0f});
   auto* press = button.AddComponent<OrinVistaSimpleButton>();
   press->functionName.clear();  // the roll is driven by press and release, not by the tap
   press->se = DiceSE::NONE;
-  SendOn(button, engine::ButtonMessage::Trigger::OnPress, main.gameObject(), "OnPushRollBtn");
-  SendOn(button, engine::ButtonMessage::Trigger::OnRelease, main.gameObject(), "OnReleaseRollBtn");
+  WidgetBuilder::SendOn(button, engine::ButtonMessage::Trigger::OnPress, main.gameObject(), "OnPushRollBtn");
+  WidgetBuilder::SendOn(button, engine::ButtonMessage::Trigger::OnRelease, main.gameObject(), "OnReleaseRollBtn");
   return button;
 }
 
 engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
-  engine::GameObject& object = AddChild(scene, "TotalLabel", parent);
-  Anchor(object, engine::Pivot::Center, {0.0f, 120.0f});
+  engine::GameObject& object = WidgetBuilder::AddChild(scene, "TotalLabel", parent);
+  WidgetBuilder::Anchor(object, engine::Pivot::Center, {0.0f, 120.0f});
   OnLayer(object, "UI_FRONT");
-  auto* label = object.AddComponent<engine::LabelWidget>();
-  label->fontSize = 120;
-  label->color = kTextColor;
+  engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 120, kTextColor);
   auto* total = object.AddComponent<DiceTotalLabel>();
   total->label = label;
   main.logLabel = total;
@@ -97,12 +71,10 @@ engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& p
 }
 
 DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
-  engine::GameObject& object = AddChild(scene, "Title", parent);
-  Anchor(object, engine::Pivot::Top, {0.0f, -70.0f});
+  engine::GameObject& object = WidgetBuilder::AddChild(scene, "Title", parent);
+  WidgetBuilder::Anchor(object, engine::Pivot::Top, {0.0f, -70.0f});
   OnLayer(object, "UI");
-  auto* label = object.AddComponent<engine::LabelWidget>();
-  label->fontSize = 44;
-  label->color = kTextColor;
+  engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 44, kTextColor);
   auto* title = object.AddComponent<DiceTitle>();
   title->main = &main;
   title->label = label;
@@ -154,7 +126,7 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   parts.cameraManager->camera2DOrthographicSize = parts.uiCamera->orthographicSize;
   parts.uiRoot->AddComponent<OrinUIRoot>()->cameraManager = parts.cameraManager;
 
-  parts.mainUI = &AddChild(scene, "MainUI", *parts.uiRoot);
+  parts.mainUI = &WidgetBuilder::AddChild(scene, "MainUI", *parts.uiRoot);
   main.rootMainUI = parts.mainUI;
   parts.rollButton = &BuildRollButton(scene, *parts.mainUI, main, atlas);
   parts.totalLabel = &BuildTotalLabel(scene, *parts.mainUI, main);
