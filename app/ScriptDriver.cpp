@@ -388,8 +388,7 @@ ScriptDriver::Progress ScriptDriver::RunSet(const Command& command) {
       return Fail(command, "set: the dice table did not finish building its set");
     }
     setReplaced_ = true;
-    main->RemoveDiceAll();
-    main->StartCreateDiceSet(command.dice);
+    main->ReplaceDiceSet(command.dice);
     return Progress::NeedsFrame;
   }
   if (!main->isAddingDice) return Progress::Done;

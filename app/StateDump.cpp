@@ -81,6 +81,18 @@ nlohmann::json BookmarksJson(const DiceMain& main) {
   return bookmarks;
 }
 
+// Newest entry first, as the history screen lists them.
+nlohmann::json HistoryJson(const DiceMain& main) {
+  nlohmann::json history = nlohmann::json::array();
+  const std::vector<DiceLogData>& log = main.GetLogList();
+  for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+    nlohmann::json values = nlohmann::json::array();
+    for (const DiceLogData::DiceLogValueData& die : entry->ValueList()) values.push_back(die.value);
+    history.push_back({{"total", entry->Total()}, {"name", entry->Name()}, {"values", values}});
+  }
+  return history;
+}
+
 // Every touchable control on screen by object name, so a script can aim at it by pixels.
 nlohmann::json ControlsJson(engine::Scene& scene) {
   nlohmann::json controls = nlohmann::json::array();
@@ -116,7 +128,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   nlohmann::json dice = nlohmann::json::array();
   for (const auto& data : main->CurrentDice().DiceList()) dice.push_back(DieJson(scene, *data));
   dump["dice"] = dice;
-  dump["history"] = nlohmann::json::array();
+  dump["history"] = HistoryJson(*main);
   dump["bookmarks"] = BookmarksJson(*main);
   return dump;
 }

@@ -10,7 +10,6 @@
 #include "dice/DiceTouch.h"
 #include "dice/Die.h"
 #include "dice/IDiceFavorite.h"
-#include "dice/IDiceHistory.h"
 #include "dice/IDiceLabel.h"
 #include "dice/IDiceMenu.h"
 #include "dice/IDiceMotionSensor.h"
@@ -37,6 +36,60 @@ constexpr float kRollingSoundRate = 0.2f;
 constexpr float kRollEndGrace = 0.1f;
 constexpr float kResultDelay = 0.2f;
 constexpr float kFlickLift = 3.0f;
+constexpr char kBookmarkSeparator = ',';
+// The error line of a bookmark that is not listed begins with an ideographic space.
+constexpr const char* kNotFound = "\u3000Not Found ";
+
+using Data = DiceResourceData;
+using TYPE = Data::TYPE;
+using MAT_TYPE = Data::MAT_TYPE;
+using COLOR = Data::COLOR;
+using FONT_TYPE = Data::FONT_TYPE;
+
+// Every kind in both finishes, a pair of pip dice and a percentile pair.
+const std::vector<Data>& ShowcaseSet() {
+  static const std::vector<Data> set = {
+      {TYPE::d4, MAT_TYPE::normal, COLOR::black, FONT_TYPE::number},
+      {TYPE::d4, MAT_TYPE::dia, COLOR::white, FONT_TYPE::number},
+      {TYPE::d6, MAT_TYPE::normal, COLOR::blue, FONT_TYPE::number},
+      {TYPE::d6, MAT_TYPE::dia, COLOR::red, FONT_TYPE::number},
+      {TYPE::d8, MAT_TYPE::normal, COLOR::green, FONT_TYPE::number},
+      {TYPE::d8, MAT_TYPE::dia, COLOR::yellow, FONT_TYPE::number},
+      {TYPE::d10, MAT_TYPE::normal, COLOR::yellow, FONT_TYPE::number},
+      {TYPE::d10, MAT_TYPE::dia, COLOR::green, FONT_TYPE::number},
+      {TYPE::d12, MAT_TYPE::normal, COLOR::red, FONT_TYPE::number},
+      {TYPE::d12, MAT_TYPE::dia, COLOR::blue, FONT_TYPE::number},
+      {TYPE::d20, MAT_TYPE::normal, COLOR::white, FONT_TYPE::number},
+      {TYPE::d20, MAT_TYPE::dia, COLOR::black, FONT_TYPE::number},
+      {TYPE::d6, MAT_TYPE::normal, COLOR::white, FONT_TYPE::dots},
+      {TYPE::d6, MAT_TYPE::normal, COLOR::white, FONT_TYPE::dots},
+      {TYPE::d10, MAT_TYPE::normal, COLOR::red, FONT_TYPE::x10},
+      {TYPE::d10, MAT_TYPE::dia, COLOR::blue, FONT_TYPE::x10},
+  };
+  return set;
+}
+
+std::vector<std::string> SplitIds(const std::string& text) {
+  std::vector<std::string> ids;
+  std::size_t at = 0;
+  while (true) {
+    std::size_t comma = text.find(kBookmarkSeparator, at);
+    ids.push_back(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+    if (comma == std::string::npos) return ids;
+    at = comma + 1;
+  }
+}
+
+std::string JoinIds(const std::vector<DiceResourceDataSet>& sets) {
+  std::string text;
+  for (const DiceResourceDataSet& set : sets) {
+    if (!text.empty()) text.push_back(kBookmarkSeparator);
+    text += set.ID();
+  }
+  return text;
+}
+
+std::string BookMarksKey() { return std::string(OrinSave::KeyName(OrinSave::KEY_STRING::BOOK_MARKS)); }
 
 }  // namespace
 
@@ -72,6 +125,7 @@ void DiceMain::Start() {
   Debug::Log("Current Save Version = " + std::to_string(OrinSave::CURRENT_VERSION) + "  Saved Version " +
              std::to_string(savedVersion) + " ");
   std::vector<DiceResourceData> list = currentDice.Load();
+  LoadBookMarkDiceListIDs();
   if (menu) menu->GameStart();
   save->WriteInt(OrinSave::KEY_INT::DICE_VERSION, OrinSave::CURRENT_VERSION);
   StartTask(CoCreateDiceSet(std::move(list)));
@@ -181,11 +235,91 @@ bool DiceMain::IsEnd() const {
 void DiceMain::PlaySeRolling() { PlaySE(DiceSE::DICE_ROLLING); }
 
 void DiceMain::AddLog() {
-  if (history) history->AddLog(currentDice);
+  logTbl.emplace_back(currentDice);
+  if (logTbl.size() > static_cast<std::size_t>(LOG_MAX)) logTbl.erase(logTbl.begin());
 }
 
+// The total is read again from the table with the rest of the entry.
 void DiceMain::RefreshLog(int) {
-  if (history) history->RefreshLog(currentDice);
+  if (!logTbl.empty()) logTbl.back() = DiceLogData(currentDice);
+}
+
+void DiceMain::LoadBookMarkDiceListIDs() {
+  OrinSave* save = OrinSave::GetInstance();
+  if (!save) return;
+  // The list comes from storage: a text that does not decrypt is reported and read as no
+  // bookmarks rather than stopping the start-up.
+  std::string stored;
+  try {
+    stored = save->ReadString(OrinSave::KEY_STRING::BOOK_MARKS, "");
+  } catch (const std::exception& error) {
+    Debug::LogError("LoadError " + BookMarksKey() + " : " + error.what());
+  }
+  if (!stored.empty()) {
+    for (std::string& id : SplitIds(stored)) bookMarkSets.emplace_back(std::move(id));
+  }
+  if (!save->ReadBool(OrinSave::KEY_BOOL::END_DEFAUT_BOOKMARK, false)) AddDefaultBookmarks(*save);
+}
+
+// Each goes to the front: the percentile pair ends first, the pip pair second.
+void DiceMain::AddDefaultBookmarks(OrinSave& save) {
+  const Data pips{TYPE::d6, MAT_TYPE::normal, COLOR::white, FONT_TYPE::dots};
+  AddBookMark(DiceResourceDataSet(std::vector<Data>{pips, pips}));
+  AddBookMark(DiceResourceDataSet(std::vector<Data>{{TYPE::d10, MAT_TYPE::dia, COLOR::red, FONT_TYPE::x10},
+                                                    {TYPE::d10, MAT_TYPE::dia, COLOR::blue, FONT_TYPE::number}}));
+  save.WriteBool(OrinSave::KEY_BOOL::END_DEFAUT_BOOKMARK, true);
+}
+
+void DiceMain::AddBookMark() { AddBookMark(currentDice.Resource()); }
+
+void DiceMain::AddBookMark(const DiceResourceDataSet& resurceSet) {
+  bool listed = std::any_of(bookMarkSets.begin(), bookMarkSets.end(),
+                            [&](const DiceResourceDataSet& set) { return set.ID() == resurceSet.ID(); });
+  if (listed) return;
+  DiceResourceDataSet::Write(resurceSet.ID(), resurceSet.DataList());
+  bookMarkSets.insert(bookMarkSets.begin(), resurceSet);
+  ResaveBookmarks();
+}
+
+void DiceMain::OpenBookMark(DiceResourceDataSet resurceSet) {
+  std::erase_if(bookMarkSets, [&](const DiceResourceDataSet& set) { return set.ID() == resurceSet.ID(); });
+  bookMarkSets.insert(bookMarkSets.begin(), resurceSet);
+  ResaveBookmarks();
+  ReplaceDiceSet(resurceSet.DataList());
+}
+
+void DiceMain::RemoveBookmark(const std::string& id) {
+  auto found = std::find_if(bookMarkSets.begin(), bookMarkSets.end(),
+                            [&](const DiceResourceDataSet& set) { return set.ID() == id; });
+  if (found == bookMarkSets.end()) {
+    Debug::LogError(kNotFound + id);
+    return;
+  }
+  bookMarkSets.erase(found);
+  ResaveBookmarks();
+}
+
+// An empty text cannot be stored, so an empty list removes the key.
+void DiceMain::ResaveBookmarks() {
+  OrinSave* save = OrinSave::GetInstance();
+  if (!save) return;
+  if (bookMarkSets.empty()) {
+    save->DeleteKey(BookMarksKey());
+    return;
+  }
+  save->WriteString(OrinSave::KEY_STRING::BOOK_MARKS, JoinIds(bookMarkSets));
+}
+
+bool DiceMain::IsCurrentBookMark() const {
+  const std::string& id = currentDice.Resource().ID();
+  return std::any_of(bookMarkSets.begin(), bookMarkSets.end(),
+                     [&](const DiceResourceDataSet& set) { return set.ID() == id; });
+}
+
+void DiceMain::LoadScreenShotBookMark() {
+  DiceResourceDataSet showcase(ShowcaseSet());
+  AddBookMark(showcase);
+  OpenBookMark(showcase);
 }
 
 void DiceMain::FlickRollDie(engine::GameObject* go, engine::Vector3 vec) {
@@ -233,6 +367,15 @@ std::shared_ptr<DiceData> DiceMain::AddDice(Die* die, const DiceResourceData& re
 }
 
 void DiceMain::StartCreateDiceSet(std::vector<DiceResourceData> list) { StartTask(CoCreateDiceSet(std::move(list))); }
+
+// A build or roll wait still running is stopped first: two builds at once would mix their
+// dice, and a second roll wait would log the new set's first result twice.
+void DiceMain::ReplaceDiceSet(std::vector<DiceResourceData> list) {
+  StopAllTasks();
+  CancelInvoke("PlaySeRolling");
+  RemoveDiceAll();
+  StartCreateDiceSet(std::move(list));
+}
 
 engine::Task DiceMain::CoCreateDiceSet(std::vector<DiceResourceData> list) {
   isAddingDice = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "catalog/DiceDataSet.h"
@@ -12,19 +13,20 @@
 #include "engine/core/Task.h"
 #include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
+#include "history/DiceLogData.h"
 
 class Die;
 class DiceResourceManager;
 class DiceTitle;
 class DiceTouch;
 class IDiceFavorite;
-class IDiceHistory;
 class IDiceLabel;
 class IDiceMenu;
 class IDiceMotionSensor;
 class IDiceResultMark;
 class IDiceResultView;
 class IDiceScreen;
+class OrinSave;
 namespace engine {
 class GameObject;
 class Transform;
@@ -32,7 +34,8 @@ class Transform;
 
 // The dice table controller: owns the dice on the table, runs the roll cycle (hold, throw,
 // wait for rest, show the total), builds dice sets, adds and removes dice, and hides the
-// main UI while other screens cover the table.
+// main UI while other screens cover the table. It keeps the roll history of this run and
+// the bookmarked dice sets.
 class DiceMain : public engine::Component {
  public:
   ENGINE_MESSAGES(DiceMain)
@@ -60,7 +63,6 @@ class DiceMain : public engine::Component {
   IDiceScreen* logView = nullptr;
   IDiceScreen* saveView = nullptr;
   IDiceResultMark* resultMark = nullptr;
-  IDiceHistory* history = nullptr;
   IDiceSound* sound = nullptr;
   engine::Ref<engine::GameObject> rootDice;
   const engine::Template* barrierTemplate = nullptr;
@@ -113,8 +115,28 @@ class DiceMain : public engine::Component {
   bool CheckRollTime(float deltaTimeRoll) const;
   void InitNewIcon();
   void PlaySeRolling();
+  // Replaces the table's dice by a set built one per frame: opening a bookmark and the
+  // script driver's `set` both come through here.
+  void ReplaceDiceSet(std::vector<DiceResourceData> list);
+
+  // The roll history, oldest entry first, at most LOG_MAX entries; never stored.
   void AddLog();
+  // Rebuilds the newest entry from the table (the dice moved after the result).
   void RefreshLog(int total);
+  const std::vector<DiceLogData>& GetLogList() const { return logTbl; }
+  void ClearLogList() { logTbl.clear(); }
+
+  // The bookmarks, most recent first, stored as "BOOK_MARKS" = identifiers joined by ","
+  // and each set's record under its identifier.
+  void LoadBookMarkDiceListIDs();
+  void AddBookMark();
+  void AddBookMark(const DiceResourceDataSet& resurceSet);
+  void OpenBookMark(DiceResourceDataSet resurceSet);
+  void RemoveBookmark(const std::string& id);
+  void ResaveBookmarks();
+  bool IsCurrentBookMark() const;
+  // Builds, bookmarks and opens the sixteen-dice showcase set.
+  void LoadScreenShotBookMark();
 
  protected:
   void Start() override;
@@ -133,6 +155,9 @@ class DiceMain : public engine::Component {
   float RealTime() const;
   void SaveCurrentDice() const;
 
+  void AddDefaultBookmarks(OrinSave& save);
+
   std::vector<DiceResourceDataSet> bookMarkSets;
   DiceDataSet currentDice;
+  std::vector<DiceLogData> logTbl;
 };

@@ -95,8 +95,13 @@ TEST_F(ProgramTest, ScriptedRollThroughTheButtonEndsWithTheCountedTotalShown) {
   }
   EXPECT_EQ(state["total"], sum);
   EXPECT_EQ(state["label"], std::to_string(sum));
-  EXPECT_TRUE(state["history"].is_array());
-  EXPECT_TRUE(state["bookmarks"].is_array());
+  ASSERT_EQ(state["history"].size(), 2u) << "the start-up result and the roll";
+  EXPECT_EQ(state["history"][0]["total"], sum) << "newest first";
+  EXPECT_EQ(state["history"][0]["name"], "2D6");
+  EXPECT_EQ(state["history"][0]["values"].size(), 2u);
+  ASSERT_EQ(state["bookmarks"].size(), 2u) << "the first-start bookmarks";
+  EXPECT_EQ(state["bookmarks"][0]["name"], "D100");
+  EXPECT_EQ(state["bookmarks"][1]["id"], "ID_DiceListD01001D11001");
   auto button = std::find_if(state["controls"].begin(), state["controls"].end(),
                              [](const nlohmann::json& control) { return control["name"] == "RollButton"; });
   ASSERT_NE(button, state["controls"].end()) << state["controls"].dump();

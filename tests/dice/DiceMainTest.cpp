@@ -18,7 +18,6 @@
 #include "dice/DiceMain.h"
 #include "dice/DiceTouch.h"
 #include "dice/Die.h"
-#include "dice/IDiceHistory.h"
 #include "dice/IDiceLabel.h"
 #include "dice/IDiceMenu.h"
 #include "dice/IDiceResultView.h"
@@ -34,6 +33,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "persistence/OrinSave.h"
+#include "tests/engine/host/FixedSteps.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr float kDt = 1.0f / 60.0f;
 const Data kSixWithPips{Data::TYPE::d6, Data::MAT_TYPE::normal, Data::COLOR::white, Data::FONT_TYPE::dots};
 
 // What the controller showed and played, as the screen and the speaker would have it.
-struct Recorder : IDiceLabel, IDiceResultView, IDiceHistory, IDiceSound {
+struct Recorder : IDiceLabel, IDiceResultView, IDiceSound {
   void SetText(const std::string& value) override { text = value; }
   void StartResultView() override {
     viewActive = true;
@@ -50,16 +50,12 @@ struct Recorder : IDiceLabel, IDiceResultView, IDiceHistory, IDiceSound {
   }
   void EndView() override { viewActive = false; }
   bool IsViewActive() const override { return viewActive; }
-  void AddLog(const DiceDataSet&) override { ++logsAdded; }
-  void RefreshLog(const DiceDataSet&) override { ++logsRefreshed; }
   void PlaySE(DiceSE se, float) override { played.push_back(se); }
   int Count(DiceSE se) const { return static_cast<int>(std::count(played.begin(), played.end(), se)); }
 
   std::string text;
   bool viewActive = false;
   int resultsShown = 0;
-  int logsAdded = 0;
-  int logsRefreshed = 0;
   std::vector<DiceSE> played;
 };
 
@@ -78,7 +74,6 @@ class DiceMainTest : public ::testing::Test {
     main = parts.main;
     main->logLabel = &recorder;
     main->resultView = &recorder;
-    main->history = &recorder;
     main->sound = &recorder;
   }
   void TearDown() override {
@@ -87,16 +82,10 @@ class DiceMainTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
   }
 
-  void Step() { engine::FrameLoop::Step(*scene, kDt); }
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += kDt) Step();
-  }
+  void Step() { FixedSteps::Step(*scene); }
+  void Run(float seconds) { FixedSteps::Run(*scene, seconds); }
   bool RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (float t = 0; t < seconds; t += kDt) {
-      Step();
-      if (condition()) return true;
-    }
-    return false;
+    return FixedSteps::RunUntil(*scene, condition, seconds);
   }
   bool AtResult() { return main->state == DiceMain::STATE::DEFAULT && !main->isAddingDice; }
   void StartAndSettle() {
@@ -135,7 +124,8 @@ TEST_F(DiceMainTest, FirstRunThrowsTwoSixSidedDiceOnePerFrameAndShowsTheirSum) {
     sum += data->GetValue();
   }
   EXPECT_EQ(recorder.text, std::to_string(sum));
-  EXPECT_EQ(recorder.logsAdded, 1);
+  ASSERT_EQ(main->GetLogList().size(), 1u);
+  EXPECT_EQ(main->GetLogList()[0].Total(), sum);
   EXPECT_EQ(main->CurrentDice().Resource().Name(), "2D6");
   EXPECT_EQ(OrinSave::GetInstance()->ReadInt(OrinSave::KEY_INT::DICE_VERSION, 0), 2);
   EXPECT_NE(std::find(log.begin(), log.end(), "Current Save Version = 2  Saved Version 1 "), log.end());
@@ -171,7 +161,7 @@ TEST_F(DiceMainTest, HeldDiceHopAndSpinInPlaceAndTheRattleRepeats) {
   EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLLING), 5) << "the rattle stops on release";
   ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
   EXPECT_EQ(recorder.resultsShown, 2);
-  EXPECT_EQ(recorder.logsAdded, 2);
+  EXPECT_EQ(main->GetLogList().size(), 2u);
 }
 
 TEST_F(DiceMainTest, PressesAreRefusedWhenEmptyTooSoonOrWhileHeld) {
@@ -239,8 +229,10 @@ TEST_F(DiceMainTest, AKnockedDieUpdatesTheTotalAndTheNewestEntry) {
   ASSERT_TRUE(die->IsRoolEnd());
   ASSERT_EQ(die->value, wanted);
   EXPECT_EQ(recorder.text, std::to_string(main->CurrentDice().GetTotal()));
-  EXPECT_EQ(recorder.logsAdded, 1) << "no new entry";
-  EXPECT_GE(recorder.logsRefreshed, 1) << "the newest entry follows the table";
+  ASSERT_EQ(main->GetLogList().size(), 1u) << "no new entry";
+  const DiceLogData& newest = main->GetLogList().back();
+  EXPECT_EQ(newest.Total(), main->CurrentDice().GetTotal()) << "the newest entry follows the table";
+  EXPECT_EQ(newest.ValueList()[0].value, wanted);
   EXPECT_EQ(main->currentTotal, main->CurrentDice().GetTotal());
 }
 

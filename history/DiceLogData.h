@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "catalog/DiceResourceData.h"
+
+class DiceData;
+class DiceDataSet;
+
+// One roll-history entry: the table's total, the set's name and, per die in table order,
+// its catalog entry and counted value, as they were when the entry was made.
+class DiceLogData {
+ public:
+  class DiceLogValueData {
+   public:
+    explicit DiceLogValueData(const DiceData& die);
+    DiceLogValueData(int valueNumber, DiceResourceData dataEntry) : value(valueNumber), data(dataEntry) {}
+
+    int value;
+    DiceResourceData data;
+  };
+
+  explicit DiceLogData(const DiceDataSet& dice);
+
+  int Total() const { return total; }
+  void SetTotal(int value) { total = value; }
+  const std::string& Name() const { return name; }
+  const std::vector<DiceLogValueData>& ValueList() const { return valueList; }
+
+ private:
+  int total;
+  std::string name;
+  std::vector<DiceLogValueData> valueList;
+};
