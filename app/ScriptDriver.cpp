@@ -17,7 +17,10 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Capture.h"
+#include "engine/ui/TouchBox.h"
+#include "engine/ui/WidgetPanel.h"
 
 namespace {
 
@@ -106,6 +109,24 @@ std::string TargetError(std::string_view target) {
   if (target.starts_with("die:") && !ParseDieIndex(target)) return "die:N needs a die number from 1, got '" + std::string(target) + "'";
   if (target.starts_with("@") && !ParsePixel(target)) return "@X,Y needs two pixel numbers, got '" + std::string(target) + "'";
   return "";
+}
+
+// An object of that name, shown or not, to tell a hidden control from a misspelt one.
+const engine::GameObject* FindIncludingHidden(const engine::Scene& scene, std::string_view name) {
+  std::vector<const engine::Transform*> stack(scene.rootTransforms().begin(), scene.rootTransforms().end());
+  while (!stack.empty()) {
+    const engine::Transform* current = stack.back();
+    stack.pop_back();
+    if (current->gameObject().name == name && !current->gameObject().IsDestroying()) return &current->gameObject();
+    stack.insert(stack.end(), current->children().begin(), current->children().end());
+  }
+  return nullptr;
+}
+
+// Whether the control lies in a panel that cuts off what scrolls out of its window.
+bool InScrollWindow(const engine::GameObject& object) {
+  const auto* panel = object.GetComponentInParent<engine::WidgetPanel>();
+  return object.GetComponent<engine::TouchBox>() && panel && panel->IsClipping();
 }
 
 std::string ParseCondition(std::string_view text, Command& command) {
@@ -436,12 +457,17 @@ std::optional<engine::Vector2> ScriptDriver::Resolve(const Command& command) {
   } else {
     object = scene_.Find(target);
     if (!object) {
-      Fail(command, "unknown target '" + target + "': no active object of that name");
+      bool hidden = FindIncludingHidden(scene_, target) != nullptr;
+      Fail(command, hidden ? "target " + target + " is hidden: it or a parent of it is not shown now"
+                           : "unknown target '" + target + "': no object of that name");
       return std::nullopt;
     }
   }
   std::optional<engine::Vector2> point = StateDump::ScreenPointOf(scene_, *object);
-  if (!point) Fail(command, "target " + target + " is not on screen");
+  if (!point) {
+    Fail(command, "target " + target + " is off screen" +
+                      (InScrollWindow(*object) ? " (outside its scroll window: drag the strip to bring it in)" : ""));
+  }
   return point;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <system_error>
 
 #include "catalog/DiceData.h"
@@ -42,10 +43,22 @@ bool Contains(const engine::Rect& rect, engine::Vector3 point) {
   return point.x >= rect.x && point.x <= rect.x + rect.width && point.y >= rect.y && point.y <= rect.y + rect.height;
 }
 
-engine::Vector3 AimPoint(const engine::GameObject& object) {
-  const engine::Transform& transform = object.transform();
-  if (const auto* box = object.GetComponent<engine::TouchBox>()) return transform.TransformPoint(box->center);
-  return transform.position();
+// Where `shown` places the object through the topmost camera that draws its layer and
+// shows it at all.
+template <class Place>
+std::optional<Place> TopmostView(engine::Scene& scene, const engine::GameObject& object,
+                                 const std::function<std::optional<Place>(const engine::Camera&)>& shown) {
+  std::vector<engine::Camera*> cameras = engine::Camera::allCameras(scene);
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+    if (!DrawsLayer(**camera, object.layer)) continue;
+    if (std::optional<Place> place = shown(**camera)) return place;
+  }
+  return std::nullopt;
+}
+
+nlohmann::json RectJson(const engine::Rect& rect) {
+  float top = static_cast<float>(engine::Screen::height()) - rect.yMax();
+  return nlohmann::json::array({rect.x, top, rect.width, rect.height});
 }
 
 std::string LabelText(const DiceMain& main) {
@@ -93,14 +106,18 @@ nlohmann::json HistoryJson(const DiceMain& main) {
   return history;
 }
 
-// Every touchable control on screen by object name, so a script can aim at it by pixels.
+// Every control a finger can reach now, by the object name a script aims at, with its
+// centre and its rectangle in the pixels of a screenshot.
 nlohmann::json ControlsJson(engine::Scene& scene) {
   nlohmann::json controls = nlohmann::json::array();
   for (const engine::TouchBox* box : engine::TouchBox::ActiveBoxes(scene)) {
-    std::optional<engine::Vector2> screen = StateDump::ScreenPointOf(scene, box->gameObject());
-    if (!screen) continue;
-    engine::Vector2 topLeft = StateDump::FlipVertical(*screen);
-    controls.push_back({{"name", box->gameObject().name}, {"screen", nlohmann::json::array({topLeft.x, topLeft.y})}});
+    const std::string& name = box->gameObject().name;
+    if (name.empty()) continue;
+    std::optional<engine::Rect> rect = StateDump::ControlRectOf(scene, *box);
+    if (!rect) continue;
+    engine::Vector2 centre = StateDump::FlipVertical(rect->center());
+    controls.push_back(
+        {{"name", name}, {"screen", nlohmann::json::array({centre.x, centre.y})}, {"rect", RectJson(*rect)}});
   }
   return controls;
 }
@@ -151,14 +168,22 @@ bool StateDump::Write(engine::Scene& scene, const std::filesystem::path& path, s
 }
 
 std::optional<engine::Vector2> StateDump::ScreenPointOf(engine::Scene& scene, const engine::GameObject& object) {
-  engine::Vector3 world = AimPoint(object);
-  std::vector<engine::Camera*> cameras = engine::Camera::allCameras(scene);
-  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-    if (!DrawsLayer(**camera, object.layer)) continue;
-    engine::Vector3 screen = (*camera)->WorldToScreenPoint(world);
-    if (screen.z > 0.0f && Contains((*camera)->pixelRect(), screen)) return engine::Vector2(screen.x, screen.y);
+  if (const auto* box = object.GetComponent<engine::TouchBox>()) {
+    std::optional<engine::Rect> rect = ControlRectOf(scene, *box);
+    if (!rect) return std::nullopt;
+    return rect->center();
   }
-  return std::nullopt;
+  engine::Vector3 world = object.transform().position();
+  return TopmostView<engine::Vector2>(scene, object, [&](const engine::Camera& camera) -> std::optional<engine::Vector2> {
+    engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    if (screen.z > 0.0f && Contains(camera.pixelRect(), screen)) return engine::Vector2(screen.x, screen.y);
+    return std::nullopt;
+  });
+}
+
+std::optional<engine::Rect> StateDump::ControlRectOf(engine::Scene& scene, const engine::TouchBox& box) {
+  return TopmostView<engine::Rect>(scene, box.gameObject(),
+                                   [&](const engine::Camera& camera) { return box.ScreenRect(camera); });
 }
 
 engine::Vector2 StateDump::FlipVertical(engine::Vector2 point) {

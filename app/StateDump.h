@@ -8,17 +8,19 @@
 #include <nlohmann/json.hpp>
 
 #include "dice/DiceMain.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
 class GameObject;
 class Scene;
+class TouchBox;
 }  // namespace engine
 
 // The state of the dice table as a person looking at it would describe it, as JSON:
 // the roll state, the counted total, what the total label shows, every die (identity,
 // face, counted value, rest, world and screen position), the history, the bookmarks and
-// the touchable controls on screen.
+// the touchable controls on screen with their rectangles.
 // Screen positions are pixels with the origin at the top left, as a user gives them.
 class StateDump {
  public:
@@ -28,8 +30,11 @@ class StateDump {
 
   // Where an object appears on screen: pixels, origin bottom-left, through the topmost
   // camera that draws the object's layer and has it in front of it and inside its
-  // viewport. A control's point is the centre of its touch box.
+  // viewport. A control's point is the centre of the part of its touch box on screen.
   static std::optional<engine::Vector2> ScreenPointOf(engine::Scene& scene, const engine::GameObject& object);
+  // The part of a control's touch box a finger can reach (pixels, origin bottom-left): on
+  // screen, inside its camera's viewport and its scroll window; none when nothing is.
+  static std::optional<engine::Rect> ControlRectOf(engine::Scene& scene, const engine::TouchBox& box);
   // Bottom-left origin to the top-left origin a user reads off a picture, and back.
   static engine::Vector2 FlipVertical(engine::Vector2 point);
 

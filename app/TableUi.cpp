@@ -1,5 +1,6 @@
 #include "app/TableUi.h"
 
+#include "app/MainScreenLook.h"
 #include "dice/Dice3DOffset.h"
 #include "dice/DiceMain.h"
 #include "dice/DiceTitle.h"
@@ -24,33 +25,26 @@
 namespace {
 
 constexpr const char* kAtlasPath = "Atlas/ui";
-const engine::Color kButtonColor{0.96f, 0.96f, 0.93f, 1.0f};
-const engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
-// The atlas's symbols are white, to be tinted: the die on the roll button is ink-dark.
-const engine::Color kIconColor{0.10f, 0.24f, 0.16f, 1.0f};
 
 using engine::WidgetBuilder;
 
-void OnLayer(engine::GameObject& object, const char* layerName) {
-  object.AddComponent<OrinVistaOffsetZ>()->offsetName = layerName;
-}
-
 engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
-                                    const std::shared_ptr<engine::SpriteAtlas>& atlas) {
+                                    const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                    const MainControlsLayout& layout) {
   engine::GameObject& button = WidgetBuilder::AddChild(scene, "RollButton", parent);
-  WidgetBuilder::Anchor(button, engine::Pivot::Bottom, {0.0f, 170.0f});
-  OnLayer(button, "UI");
+  WidgetBuilder::Anchor(button, engine::Pivot::Bottom, {0.0f, layout.RollRowY()});
+  OrinVistaOffsetZ::Place(button, "UI");
   engine::SpriteWidget& plate = WidgetBuilder::AddSprite(button, atlas, "button");
   plate.type = engine::SpriteType::Sliced;
-  plate.SetDimensions(240.0f, 150.0f);
-  plate.color = kButtonColor;
+  plate.SetDimensions(layout.rollButtonSize.x, layout.rollButtonSize.y);
+  plate.color = MainScreenLook::kButtonColor;
   engine::GameObject& icon = WidgetBuilder::AddChild(scene, "Icon", button);
   icon.transform().localPosition = {0.0f, 0.0f, -0.1f};
   engine::SpriteWidget& die = WidgetBuilder::AddSprite(icon, atlas, "icon_roll");
   die.depth = 1;
-  die.color = kIconColor;
+  die.color = MainScreenLook::kIconColor;
   die.MakePixelPerfect();
-  WidgetBuilder::AddTouchBox(button, {240.0f, 150.0f});
+  WidgetBuilder::AddTouchBox(button, layout.rollButtonSize);
   auto* press = button.AddComponent<OrinVistaSimpleButton>();
   press->functionName.clear();  // the roll is driven by press and release, not by the tap
   press->se = DiceSE::NONE;
@@ -62,8 +56,8 @@ engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& pa
 engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
   engine::GameObject& object = WidgetBuilder::AddChild(scene, "TotalLabel", parent);
   WidgetBuilder::Anchor(object, engine::Pivot::Center, {0.0f, 120.0f});
-  OnLayer(object, "UI_FRONT");
-  engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 120, kTextColor);
+  OrinVistaOffsetZ::Place(object, "UI_FRONT");
+  engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 120, MainScreenLook::kTextColor);
   auto* total = object.AddComponent<DiceTotalLabel>();
   total->label = label;
   main.logLabel = total;
@@ -73,8 +67,8 @@ engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& p
 DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
   engine::GameObject& object = WidgetBuilder::AddChild(scene, "Title", parent);
   WidgetBuilder::Anchor(object, engine::Pivot::Top, {0.0f, -70.0f});
-  OnLayer(object, "UI");
-  engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 44, kTextColor);
+  OrinVistaOffsetZ::Place(object, "UI");
+  engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 44, MainScreenLook::kTextColor);
   auto* title = object.AddComponent<DiceTitle>();
   title->main = &main;
   title->label = label;
@@ -128,7 +122,8 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
 
   parts.mainUI = &WidgetBuilder::AddChild(scene, "MainUI", *parts.uiRoot);
   main.rootMainUI = parts.mainUI;
-  parts.rollButton = &BuildRollButton(scene, *parts.mainUI, main, atlas);
+  parts.rollButton = &BuildRollButton(scene, *parts.mainUI, main, atlas, options.controls);
+  parts.controls = BuildMainControls(scene, *parts.mainUI, main, atlas, options.controls);
   parts.totalLabel = &BuildTotalLabel(scene, *parts.mainUI, main);
   parts.title = &BuildTitle(scene, *parts.uiRoot, main);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainControls.h"
 #include "app/TableScene.h"
 
 class Dice3DOffset;
@@ -23,6 +24,7 @@ struct TableUiOptions {
   float flickSqrMagnitude = 0.0025f;
   // Squared distance beyond which a drag counts as moving a die (half a unit).
   float dragSqrMagnitude = 0.25f;
+  MainControlsLayout controls;
 };
 
 struct TableUiParts {
@@ -31,6 +33,7 @@ struct TableUiParts {
   engine::GameObject* uiRoot = nullptr;
   engine::GameObject* mainUI = nullptr;
   engine::GameObject* rollButton = nullptr;
+  MainControlsParts controls;
   engine::LabelWidget* totalLabel = nullptr;
   DiceTitle* title = nullptr;
   engine::TouchGestures* gestures = nullptr;
@@ -39,8 +42,8 @@ struct TableUiParts {
 };
 
 // Adds the table's screen to a scene built by BuildTableScene: the UI root and its camera
-// under the screen layout, the roll button (hold to shake, release to throw), the total
-// label, the set title, and the touch input that drags and flicks dice seen through
+// under the screen layout, the roll button (hold to shake, release to throw), the other
+// controls of the main screen (MainControls), the total label, the set title, and the touch input that drags and flicks dice seen through
 // `tableCamera`; wires them to the controller.
 TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera,
                           const TableUiOptions& options = {});

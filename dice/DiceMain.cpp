@@ -128,6 +128,8 @@ void DiceMain::Start() {
   LoadBookMarkDiceListIDs();
   if (menu) menu->GameStart();
   save->WriteInt(OrinSave::KEY_INT::DICE_VERSION, OrinSave::CURRENT_VERSION);
+  // Without a tutorial to run first, the table starts as one whose tutorial has ended.
+  InitNewIcon();
   StartTask(CoCreateDiceSet(std::move(list)));
 }
 
@@ -429,10 +431,11 @@ void DiceMain::OnTapMenu() {
   if (menu) menu->Open();
 }
 
+// Without a removal view to open, hiding the main UI would leave no way back to it.
 void DiceMain::OnTapDustBox() {
-  if (currentDice.DiceList().empty()) return;
+  if (currentDice.DiceList().empty() || !removeView) return;
   CloseMainUI(true);
-  if (removeView) removeView->Open();
+  removeView->Open();
 }
 
 void DiceMain::OnTapLog() {

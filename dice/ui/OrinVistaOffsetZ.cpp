@@ -20,6 +20,12 @@ constexpr Layer kLayers[] = {
 
 }  // namespace
 
+OrinVistaOffsetZ& OrinVistaOffsetZ::Place(engine::GameObject& object, std::string layerName) {
+  auto* layer = object.AddComponent<OrinVistaOffsetZ>();
+  layer->SetOffsetName(std::move(layerName));  // also when the object has woken already
+  return *layer;
+}
+
 const std::vector<std::string>& OrinVistaOffsetZ::GetOffsetNames() {
   static const std::vector<std::string> offsetNames = [] {
     std::vector<std::string> names;

@@ -6,6 +6,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class GameObject;
+}
+
 // Puts a UI element on a named depth layer: its local z becomes the layer's. A smaller z is
 // nearer the UI camera, so "DEBUG" is in front of everything and "BG" behind everything.
 class OrinVistaOffsetZ : public engine::Component {
@@ -14,6 +18,9 @@ class OrinVistaOffsetZ : public engine::Component {
 
   std::string offsetName;
   float offsetZ = 0.0f;
+
+  // Puts `object` on the layer `layerName`.
+  static OrinVistaOffsetZ& Place(engine::GameObject& object, std::string layerName);
 
   static const std::vector<std::string>& GetOffsetNames();
   static const std::vector<float>& GetOffsetValues();

@@ -126,6 +126,18 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
+Rect Camera::WorldToScreenBounds(const std::array<Vector3, 4>& world) const {
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (const Vector3& corner : world) {
+    Vector3 screen = WorldToScreenPoint(corner);
+    minX = std::min(minX, screen.x);
+    maxX = std::max(maxX, screen.x);
+    minY = std::min(minY, screen.y);
+    maxY = std::max(maxY, screen.y);
+  }
+  return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 Ray Camera::ViewportPointToRay(Vector2 viewport) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -52,6 +53,8 @@ class Camera : public Component {
   Matrix4x4 cameraToWorldMatrix() const;
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
+  // The screen rectangle that holds the four world points as this camera shows them.
+  Rect WorldToScreenBounds(const std::array<Vector3, 4>& world) const;
   Vector3 ScreenToWorldPoint(Vector3 screenXYAndDepth) const;
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewportXYAndDepth) const;

@@ -1,11 +1,13 @@
 #include "engine/ui/TouchBox.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/WidgetPanel.h"
 
 namespace engine {
@@ -52,6 +54,22 @@ std::optional<float> TouchBox::Raycast(const Ray& worldRay) const {
     return std::nullopt;
   }
   return localT;
+}
+
+std::optional<Rect> TouchBox::ScreenRect(const Camera& camera) const {
+  const Transform& t = transform();
+  float halfX = std::fabs(size.x) * 0.5f;
+  float halfY = std::fabs(size.y) * 0.5f;
+  std::array<Vector3, 4> corners = {
+      t.TransformPoint(center + Vector3(-halfX, -halfY, 0.0f)), t.TransformPoint(center + Vector3(halfX, -halfY, 0.0f)),
+      t.TransformPoint(center + Vector3(halfX, halfY, 0.0f)), t.TransformPoint(center + Vector3(-halfX, halfY, 0.0f))};
+  if (camera.WorldToScreenPoint(t.TransformPoint(center)).z <= 0.0f) return std::nullopt;
+  Rect shown = camera.WorldToScreenBounds(corners).Intersection(camera.pixelRect());
+  if (const WidgetPanel* panel = gameObject().GetComponentInParent<WidgetPanel>()) {
+    if (std::optional<Rect> clip = panel->ScreenClip(camera)) shown = shown.Intersection(*clip);
+  }
+  if (shown.width <= 0.0f || shown.height <= 0.0f) return std::nullopt;
+  return shown;
 }
 
 std::vector<TouchBox*> TouchBox::ActiveBoxes(const Scene& scene) {

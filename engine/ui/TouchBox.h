@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Vector3.h"
 #include "engine/core/Ray.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 
+class Camera;
 class Scene;
 
 // The touch area of a control: a box in the object's local units. The UI camera's ray
@@ -23,6 +25,10 @@ class TouchBox : public Component {
   // Distance along the world ray to where it enters the box, when it does and the point
   // is inside the clip rectangle of the box's panel.
   std::optional<float> Raycast(const Ray& worldRay) const;
+  // The part of the box a finger can reach through `camera`: its screen rectangle (pixels,
+  // origin lower left) cut to the camera's viewport and to the clip rectangle of its panel;
+  // none when nothing of it is left or it lies behind the camera.
+  std::optional<Rect> ScreenRect(const Camera& camera) const;
 
   static std::vector<TouchBox*> ActiveBoxes(const Scene& scene);
 

@@ -28,17 +28,8 @@ std::optional<Rect> WidgetPanel::ScreenClip(const Camera& camera) const {
   if (!IsClipping()) return std::nullopt;
   Rect r = clipRect();
   const Transform& t = transform();
-  Vector3 corners[4] = {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0}),
-                        t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0})};
-  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (const Vector3& corner : corners) {
-    Vector3 screen = camera.WorldToScreenPoint(corner);
-    minX = std::min(minX, screen.x);
-    maxX = std::max(maxX, screen.x);
-    minY = std::min(minY, screen.y);
-    maxY = std::max(maxY, screen.y);
-  }
-  return Rect(minX, minY, maxX - minX, maxY - minY);
+  return camera.WorldToScreenBounds({t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0}),
+                                     t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0})});
 }
 
 }  // namespace engine

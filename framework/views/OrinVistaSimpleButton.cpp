@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ScaleTween.h"
+#include "engine/ui/WidgetBuilder.h"
 
 void OrinVistaSimpleButton::BindMessages(engine::MessageTable& table) {
   table.Bind("OnPress", &OrinVistaSimpleButton::OnPress);
@@ -30,6 +31,17 @@ void OrinVistaSimpleButton::Send() {
   if (functionName.empty()) return;
   if (!target) target = &gameObject();
   target->SendMessage(functionName, std::any(this));
+}
+
+OrinVistaSimpleButton& OrinVistaSimpleButton::Attach(engine::GameObject& object, engine::Vector2 touchSize,
+                                                     engine::GameObject& listTarget, std::string message,
+                                                     DiceSE clickSound) {
+  engine::WidgetBuilder::AddTouchBox(object, touchSize);
+  auto* button = object.AddComponent<OrinVistaSimpleButton>();
+  button->target = &listTarget;
+  button->functionName = std::move(message);
+  button->se = clickSound;
+  return *button;
 }
 
 void OrinVistaSimpleButton::InitListItem(engine::GameObject* listTarget, int itemIndex) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+struct Vector2;
 }
 
 // The framework's tappable item: it shrinks a little while pressed, plays its click
@@ -35,6 +36,11 @@ class OrinVistaSimpleButton : public engine::Component {
   // The toolkit's click event: the sound always, the message only when enabled.
   void OnClick();
   void Send();
+
+  // Makes `object` a button: a touch box of `touchSize` virtual units and a simple button
+  // that sends `functionName` to `listTarget` with click sound `clickSound`.
+  static OrinVistaSimpleButton& Attach(engine::GameObject& object, engine::Vector2 touchSize,
+                                       engine::GameObject& listTarget, std::string message, DiceSE clickSound);
 
   void InitListItem(engine::GameObject* listTarget, int itemIndex);
   void InitListItem(engine::GameObject* listTarget, std::string message, std::any payload, int itemIndex);

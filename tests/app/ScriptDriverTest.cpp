@@ -14,6 +14,7 @@
 
 #include "app/Program.h"
 #include "app/ScriptDriver.h"
+#include "tests/app/ScriptRunFixture.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/resources/Image.h"
 
@@ -109,33 +110,7 @@ TEST(ScriptParseTest, AMissingFileIsAnError) {
   EXPECT_NE(parsed.error.find("/nonexistent/script.txt"), std::string::npos);
 }
 
-// The program headless on a scratch data folder.
-class ScriptRunTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dice-script-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
-  int RunScript(const std::string& text, std::vector<std::string> extra = {}) {
-    std::filesystem::path script = folder / "script.txt";
-    std::ofstream(script) << text;
-    std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", (folder / "data").string(),
-                                          "--script", script.string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    out.str("");
-    err.str("");
-    return Program::Main(static_cast<int>(argv.size()), argv.data(), out, err);
-  }
-
-  std::filesystem::path folder;
-  std::ostringstream out;
-  std::ostringstream err;
-};
+using ScriptRunTest = ScriptRunFixture;
 
 struct FailingStep {
   const char* script;

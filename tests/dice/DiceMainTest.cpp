@@ -16,6 +16,7 @@
 #include "catalog/DiceResourceDataSet.h"
 #include "catalog/DiceResourceManager.h"
 #include "dice/DiceMain.h"
+#include "dice/IDiceScreen.h"
 #include "dice/DiceTouch.h"
 #include "dice/Die.h"
 #include "dice/IDiceLabel.h"
@@ -276,6 +277,27 @@ TEST_F(DiceMainTest, AddingAndRemovingDiceStoresTheTable) {
   Step();
   EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST), (std::vector<Data>{kSixWithPips, twenty}));
   EXPECT_EQ(main->CurrentDice().DiceList().size(), 2u);
+}
+
+struct CountingScreen : IDiceScreen {
+  void Open() override { ++opened; }
+  int opened = 0;
+};
+
+TEST_F(DiceMainTest, TheTrashOpensTheRemovalModeOnlyWhenThereAreDiceAndARemovalView) {
+  StartAndSettle();
+  main->OnTapDustBox();
+  EXPECT_FALSE(main->isCloseMainUI) << "no removal view: the main UI stays";
+  CountingScreen removal;
+  main->removeView = &removal;
+  main->RemoveDiceAll();
+  main->OnTapDustBox();
+  EXPECT_EQ(removal.opened, 0) << "an empty table has nothing to remove";
+  EXPECT_FALSE(main->isCloseMainUI);
+  main->AddDice(parts.resourceManager->InstacitateDice(kSixWithPips), kSixWithPips);
+  main->OnTapDustBox();
+  EXPECT_EQ(removal.opened, 1);
+  EXPECT_TRUE(main->isCloseMainUI);
 }
 
 // A menu whose shake threshold is twice gravity and whose camera trigger never fires.

@@ -1,0 +1,148 @@
+#include "app/MainControls.h"
+
+#include <string>
+
+#include "app/MainScreenLook.h"
+#include "dice/DiceMain.h"
+#include "dice/ui/OrinVistaOffsetZ.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/LabelWidget.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/SpriteWidget.h"
+#include "engine/ui/WidgetBuilder.h"
+#include "framework/views/OrinVistaSimpleButton.h"
+
+namespace {
+
+using engine::WidgetBuilder;
+using TYPE = DiceResourceData::TYPE;
+
+// The white die of each kind as the picker shows it; the six-sided one with pips, like
+// the dice a new table starts with.
+std::string KindIconName(TYPE type) {
+  DiceResourceData::FONT_TYPE marking =
+      type == TYPE::d6 ? DiceResourceData::FONT_TYPE::dots : DiceResourceData::FONT_TYPE::number;
+  return DiceResourceData(type, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::white, marking).GetIconName();
+}
+
+engine::SpriteWidget& AddIcon(engine::Scene& scene, engine::GameObject& button,
+                              const std::shared_ptr<engine::SpriteAtlas>& atlas, std::string spriteName, float size,
+                              engine::Color color) {
+  engine::GameObject& icon = WidgetBuilder::AddChild(scene, "Icon", button);
+  icon.transform().localPosition = {0.0f, 0.0f, -0.1f};
+  engine::SpriteWidget& sprite = WidgetBuilder::AddSprite(icon, atlas, std::move(spriteName));
+  sprite.SetDimensions(size, size);
+  sprite.color = color;
+  sprite.depth = 1;
+  return sprite;
+}
+
+engine::GameObject& AddButtonAt(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                                engine::Vector2 offset) {
+  engine::GameObject& button = WidgetBuilder::AddChild(scene, std::move(name), parent);
+  WidgetBuilder::Anchor(button, engine::Pivot::Bottom, offset);
+  OrinVistaOffsetZ::Place(button, "UI");
+  return button;
+}
+
+// A round button with a symbol that sends `message` to the controller.
+engine::GameObject& BuildSideButton(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
+                                    const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                    const MainControlsLayout& layout, std::string name, float x,
+                                    std::string symbol, std::string message) {
+  engine::GameObject& button = AddButtonAt(scene, parent, std::move(name), {x, layout.RollRowY()});
+  engine::SpriteWidget& plate = WidgetBuilder::AddSprite(button, atlas, "circle");
+  plate.SetDimensions(layout.sideButtonSize, layout.sideButtonSize);
+  plate.color = MainScreenLook::kButtonColor;
+  AddIcon(scene, button, atlas, std::move(symbol), layout.sideIconSize, MainScreenLook::kIconColor);
+  OrinVistaSimpleButton::Attach(button, {layout.sideButtonSize, layout.sideButtonSize}, main.gameObject(),
+                                std::move(message), DiceSE::DECIDE);
+  return button;
+}
+
+// A die-kind button: the kind's die with its name below. It sends "OnTapAddDice" to its
+// own object with the kind as the button's index.
+engine::GameObject& BuildKindButton(engine::Scene& scene, engine::GameObject& parent,
+                                    const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                    const MainControlsLayout& layout, TYPE type) {
+  std::string kind(ToString(type));
+  engine::GameObject& button =
+      AddButtonAt(scene, parent, "DiceButton_" + kind, {layout.KindButtonX(type), layout.KindRowY()});
+  engine::SpriteWidget& plate = WidgetBuilder::AddSprite(button, atlas, "button");
+  plate.type = engine::SpriteType::Sliced;
+  plate.SetDimensions(layout.kindButtonSize, layout.kindButtonSize);
+  plate.color = MainScreenLook::kKindPlateColor;
+  engine::SpriteWidget& die = AddIcon(scene, button, atlas, KindIconName(type), layout.kindIconSize, engine::Color::white());
+  die.transform().localPosition.y = layout.kindButtonSize * 0.1f;
+  engine::GameObject& caption = WidgetBuilder::AddChild(scene, "Caption", button);
+  caption.transform().localPosition = {0.0f, -layout.kindButtonSize * 0.34f, -0.2f};
+  engine::LabelWidget& label = WidgetBuilder::AddLabel(caption, 22, MainScreenLook::kTextColor);
+  label.depth = 2;
+  label.SetText(kind);
+  OrinVistaSimpleButton& press = OrinVistaSimpleButton::Attach(
+      button, {layout.kindButtonSize, layout.kindButtonSize}, button, "OnTapAddDice", DiceSE::DECIDE);
+  press.index = static_cast<int>(type);
+  return button;
+}
+
+// The "new" badge at the top right corner of the ten-sided die's button.
+engine::GameObject& BuildNewBadge(engine::Scene& scene, engine::GameObject& button,
+                                  const std::shared_ptr<engine::SpriteAtlas>& atlas, const MainControlsLayout& layout) {
+  engine::GameObject& badge = WidgetBuilder::AddChild(scene, "NewIconD100", button);
+  float corner = layout.kindButtonSize * 0.5f;
+  badge.transform().localPosition = {corner - 14.0f, corner - 4.0f, -0.3f};
+  engine::SpriteWidget& sprite = WidgetBuilder::AddSprite(badge, atlas, "badge_new");
+  sprite.MakePixelPerfect();
+  sprite.depth = 3;
+  badge.SetActive(false);
+  return badge;
+}
+
+engine::GameObject& BuildBookmarkIndicator(engine::Scene& scene, engine::GameObject& parent,
+                                           const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                           const MainControlsLayout& layout, MainControlsParts& parts) {
+  engine::GameObject& slot = WidgetBuilder::AddChild(scene, "BookmarkIndicator", parent);
+  WidgetBuilder::Anchor(slot, engine::Pivot::TopRight, layout.bookmarkIndicatorOffset);
+  OrinVistaOffsetZ::Place(slot, "UI");
+  parts.bookmarkIndicatorSprite = &WidgetBuilder::AddSprite(slot, atlas, "icon_star");
+  parts.bookmarkIndicatorSprite->SetDimensions(layout.bookmarkIndicatorSize, layout.bookmarkIndicatorSize);
+  parts.bookmarkIndicatorSprite->color = MainScreenLook::kIndicatorOffColor;
+  return slot;
+}
+
+}  // namespace
+
+float MainControlsLayout::SideButtonX(int fromRollButton) const {
+  float inner = rollButtonSize.x * 0.5f + sideButtonGap + sideButtonSize * 0.5f;
+  return inner + static_cast<float>(fromRollButton) * (sideButtonSize + sideButtonGap);
+}
+
+float MainControlsLayout::KindButtonX(DiceResourceData::TYPE type) const {
+  float middle = static_cast<float>(DiceResourceData::kTypeCount - 1) * 0.5f;
+  return (static_cast<float>(type) - middle) * kindButtonPitch;
+}
+
+MainControlsParts BuildMainControls(engine::Scene& scene, engine::GameObject& mainUI, DiceMain& main,
+                                    const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                    const MainControlsLayout& layout) {
+  MainControlsParts parts;
+  for (int kind = 0; kind < DiceResourceData::kTypeCount; ++kind) {
+    parts.diceButtons[static_cast<std::size_t>(kind)] =
+        &BuildKindButton(scene, mainUI, atlas, layout, static_cast<TYPE>(kind));
+  }
+  // Menu and history on the roll button's left, bookmarks and trash on its right; the
+  // trash, used most of the four, sits next to the roll button.
+  parts.logButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "LogButton", -layout.SideButtonX(0),
+                                     "icon_history", "OnTapLog");
+  parts.menuButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "MenuButton", -layout.SideButtonX(1),
+                                      "icon_menu", "OnTapMenu");
+  parts.trashButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "TrashButton", layout.SideButtonX(0),
+                                       "icon_trash", "OnTapDustBox");
+  parts.bookmarkButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "BookmarkButton",
+                                          layout.SideButtonX(1), "icon_bookmark", "OnTapBookMark");
+  parts.newIconD100 = &BuildNewBadge(scene, *parts.diceButtons[static_cast<std::size_t>(TYPE::d10)], atlas, layout);
+  main.newIconD100 = parts.newIconD100;
+  parts.bookmarkIndicator = &BuildBookmarkIndicator(scene, mainUI, atlas, layout, parts);
+  return parts;
+}

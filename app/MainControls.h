@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "catalog/DiceResourceData.h"
+#include "engine/core/Vector2.h"
+
+class DiceMain;
+namespace engine {
+class GameObject;
+class Scene;
+class SpriteAtlas;
+class SpriteWidget;
+}  // namespace engine
+
+// Where the main screen's controls sit, in virtual units. The bottom band is measured up
+// from the bottom edge of the virtual screen and starts above the banner slot: the roll
+// button's row (menu and history on its left, bookmark and trash on its right), then the
+// row of die-kind buttons. Everything a finger taps lies in the band, within reach of one
+// thumb; only the bookmark indicator sits in the top band, beside the set's title.
+struct MainControlsLayout {
+  // Kept free for the banner: a 320 x 50 banner scaled to the widest virtual screen
+  // (720 units at 3:4) is 112.5 units tall.
+  float bannerSlotHeight = 113.0f;
+  float rowGap = 12.0f;
+  engine::Vector2 rollButtonSize{240.0f, 130.0f};
+  float sideButtonSize = 84.0f;
+  float sideButtonGap = 10.0f;
+  float sideIconSize = 48.0f;
+  // Six kind buttons fit the narrowest virtual screen (639 units at 9:16) with room to spare.
+  float kindButtonSize = 88.0f;
+  float kindButtonPitch = 100.0f;
+  float kindIconSize = 58.0f;
+  // The bookmark indicator: from the top right corner of the screen.
+  engine::Vector2 bookmarkIndicatorOffset{-56.0f, -70.0f};
+  float bookmarkIndicatorSize = 56.0f;
+
+  float RollRowY() const { return bannerSlotHeight + rowGap + rollButtonSize.y * 0.5f; }
+  float KindRowY() const { return RollRowY() + rollButtonSize.y * 0.5f + rowGap + kindButtonSize * 0.5f; }
+  // The top edge of the bottom band: no die should come to rest below it.
+  float BandTop() const { return KindRowY() + kindButtonSize * 0.5f + rowGap; }
+  // Centre x of the side buttons, innermost first, on the right (the left mirrors it).
+  float SideButtonX(int fromRollButton) const;
+  float KindButtonX(DiceResourceData::TYPE type) const;
+};
+
+// The controls of the main screen other than the roll button.
+struct MainControlsParts {
+  // One per kind, by TYPE value; each sends its kind as its button's index.
+  std::array<engine::GameObject*, DiceResourceData::kTypeCount> diceButtons{};
+  engine::GameObject* menuButton = nullptr;
+  engine::GameObject* logButton = nullptr;
+  engine::GameObject* bookmarkButton = nullptr;
+  engine::GameObject* trashButton = nullptr;
+  // Where the indicator of a bookmarked set goes; it shows the star, the indicator's
+  // component colours it.
+  engine::GameObject* bookmarkIndicator = nullptr;
+  engine::SpriteWidget* bookmarkIndicatorSprite = nullptr;
+  // The "new" badge on the ten-sided die's button; hidden until the controller shows it.
+  engine::GameObject* newIconD100 = nullptr;
+};
+
+// Builds the kind buttons, the menu, history, bookmark and trash buttons, the bookmark
+// indicator's slot and the "new" badge under `mainUI`, wired to the controller.
+MainControlsParts BuildMainControls(engine::Scene& scene, engine::GameObject& mainUI, DiceMain& main,
+                                    const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                    const MainControlsLayout& layout);
