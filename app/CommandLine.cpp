@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -90,6 +91,15 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
       {"--camera",
        [](std::string_view value, ProgramOptions& options) -> std::string {
          return ParseCamera(value, options.camera) ? "" : "expects synthetic:PATTERN, v4l2:DEVICE or none";
+       }},
+      {"--audio",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         bool named = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+         });
+         if (!named) return "expects the name of an SDL audio driver, such as pulseaudio, alsa or disk";
+         options.audioDriver = std::string(value);
+         return "";
        }},
       {"--script",
        [](std::string_view value, ProgramOptions& options) -> std::string {
@@ -278,6 +288,8 @@ std::string CommandLine::Usage(std::string_view programName) {
          "  --fixed-dt S            seconds per frame (default 1/60 headless, else real time)\n"
          "  --lang ja|en            language of the texts\n"
          "  --camera SOURCE         synthetic:PATTERN, v4l2:DEVICE or none (default none)\n"
+         "  --audio DRIVER          sound output through this SDL audio driver (headless: none unless given;\n"
+         "                          disk writes the mix to the file named by SDL_DISKAUDIOFILE)\n"
          "  --set DICE              start with these dice on the table, e.g. 2d6,d20:dia:black\n"
          "  --script FILE           drive the program with the commands in FILE\n"
          "  --frames N              stop after N frames\n"

@@ -26,6 +26,8 @@ struct ProgramOptions {
   std::optional<float> fixedDt;
   std::optional<std::string> lang;  // "ja" or "en"
   CameraSource camera;
+  // The SDL audio driver to open; unset: the default one in a window, none headless.
+  std::optional<std::string> audioDriver;
   std::optional<std::filesystem::path> script;
   std::optional<int> frames;
   bool debug = false;

@@ -57,7 +57,7 @@ engine::GameObject& BuildSideButton(engine::Scene& scene, engine::GameObject& pa
   plate.color = MainScreenLook::kButtonColor;
   AddIcon(scene, button, atlas, std::move(symbol), layout.sideIconSize, MainScreenLook::kIconColor);
   OrinVistaSimpleButton::Attach(button, {layout.sideButtonSize, layout.sideButtonSize}, main.gameObject(),
-                                std::move(message), DiceSE::DECIDE);
+                                std::move(message), DiceSoundManager::SE::DECIDE);
   return button;
 }
 
@@ -81,7 +81,7 @@ engine::GameObject& BuildKindButton(engine::Scene& scene, engine::GameObject& pa
   label.depth = 2;
   label.SetText(kind);
   OrinVistaSimpleButton& press = OrinVistaSimpleButton::Attach(
-      button, {layout.kindButtonSize, layout.kindButtonSize}, button, "OnTapAddDice", DiceSE::DECIDE);
+      button, {layout.kindButtonSize, layout.kindButtonSize}, button, "OnTapAddDice", DiceSoundManager::SE::DECIDE);
   press.index = static_cast<int>(type);
   return button;
 }

@@ -14,6 +14,7 @@
 #include "catalog/DiceResourceDataSet.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -96,6 +97,7 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
 
 Program::~Program() {
   scene_.reset();
+  engine::AudioOutput::Close();
   engine::Prefs::Close();
 }
 
@@ -173,7 +175,20 @@ bool Program::PrepareEnvironment() {
   }
   ResetProcessState();
   engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
+  OpenAudio();
   return true;
+}
+
+// A window plays through the default output; a headless run is silent unless a driver is
+// named. Every play is recorded from here on either way.
+void Program::OpenAudio() {
+  engine::AudioOutput::Close();
+  engine::AudioOutput::ClearPlays();
+  if (options_.audioDriver) {
+    engine::AudioOutput::Open(*options_.audioDriver);
+  } else if (!headless_) {
+    engine::AudioOutput::Open();
+  }
 }
 
 void Program::BuildScene() {
@@ -200,6 +215,7 @@ void Program::KeepTableInView() {
 
 int Program::RunHeadless(ScriptDriver* driver) {
   engine::HeadlessHost host(*scene_, fixedDelta_);
+  host.SetPaced(engine::AudioOutput::IsOpen());
   host.beforeFrame = [this, driver] {
     KeepTableInView();
     return !driver || driver->BeforeFrame();

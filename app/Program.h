@@ -50,6 +50,7 @@ class Program {
 
  private:
   bool PrepareEnvironment();
+  void OpenAudio();
   std::optional<ScriptDriver::Parsed> LoadCommands();
   void BuildScene();
   // Moves the table camera so the arena stays in view when the screen changes shape.

@@ -8,8 +8,13 @@
 #include "catalog/DiceData.h"
 #include "catalog/DiceResourceData.h"
 #include "catalog/DiceResourceDataSet.h"
+#include "dice/DiceFpsView.h"
+#include "dice/DiceResultMark.h"
+#include "dice/DiceResultMarkItem.h"
 #include "dice/Die.h"
+#include "dice/ResultView.h"
 #include "dice/ui/DiceTotalLabel.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -67,6 +72,42 @@ std::string LabelText(const DiceMain& main) {
   return total->label->text();
 }
 
+nlohmann::json ScreenJson(std::optional<engine::Vector2> screen) {
+  if (!screen) return nullptr;
+  engine::Vector2 topLeft = StateDump::FlipVertical(*screen);
+  return nlohmann::json::array({topLeft.x, topLeft.y});
+}
+
+std::string LabelTextOf(const engine::Ref<engine::LabelWidget>& label) { return label ? label->text() : ""; }
+
+// The die's result mark: shown on screen, its number and its centre.
+nlohmann::json MarkJson(const DiceMain& main, const DiceData& data) {
+  const DiceResultMarkItem* mark = main.resultMark ? main.resultMark->FindMark(data) : nullptr;
+  if (!mark) return {{"shown", false}, {"text", ""}, {"screen", nullptr}};
+  bool shown = mark->IsShown();
+  return {{"shown", shown},
+          {"text", LabelTextOf(mark->label)},
+          {"screen", shown ? ScreenJson(mark->screenPoint()) : nlohmann::json(nullptr)}};
+}
+
+nlohmann::json ResultJson(const DiceMain& main) {
+  const ResultView* view = main.resultView.get();
+  bool shown = view && view->gameObject().activeInHierarchy() && view->root && view->root->activeInHierarchy();
+  return {{"shown", shown}, {"text", view ? LabelTextOf(view->label) : ""}};
+}
+
+nlohmann::json SoundsJson() {
+  nlohmann::json sounds = nlohmann::json::array();
+  for (const engine::AudioOutput::PlayedSound& played : engine::AudioOutput::Plays())
+    sounds.push_back({{"name", played.clip}, {"frame", played.frame}});
+  return sounds;
+}
+
+std::string FpsText(engine::Scene& scene) {
+  const DiceFpsView* view = scene.FindObjectOfType<DiceFpsView>();
+  return view ? LabelTextOf(view->label) : "";
+}
+
 nlohmann::json DieJson(engine::Scene& scene, const DiceData& data) {
   nlohmann::json die = ToJson(data.ResourceData());
   const Die* body = data.GetDie();
@@ -74,13 +115,7 @@ nlohmann::json DieJson(engine::Scene& scene, const DiceData& data) {
   die["counted"] = data.GetValue();
   die["rest"] = body && body->IsRoolEnd();
   die["position"] = body ? ToJson(body->transform().position()) : nlohmann::json(nullptr);
-  std::optional<engine::Vector2> screen = body ? StateDump::ScreenPointOf(scene, body->gameObject()) : std::nullopt;
-  if (screen) {
-    engine::Vector2 topLeft = StateDump::FlipVertical(*screen);
-    die["screen"] = nlohmann::json::array({topLeft.x, topLeft.y});
-  } else {
-    die["screen"] = nullptr;
-  }
+  die["screen"] = ScreenJson(body ? StateDump::ScreenPointOf(scene, body->gameObject()) : std::nullopt);
   return die;
 }
 
@@ -129,8 +164,11 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["frame"] = scene.time().frameCount();
   dump["time"] = scene.time().time();
   dump["controls"] = ControlsJson(scene);
+  dump["sounds"] = SoundsJson();
+  dump["fps"] = FpsText(scene);
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
+    dump["result"] = {{"shown", false}, {"text", ""}};
     dump["state"] = nullptr;
     dump["total"] = 0;
     dump["label"] = "";
@@ -143,7 +181,12 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["total"] = main->CurrentDice().GetTotal();
   dump["label"] = LabelText(*main);
   nlohmann::json dice = nlohmann::json::array();
-  for (const auto& data : main->CurrentDice().DiceList()) dice.push_back(DieJson(scene, *data));
+  dump["result"] = ResultJson(*main);
+  for (const auto& data : main->CurrentDice().DiceList()) {
+    nlohmann::json die = DieJson(scene, *data);
+    die["mark"] = MarkJson(*main, *data);
+    dice.push_back(std::move(die));
+  }
   dump["dice"] = dice;
   dump["history"] = HistoryJson(*main);
   dump["bookmarks"] = BookmarksJson(*main);

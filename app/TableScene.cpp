@@ -5,6 +5,7 @@
 #include "catalog/DiceResourceManager.h"
 #include "dice/DiceGround.h"
 #include "dice/DiceMain.h"
+#include "dice/DiceSoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -162,6 +163,15 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
   parts.rootDice->transform().localPosition = {0.0f, options.dropHeight, 0.0f};
   engine::GameObject& manager = scene.CreateGameObject("DiceResourceManager");
   parts.resourceManager = manager.AddComponent<DiceResourceManager>();
+
+  DiceSoundManager* sound = DiceSoundManager::GetInstance();
+  if (!sound) {
+    sound = parts.sound = scene.CreateGameObject("DiceSoundManager").AddComponent<DiceSoundManager>();
+    sound->clips = DiceSoundManager::LoadClips();
+  }
+  // Effects on from the start, as the menu's stored sound option (on by default) will. The
+  // new manager registers itself only when the batch closes, hence the instance-side step.
+  sound->SetEnableSub(true);
 
   engine::GameObject& controller = scene.CreateGameObject("DiceMain");
   parts.main = controller.AddComponent<DiceMain>();

@@ -8,6 +8,7 @@
 
 class DiceMain;
 class DiceResourceManager;
+class DiceSoundManager;
 namespace engine {
 class GameObject;
 class PhysicsWorld;
@@ -68,6 +69,7 @@ struct TableSceneOptions {
 struct TableSceneParts {
   DiceMain* main = nullptr;
   DiceResourceManager* resourceManager = nullptr;
+  DiceSoundManager* sound = nullptr;  // null when the scene had one already
   engine::PhysicsWorld* physics = nullptr;
   engine::GameObject* rootDice = nullptr;
   engine::GameObject* floor = nullptr;
@@ -80,7 +82,8 @@ struct TableSceneParts {
 };
 
 // Builds the dice table: physics, the closed arena (floor, four walls, ceiling), the die
-// and barrier templates, the resource manager, the settings store when the scene has none,
-// and the controller with its references to them. The UI and the cameras are wired by the
-// caller. The controller starts (restores and throws the table's dice) on the first frame.
+// and barrier templates, the resource manager, the settings store and the sound manager when
+// the scene has none (effects switched on), and the controller with its references to them.
+// The UI and the cameras are wired by the caller. The controller starts (restores and throws
+// the table's dice) on the first frame.
 TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& options = {});

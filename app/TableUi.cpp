@@ -3,8 +3,12 @@
 #include "app/MainScreenLook.h"
 #include "dice/Dice3DOffset.h"
 #include "dice/DiceMain.h"
+#include "dice/DiceFpsView.h"
+#include "dice/DiceResultMark.h"
+#include "dice/DiceResultMarkItem.h"
 #include "dice/DiceTitle.h"
 #include "dice/DiceTouch.h"
+#include "dice/ResultView.h"
 #include "dice/ui/DiceTotalLabel.h"
 #include "dice/ui/OrinCameraManager.h"
 #include "dice/ui/OrinUIRoot.h"
@@ -13,10 +17,12 @@
 #include "engine/core/Scene.h"
 #include "engine/gesture/TouchGestures.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/WidgetAnchor.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/ButtonMessage.h"
 #include "engine/ui/LabelWidget.h"
+#include "engine/ui/ScaleAnimation.h"
 #include "engine/ui/SpriteWidget.h"
 #include "engine/ui/TouchBox.h"
 #include "engine/ui/WidgetBuilder.h"
@@ -25,6 +31,12 @@
 namespace {
 
 constexpr const char* kAtlasPath = "Atlas/ui";
+constexpr const char* kMarkTemplatePath = "Prefabs/DiceResultMark";
+// The last total stays readable under the result panel, a step quieter than the result.
+const engine::Color kLastTotalColor{0.80f, 0.88f, 0.82f, 1.0f};
+const engine::Color kPanelColor{0.03f, 0.14f, 0.08f, 0.92f};
+// Where the total sits: in the top band, under the set title.
+constexpr engine::Vector2 kTotalOffset{0.0f, -150.0f};
 
 using engine::WidgetBuilder;
 
@@ -47,7 +59,7 @@ engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& pa
   WidgetBuilder::AddTouchBox(button, layout.rollButtonSize);
   auto* press = button.AddComponent<OrinVistaSimpleButton>();
   press->functionName.clear();  // the roll is driven by press and release, not by the tap
-  press->se = DiceSE::NONE;
+  press->se = DiceSoundManager::SE::NONE;
   WidgetBuilder::SendOn(button, engine::ButtonMessage::Trigger::OnPress, main.gameObject(), "OnPushRollBtn");
   WidgetBuilder::SendOn(button, engine::ButtonMessage::Trigger::OnRelease, main.gameObject(), "OnReleaseRollBtn");
   return button;
@@ -55,13 +67,95 @@ engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& pa
 
 engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
   engine::GameObject& object = WidgetBuilder::AddChild(scene, "TotalLabel", parent);
-  WidgetBuilder::Anchor(object, engine::Pivot::Center, {0.0f, 120.0f});
-  OrinVistaOffsetZ::Place(object, "UI_FRONT");
-  engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 120, MainScreenLook::kTextColor);
+  WidgetBuilder::Anchor(object, engine::Pivot::Top, kTotalOffset);
+  OrinVistaOffsetZ::Place(object, "UI");
+  engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 72, kLastTotalColor);
   auto* total = object.AddComponent<DiceTotalLabel>();
   total->label = label;
   main.logLabel = total;
   return *label;
+}
+
+// The result panel: pops in over the last total when a roll has ended.
+ResultView& BuildResultView(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
+                            const std::shared_ptr<engine::SpriteAtlas>& atlas) {
+  // The slot keeps the place while the view itself is switched off between results.
+  engine::GameObject& slot = WidgetBuilder::AddChild(scene, "ResultSlot", parent);
+  WidgetBuilder::Anchor(slot, engine::Pivot::Top, kTotalOffset);
+  OrinVistaOffsetZ::Place(slot, "UI_FRONT");
+  engine::GameObject& object = WidgetBuilder::AddChild(scene, "ResultView", slot);
+  engine::GameObject& root = WidgetBuilder::AddChild(scene, "Root", object);
+  engine::SpriteWidget& plate = WidgetBuilder::AddSprite(root, atlas, "panel");
+  plate.type = engine::SpriteType::Sliced;
+  plate.SetDimensions(220.0f, 124.0f);
+  plate.color = kPanelColor;
+  engine::GameObject& text = WidgetBuilder::AddChild(scene, "Label", root);
+  text.transform().localPosition = {0.0f, 0.0f, -0.1f};
+  engine::LabelWidget& label = WidgetBuilder::AddLabel(text, 100, MainScreenLook::kTextColor);
+  label.depth = 1;
+  auto* view = object.AddComponent<ResultView>();
+  view->root = &root;
+  view->label = &label;
+  view->effectScale = 1.4f;
+  view->effectTime = 0.3f;
+  view->effectMethod = engine::EaseType::EaseOutBack;
+  view->main = &main;
+  object.SetActive(false);
+  main.resultView = view;
+  return *view;
+}
+
+// One die's mark: a dark disc with the counted number, popping in with a little overshoot.
+void RegisterMarkTemplate(const std::shared_ptr<engine::SpriteAtlas>& atlas, int uiLayer) {
+  engine::Template mark;
+  mark.name = "DiceResultMark";
+  mark.build = [atlas, uiLayer](engine::Scene& scene) -> engine::GameObject& {
+    engine::GameObject& object = scene.CreateGameObject("DiceResultMark");
+    object.layer = uiLayer;
+    engine::GameObject& root = WidgetBuilder::AddChild(scene, "Root", object);
+    WidgetBuilder::AddSprite(root, atlas, "result_mark").MakePixelPerfect();
+    engine::GameObject& text = WidgetBuilder::AddChild(scene, "Label", root);
+    text.transform().localPosition = {0.0f, 0.0f, -0.1f};
+    engine::LabelWidget& label = WidgetBuilder::AddLabel(text, 52, MainScreenLook::kTextColor);
+    label.depth = 1;
+    auto* pop = root.AddComponent<engine::ScaleAnimation>();
+    pop->keys = {{0.0f, engine::Vector3::one() * 0.2f}, {0.12f, engine::Vector3::one() * 1.2f},
+                 {0.2f, engine::Vector3::one()}};
+    auto* item = object.AddComponent<DiceResultMarkItem>();
+    item->root = &root;
+    item->label = &label;
+    item->anim = pop;
+    root.SetActive(false);
+    return object;
+  };
+  engine::Resources::RegisterTemplate(kMarkTemplatePath, std::move(mark));
+}
+
+DiceResultMark& BuildResultMarks(engine::Scene& scene, engine::GameObject& uiRoot, DiceMain& main,
+                                 engine::Camera& tableCamera, engine::Camera& uiCamera,
+                                 const std::shared_ptr<engine::SpriteAtlas>& atlas, int uiLayer) {
+  RegisterMarkTemplate(atlas, uiLayer);
+  engine::GameObject& object = WidgetBuilder::AddChild(scene, "ResultMarks", uiRoot);
+  OrinVistaOffsetZ::Place(object, "UI_BACK");
+  auto* marks = object.AddComponent<DiceResultMark>();
+  marks->camera3D = &tableCamera;
+  marks->camera2D = &uiCamera;
+  marks->rootItems = &object;
+  marks->markTemplate = engine::Resources::LoadTemplate(kMarkTemplatePath);
+  main.resultMark = marks;
+  return *marks;
+}
+
+DiceFpsView& BuildFpsView(engine::Scene& scene, engine::GameObject& uiRoot, DiceMain& main) {
+  engine::GameObject& object = WidgetBuilder::AddChild(scene, "FpsLabel", uiRoot);
+  WidgetBuilder::Anchor(object, engine::Pivot::TopLeft, {16.0f, -16.0f});
+  OrinVistaOffsetZ::Place(object, "UI_FRONT");
+  engine::LabelWidget& label = WidgetBuilder::AddLabel(object, 26, MainScreenLook::kTextColor);
+  label.pivot = engine::Pivot::TopLeft;
+  auto* view = object.AddComponent<DiceFpsView>();
+  view->label = &label;
+  view->menu = main.menu;
+  return *view;
 }
 
 DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
@@ -125,6 +219,9 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   parts.rollButton = &BuildRollButton(scene, *parts.mainUI, main, atlas, options.controls);
   parts.controls = BuildMainControls(scene, *parts.mainUI, main, atlas, options.controls);
   parts.totalLabel = &BuildTotalLabel(scene, *parts.mainUI, main);
+  parts.resultView = &BuildResultView(scene, *parts.mainUI, main, atlas);
+  parts.resultMark = &BuildResultMarks(scene, *parts.uiRoot, main, tableCamera, *parts.uiCamera, atlas, options.uiLayer);
+  parts.fpsView = &BuildFpsView(scene, *parts.uiRoot, main);
   parts.title = &BuildTitle(scene, *parts.uiRoot, main);
 
   BuildTouch(scene, parts, main, tableCamera, options);

@@ -4,10 +4,13 @@
 #include "app/TableScene.h"
 
 class Dice3DOffset;
+class DiceFpsView;
+class DiceResultMark;
 class DiceTitle;
 class DiceTotalLabel;
 class DiceTouch;
 class OrinCameraManager;
+class ResultView;
 namespace engine {
 class Camera;
 class GameObject;
@@ -35,6 +38,9 @@ struct TableUiParts {
   engine::GameObject* rollButton = nullptr;
   MainControlsParts controls;
   engine::LabelWidget* totalLabel = nullptr;
+  ResultView* resultView = nullptr;
+  DiceResultMark* resultMark = nullptr;
+  DiceFpsView* fpsView = nullptr;
   DiceTitle* title = nullptr;
   engine::TouchGestures* gestures = nullptr;
   DiceTouch* touch = nullptr;
@@ -43,7 +49,8 @@ struct TableUiParts {
 
 // Adds the table's screen to a scene built by BuildTableScene: the UI root and its camera
 // under the screen layout, the roll button (hold to shake, release to throw), the other
-// controls of the main screen (MainControls), the total label, the set title, and the touch input that drags and flicks dice seen through
+// controls of the main screen (MainControls), the total label, the result panel, the per-die
+// result marks, the frame-rate label, the set title, and the touch input that drags and flicks dice seen through
 // `tableCamera`; wires them to the controller.
 TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera,
                           const TableUiOptions& options = {});

@@ -7,15 +7,15 @@
 
 #include "catalog/DiceResourceManager.h"
 #include "dice/DiceTitle.h"
+#include "dice/DiceResultMark.h"
 #include "dice/DiceTouch.h"
 #include "dice/Die.h"
 #include "dice/IDiceFavorite.h"
 #include "dice/IDiceLabel.h"
 #include "dice/IDiceMenu.h"
 #include "dice/IDiceMotionSensor.h"
-#include "dice/IDiceResultMark.h"
-#include "dice/IDiceResultView.h"
 #include "dice/IDiceScreen.h"
+#include "dice/ResultView.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -105,10 +105,6 @@ void DiceMain::BindMessages(engine::MessageTable& table) {
 
 float DiceMain::RealTime() const { return scene().time().realTimeSinceStart(); }
 
-void DiceMain::PlaySE(DiceSE se) const {
-  if (sound) sound->PlaySE(se, 1.0f);
-}
-
 void DiceMain::SaveCurrentDice() const {
   DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, currentDice.Resource().DataList());
 }
@@ -168,22 +164,26 @@ void DiceMain::RunSensorTriggers() {
 }
 
 void DiceMain::RefreshTotal() {
-  if (!resultView || !resultView->IsViewActive()) return;
+  if (!resultView || !resultView->IsShown()) return;
   int total = currentDice.GetTotal();
   if (total == currentTotal || !currentDice.CheckFixed()) return;
   ShowTotal(total);
   RefreshLog(total);
-  currentTotal = total;
 }
 
+// Remembered for the per-frame refresh too: were a roll's total left out, a die knocked back
+// to the refresh's last total would leave the roll's total on the label.
 void DiceMain::ShowTotal(int total) {
   if (logLabel) logLabel->SetText(std::to_string(total));
+  currentTotal = total;
 }
 
 bool DiceMain::CheckRollTime(float deltaTimeRoll) const { return RealTime() - lastTimeRoll > deltaTimeRoll; }
 
 void DiceMain::OnPushRollBtn() {
   bool idle = state == STATE::DEFAULT || state == STATE::WAIT_ROLL_END;
+  // A roll stops every task, a set being built among them: the build would stop halfway.
+  if (isAddingDice) return;
   if (!idle || currentDice.DiceList().empty() || !CheckRollTime(deltaTimeRollButton)) return;
   lastTimeRoll = RealTime();
   if (resultView) resultView->EndView();
@@ -196,7 +196,7 @@ void DiceMain::OnReleaseRollBtn() {
   if (state != STATE::ROLLING) return;
   lastTimeRoll = RealTime();
   for (const auto& data : currentDice.DiceList()) data->Roll(rotPower, forcePower);
-  PlaySE(DiceSE::DICE_ROLL);
+  DiceSoundManager::PlaySE(DiceSoundManager::SE::DICE_ROLL, 1.0f);
   state = STATE::WAIT_ROLL_END;
 }
 
@@ -234,7 +234,7 @@ bool DiceMain::IsEnd() const {
                      });
 }
 
-void DiceMain::PlaySeRolling() { PlaySE(DiceSE::DICE_ROLLING); }
+void DiceMain::PlaySeRolling() { DiceSoundManager::PlaySE(DiceSoundManager::SE::DICE_ROLLING, 1.0f); }
 
 void DiceMain::AddLog() {
   logTbl.emplace_back(currentDice);
@@ -326,13 +326,13 @@ void DiceMain::LoadScreenShotBookMark() {
 
 void DiceMain::FlickRollDie(engine::GameObject* go, engine::Vector3 vec) {
   if (rootMainUI && !rootMainUI->activeInHierarchy()) return;
-  if (!go) return;
+  if (!go || isAddingDice) return;
   std::shared_ptr<DiceData> data = FindDiceData(go->GetComponent<Die>());
   if (!data) return;
   engine::Transform& dieTransform = go->transform();
   dieTransform.SetPosition(dieTransform.position() + engine::Vector3::up() * kFlickLift);
   data->Roll(rotPower, vec * flickForcePower);
-  PlaySE(DiceSE::DICE_ROLL);
+  DiceSoundManager::PlaySE(DiceSoundManager::SE::DICE_ROLL, 1.0f);
   state = STATE::WAIT_ROLL_END;
   RestartRollWait();
 }
@@ -364,7 +364,7 @@ std::shared_ptr<DiceData> DiceMain::AddDiceSub(Die* die, const DiceResourceData&
 }
 
 std::shared_ptr<DiceData> DiceMain::AddDice(Die* die, const DiceResourceData& resourceData) {
-  PlaySE(DiceSE::DICE_ROLL);
+  DiceSoundManager::PlaySE(DiceSoundManager::SE::DICE_ROLL, 1.0f);
   return AddDiceSub(die, resourceData, true);
 }
 
@@ -382,7 +382,7 @@ void DiceMain::ReplaceDiceSet(std::vector<DiceResourceData> list) {
 engine::Task DiceMain::CoCreateDiceSet(std::vector<DiceResourceData> list) {
   isAddingDice = true;
   isEnableInput = false;
-  PlaySE(DiceSE::DICE_ROLL);
+  DiceSoundManager::PlaySE(DiceSoundManager::SE::DICE_ROLL, 1.0f);
   for (const DiceResourceData& entry : list) {
     try {
       if (!resourceManager) throw std::runtime_error("No dice resource manager in the scene");
@@ -451,7 +451,7 @@ void DiceMain::CloseMainUI(bool isTitleActive) {
   isCloseMainUI = true;
   isEnableInput = false;
   if (rootMainUI) rootMainUI->SetActive(false);
-  if (resultMark) resultMark->SetRootActive(false);
+  if (resultMark) resultMark->gameObject().SetActive(false);
   if (title) {
     title->gameObject().SetActive(isTitleActive);
     title->SetFullString(true);
@@ -463,7 +463,7 @@ void DiceMain::OpenMainUI() {
   isCloseMainUI = false;
   isEnableInput = true;
   if (rootMainUI) rootMainUI->SetActive(true);
-  if (resultMark) resultMark->SetRootActive(true);
+  if (resultMark) resultMark->gameObject().SetActive(true);
   if (title) {
     title->gameObject().SetActive(true);
     title->SetFullString(false);

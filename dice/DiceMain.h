@@ -7,7 +7,7 @@
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceData.h"
 #include "catalog/DiceResourceDataSet.h"
-#include "dice/IDiceSound.h"
+#include "dice/DiceSoundManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -17,14 +17,14 @@
 
 class Die;
 class DiceResourceManager;
+class DiceResultMark;
 class DiceTitle;
 class DiceTouch;
+class ResultView;
 class IDiceFavorite;
 class IDiceLabel;
 class IDiceMenu;
 class IDiceMotionSensor;
-class IDiceResultMark;
-class IDiceResultView;
 class IDiceScreen;
 class OrinSave;
 namespace engine {
@@ -56,14 +56,13 @@ class DiceMain : public engine::Component {
   float deltaTimeRollButton = 0.1f;
 
   // References set by the scene; every one but resourceManager and rootDice may be absent.
-  IDiceResultView* resultView = nullptr;
+  engine::Ref<ResultView> resultView;
   IDiceMenu* menu = nullptr;
   engine::Ref<DiceTouch> touch;
   IDiceScreen* removeView = nullptr;
   IDiceScreen* logView = nullptr;
   IDiceScreen* saveView = nullptr;
-  IDiceResultMark* resultMark = nullptr;
-  IDiceSound* sound = nullptr;
+  engine::Ref<DiceResultMark> resultMark;
   engine::Ref<engine::GameObject> rootDice;
   const engine::Template* barrierTemplate = nullptr;
   IDiceLabel* logLabel = nullptr;
@@ -151,7 +150,6 @@ class DiceMain : public engine::Component {
   void RunSensorTriggers();
   void RefreshTotal();
   void ShowTotal(int total);
-  void PlaySE(DiceSE se) const;
   float RealTime() const;
   void SaveCurrentDice() const;
 

@@ -13,9 +13,13 @@ class FrameClock {
 
   float NextDelta();
   bool isFixed() const { return fixedDelta_ > 0.0f; }
+  // A fixed delta that also waits for its time on the wall clock, so that what the frames
+  // play (sound on a device) is heard at the pace it was made for.
+  void SetPaced(bool paced) { paced_ = paced; }
 
  private:
   float fixedDelta_;
+  bool paced_ = false;
   std::chrono::steady_clock::time_point lastFrame_;
 };
 

@@ -18,6 +18,9 @@ class HeadlessHost {
   // Called before each frame; the script driver feeds input here. Returning false stops.
   std::function<bool()> beforeFrame;
 
+  // Fixed-delta frames wait for their time on the wall clock (see FrameClock::SetPaced).
+  void SetPaced(bool paced) { clock_.SetPaced(paced); }
+
   void Step();
   // Runs until quit is requested, the hook says stop or maxFrames frames ran (-1: no limit);
   // then runs the quit callbacks. Returns the number of frames run.

@@ -23,7 +23,7 @@ void OrinVistaSimpleButton::OnPress(bool isPressed) {
 }
 
 void OrinVistaSimpleButton::OnClick() {
-  PlayClickSound();
+  DiceSoundManager::PlaySE(se, 1.0f);
   if (enabled()) Send();
 }
 
@@ -35,7 +35,7 @@ void OrinVistaSimpleButton::Send() {
 
 OrinVistaSimpleButton& OrinVistaSimpleButton::Attach(engine::GameObject& object, engine::Vector2 touchSize,
                                                      engine::GameObject& listTarget, std::string message,
-                                                     DiceSE clickSound) {
+                                                     DiceSoundManager::SE clickSound) {
   engine::WidgetBuilder::AddTouchBox(object, touchSize);
   auto* button = object.AddComponent<OrinVistaSimpleButton>();
   button->target = &listTarget;
@@ -55,14 +55,4 @@ void OrinVistaSimpleButton::InitListItem(engine::GameObject* listTarget, std::st
   functionName = std::move(message);
   data = std::move(payload);
   index = itemIndex;
-}
-
-// The dice app's sound manager is whichever component of the scene plays the effects.
-void OrinVistaSimpleButton::PlayClickSound() {
-  for (engine::Component* component : scene().FindObjectsOfType<engine::Component>()) {
-    if (auto* sound = dynamic_cast<IDiceSound*>(component)) {
-      sound->PlaySE(se, 1.0f);
-      return;
-    }
-  }
 }

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "dice/IDiceSound.h"
+#include "dice/DiceSoundManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
@@ -23,7 +23,7 @@ class OrinVistaSimpleButton : public engine::Component {
   static constexpr engine::Vector3 PRESSED_SCALE{0.9f, 0.9f, 0.9f};
   static constexpr float PRESSED_DURATION = 0.2f;
 
-  DiceSE se = DiceSE::DECIDE;
+  DiceSoundManager::SE se = DiceSoundManager::SE::DECIDE;
   engine::Ref<engine::GameObject> target;
   std::string functionName = "OnTap";
   int index = 0;
@@ -40,14 +40,11 @@ class OrinVistaSimpleButton : public engine::Component {
   // Makes `object` a button: a touch box of `touchSize` virtual units and a simple button
   // that sends `functionName` to `listTarget` with click sound `clickSound`.
   static OrinVistaSimpleButton& Attach(engine::GameObject& object, engine::Vector2 touchSize,
-                                       engine::GameObject& listTarget, std::string message, DiceSE clickSound);
+                                       engine::GameObject& listTarget, std::string message, DiceSoundManager::SE clickSound);
 
   void InitListItem(engine::GameObject* listTarget, int itemIndex);
   void InitListItem(engine::GameObject* listTarget, std::string message, std::any payload, int itemIndex);
 
  protected:
   void Awake() override;
-
- private:
-  void PlayClickSound();
 };

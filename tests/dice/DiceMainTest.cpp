@@ -21,8 +21,7 @@
 #include "dice/Die.h"
 #include "dice/IDiceLabel.h"
 #include "dice/IDiceMenu.h"
-#include "dice/IDiceResultView.h"
-#include "dice/IDiceSound.h"
+#include "dice/ResultView.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +33,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "persistence/OrinSave.h"
+#include "tests/dice/SoundFixture.h"
 #include "tests/engine/host/FixedSteps.h"
 
 namespace {
@@ -42,23 +42,13 @@ using Data = DiceResourceData;
 constexpr float kDt = 1.0f / 60.0f;
 const Data kSixWithPips{Data::TYPE::d6, Data::MAT_TYPE::normal, Data::COLOR::white, Data::FONT_TYPE::dots};
 
-// What the controller showed and played, as the screen and the speaker would have it.
-struct Recorder : IDiceLabel, IDiceResultView, IDiceSound {
+// What the controller wrote to the total label.
+struct Recorder : IDiceLabel {
   void SetText(const std::string& value) override { text = value; }
-  void StartResultView() override {
-    viewActive = true;
-    ++resultsShown;
-  }
-  void EndView() override { viewActive = false; }
-  bool IsViewActive() const override { return viewActive; }
-  void PlaySE(DiceSE se, float) override { played.push_back(se); }
-  int Count(DiceSE se) const { return static_cast<int>(std::count(played.begin(), played.end(), se)); }
-
   std::string text;
-  bool viewActive = false;
-  int resultsShown = 0;
-  std::vector<DiceSE> played;
 };
+
+using SE = DiceSoundManager::SE;
 
 class DiceMainTest : public ::testing::Test {
  protected:
@@ -74,8 +64,13 @@ class DiceMainTest : public ::testing::Test {
     ASSERT_NE(parts.main, nullptr);
     main = parts.main;
     main->logLabel = &recorder;
-    main->resultView = &recorder;
-    main->sound = &recorder;
+    engine::GameObject& view = scene->CreateGameObject("ResultView");
+    resultView = view.AddComponent<ResultView>();
+    resultView->root = &scene->CreateGameObject("Root", &view.transform());
+    resultView->main = main;
+    view.SetActive(false);
+    main->resultView = resultView;
+    engine::AudioOutput::ClearPlays();
   }
   void TearDown() override {
     scene.reset();
@@ -90,7 +85,7 @@ class DiceMainTest : public ::testing::Test {
   }
   bool AtResult() { return main->state == DiceMain::STATE::DEFAULT && !main->isAddingDice; }
   void StartAndSettle() {
-    ASSERT_TRUE(RunUntil([&] { return AtResult() && recorder.resultsShown > 0; }, 20.0f));
+    ASSERT_TRUE(RunUntil([&] { return AtResult() && PlayCount(SE::RESULT_VIEW) > 0; }, 20.0f));
   }
   std::vector<Die*> Dice() {
     std::vector<Die*> dice;
@@ -103,6 +98,7 @@ class DiceMainTest : public ::testing::Test {
   TableSceneParts parts;
   DiceMain* main = nullptr;
   Recorder recorder;
+  ResultView* resultView = nullptr;
 };
 
 TEST_F(DiceMainTest, FirstRunThrowsTwoSixSidedDiceOnePerFrameAndShowsTheirSum) {
@@ -141,7 +137,7 @@ TEST_F(DiceMainTest, HeldDiceHopAndSpinInPlaceAndTheRattleRepeats) {
   for (Die* die : dice) before.push_back(die->transform().position());
   main->gameObject().SendMessage("OnPushRollBtn");
   ASSERT_EQ(main->state, DiceMain::STATE::ROLLING);
-  EXPECT_FALSE(recorder.viewActive) << "the result is hidden";
+  EXPECT_FALSE(resultView->IsShown()) << "the result is hidden";
   std::vector<float> highest(dice.size(), 0.0f);
   for (float t = 0; t < 0.95f; t += kDt) {
     Step();
@@ -155,13 +151,13 @@ TEST_F(DiceMainTest, HeldDiceHopAndSpinInPlaceAndTheRattleRepeats) {
   }
   for (std::size_t i = 0; i < dice.size(); ++i)
     EXPECT_GT(highest[i], before[i].y + 0.3f) << "die " << i << " leaves the floor";
-  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLLING), 5) << "at 0.01, 0.21, 0.41, 0.61 and 0.81 s";
+  EXPECT_EQ(PlayCount(SE::DICE_ROLLING), 5) << "at 0.01, 0.21, 0.41, 0.61 and 0.81 s";
   main->gameObject().SendMessage("OnReleaseRollBtn");
   EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);
   Run(0.5f);
-  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLLING), 5) << "the rattle stops on release";
+  EXPECT_EQ(PlayCount(SE::DICE_ROLLING), 5) << "the rattle stops on release";
   ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
-  EXPECT_EQ(recorder.resultsShown, 2);
+  EXPECT_EQ(PlayCount(SE::RESULT_VIEW), 2);
   EXPECT_EQ(main->GetLogList().size(), 2u);
 }
 
@@ -207,7 +203,7 @@ TEST_F(DiceMainTest, AFlickLiftsAndThrowsOneDieAndTheResultFollows) {
   EXPECT_NEAR(flicked->gameObject().GetComponent<engine::Rigidbody>()->velocity().x, 2.0f * 500.0f / 10.0f, 1.0f)
       << "the flick vector times flickForcePower, as an impulse on a body of mass 10";
   ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
-  EXPECT_EQ(recorder.resultsShown, 2);
+  EXPECT_EQ(PlayCount(SE::RESULT_VIEW), 2);
   EXPECT_LT(engine::Vector3::Distance(other->transform().position(), otherStart), 1.0f)
       << "only the flicked die was thrown";
 
@@ -244,11 +240,11 @@ TEST_F(DiceMainTest, NoResultWhileAnotherScreenCoversTheTable) {
   main->CloseMainUI(false);
   EXPECT_FALSE(main->IsEnd());
   Run(6.0f);
-  EXPECT_EQ(recorder.resultsShown, 1) << "held back while covered";
+  EXPECT_EQ(PlayCount(SE::RESULT_VIEW), 1) << "held back while covered";
   EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END);
   main->OpenMainUI();
   ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 2.0f));
-  EXPECT_EQ(recorder.resultsShown, 2);
+  EXPECT_EQ(PlayCount(SE::RESULT_VIEW), 2);
 }
 
 TEST_F(DiceMainTest, AddingAndRemovingDiceStoresTheTable) {
@@ -313,15 +309,15 @@ TEST_F(DiceMainTest, AShakeThrowsTheDiceAtMostOncePerSensorInterval) {
   main->menu = &menu;
   scene->CreateGameObject("TouchGestures").AddComponent<engine::TouchGestures>();
   StartAndSettle();
-  int throwsBefore = recorder.Count(DiceSE::DICE_ROLL);
+  int throwsBefore = PlayCount(SE::DICE_ROLL);
   engine::Input::SetAcceleration({0.0f, -3.0f, 0.0f});
   Step();
   EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END) << "pressed and released in one frame";
-  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLL), throwsBefore + 1);
+  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore + 1);
   Run(0.7f);
-  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLL), throwsBefore + 1) << "no second shake roll within 0.8 s";
+  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore + 1) << "no second shake roll within 0.8 s";
   Run(0.2f);
-  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLL), throwsBefore + 2);
+  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore + 2);
   engine::Input::SetAcceleration({0.0f, -1.0f, 0.0f});
   ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
 

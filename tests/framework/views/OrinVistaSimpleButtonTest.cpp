@@ -2,25 +2,16 @@
 
 #include <vector>
 
-#include "dice/IDiceSound.h"
+#include "dice/DiceSoundManager.h"
 #include "engine/ui/ScaleTween.h"
 #include "framework/views/OrinVistaSimpleButton.h"
+#include "tests/dice/SoundFixture.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {
 
 using engine::Vector3;
 using Phase = engine::PointerEvent::Phase;
-
-// The scene's effect player, recording what it was asked to play.
-class RecordingSound : public engine::Component, public IDiceSound {
- public:
-  std::vector<DiceSE> played;
-  void PlaySE(DiceSE se, float vol) override {
-    EXPECT_FLOAT_EQ(vol, 1.0f);
-    played.push_back(se);
-  }
-};
 
 // A list view whose one handler serves all its items.
 class ListView : public engine::Component {
@@ -33,7 +24,7 @@ class ListView : public engine::Component {
 void ListView::BindMessages(engine::MessageTable& table) { table.Bind("OnTap", &ListView::OnTap); }
 
 struct ButtonScene : UiTestScene {
-  RecordingSound* sound = scene.CreateGameObject("Sound").AddComponent<RecordingSound>();
+  DiceSoundManager& sound = AddSoundManager(scene);
 
   OrinVistaSimpleButton& AddButton(const char* name, Vector3 position) {
     engine::TouchBox& box = AddBox(name, position, Vector3(100, 60, 0));
@@ -65,7 +56,7 @@ TEST(OrinVistaSimpleButtonTest, ShrinksWhilePressedAndGrowsBackOnRelease) {
   s.Pointer(Phase::Ended, UiTestScene::ScreenPoint(0, -300));
   s.Run(0.25f);
   EXPECT_EQ(button.transform().localScale, Vector3(2, 2, 1));
-  EXPECT_EQ(s.sound->played, std::vector<DiceSE>{DiceSE::DECIDE});
+  EXPECT_EQ(PlayedNames(), std::vector<std::string>{"DECIDE"});
 }
 
 TEST(OrinVistaSimpleButtonTest, DisabledButtonClicksAudiblyButSendsNothingAndDoesNotShrink) {
@@ -73,13 +64,13 @@ TEST(OrinVistaSimpleButtonTest, DisabledButtonClicksAudiblyButSendsNothingAndDoe
   OrinVistaSimpleButton& button = s.AddButton("Item", Vector3(0, 0, 0));
   auto* list = s.scene.CreateGameObject("List").AddComponent<ListView>();
   button.target = &list->gameObject();
-  button.se = DiceSE::CANCEL;
+  button.se = DiceSoundManager::SE::CANCEL;
   button.SetEnabled(false);
   s.Pointer(Phase::Began, UiTestScene::ScreenPoint(0, 0));
   s.Run(0.3f);
   EXPECT_EQ(button.transform().localScale, Vector3(2, 2, 1));
   s.Pointer(Phase::Ended, UiTestScene::ScreenPoint(0, 0));
-  EXPECT_EQ(s.sound->played, std::vector<DiceSE>{DiceSE::CANCEL});
+  EXPECT_EQ(PlayedNames(), std::vector<std::string>{"CANCEL"});
   EXPECT_TRUE(list->tapped.empty());
 }
 
@@ -90,7 +81,7 @@ TEST(OrinVistaSimpleButtonTest, EmptyMessageNamePlaysTheSoundOnly) {
   button.target = &list->gameObject();
   button.functionName.clear();
   s.Tap(Vector3(0, 0, 0));
-  EXPECT_EQ(s.sound->played.size(), 1u);
+  EXPECT_EQ(PlayedNames().size(), 1u);
   EXPECT_TRUE(list->tapped.empty());
 }
 
@@ -121,7 +112,7 @@ TEST(OrinVistaSimpleButtonTest, TargetWithoutTheHandlerIsNoError) {
   button.target = &s.scene.CreateGameObject("Nobody");
   button.functionName = "OnNothing";
   s.Tap(Vector3(0, 0, 0));
-  EXPECT_EQ(s.sound->played.size(), 1u);
+  EXPECT_EQ(PlayedNames().size(), 1u);
 }
 
 }  // namespace
