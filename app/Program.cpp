@@ -31,7 +31,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/WidgetCamera.h"
+#include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
+#include "shell/OrinSetting.h"
 
 namespace {
 
@@ -196,6 +198,8 @@ void Program::BuildScene() {
   scene_->MakeCurrent();
   engine::Renderer::Install(*scene_);
   scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
+  scene_->CreateGameObject("OrinApplication").AddComponent<OrinApplication>();
+  scene_->CreateGameObject("OrinSetting").AddComponent<OrinSetting>();
   TableSceneParts table = BuildTableScene(*scene_, tableOptions_);
   engine::Camera& tableCamera = AddTableCamera(*scene_);
   tableCamera_ = &tableCamera;

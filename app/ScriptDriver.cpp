@@ -35,8 +35,15 @@ const std::map<std::string_view, Op>& OpNames() {
       {"wait", Op::Wait},       {"frames", Op::Frames}, {"press", Op::Press},
       {"hold", Op::Hold},       {"release", Op::Release}, {"tap", Op::Tap},
       {"drag", Op::Drag},       {"until", Op::Until},   {"set", Op::Set},   {"screenshot", Op::Screenshot},
-      {"dump", Op::Dump},       {"quit", Op::Quit},
+      {"dump", Op::Dump},       {"quit", Op::Quit},     {"key", Op::Key},
   };
+  return names;
+}
+
+// The keys a script can press, by the name a keyboard shows.
+const std::map<std::string_view, engine::KeyCode>& KeyNames() {
+  static const std::map<std::string_view, engine::KeyCode> names = {
+      {"Escape", engine::KeyCode::Escape}, {"Return", engine::KeyCode::Return}, {"Space", engine::KeyCode::Space}};
   return names;
 }
 
@@ -218,6 +225,12 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       command.argument = std::string(Trim(rest.substr(words[0].size())));
       return command.argument.empty() ? "expects a file path" : "";
     }
+    case Op::Key: {
+      if (auto error = count(1, "key NAME"); !error.empty()) return error;
+      if (!KeyNames().contains(words[1])) return "unknown key '" + std::string(words[1]) + "' (Escape, Return or Space)";
+      command.target = std::string(words[1]);
+      return "";
+    }
     case Op::Quit:
       return count(0, "quit");
   }
@@ -295,6 +308,7 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
     case Op::Set: return RunSet(command);
     case Op::Screenshot: return RunScreenshot(command);
     case Op::Dump: return RunDump(command);
+    case Op::Key: return RunKey(command);
     case Op::Quit:
       quit_ = true;
       engine::Application::Quit();
@@ -353,7 +367,12 @@ ScriptDriver::Progress ScriptDriver::RunTap(const Command& command) {
     stepStarted_ = true;
     return Progress::NeedsFrame;
   }
-  return FingerUp(command, std::nullopt) ? Progress::Done : Progress::Failed;
+  // The frame that sees the release runs too, so the next line finds what the tap did.
+  if (!stepReachedEnd_) {
+    stepReachedEnd_ = true;
+    return FingerUp(command, std::nullopt) ? Progress::NeedsFrame : Progress::Failed;
+  }
+  return Progress::Done;
 }
 
 ScriptDriver::Progress ScriptDriver::RunDrag(const Command& command) {
@@ -415,6 +434,17 @@ ScriptDriver::Progress ScriptDriver::RunSet(const Command& command) {
   if (!main->isAddingDice) return Progress::Done;
   if (Elapsed() < kSetTimeout) return Progress::NeedsFrame;
   return Fail(command, "set: the dice were not built within " + std::to_string(static_cast<int>(kSetTimeout)) + " s");
+}
+
+ScriptDriver::Progress ScriptDriver::RunKey(const Command& command) {
+  engine::KeyCode key = KeyNames().at(command.target);
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    engine::Input::FeedKey(key, true);
+    return Progress::NeedsFrame;
+  }
+  engine::Input::FeedKey(key, false);
+  return Progress::Done;
 }
 
 ScriptDriver::Progress ScriptDriver::RunScreenshot(const Command& command) {

@@ -17,23 +17,24 @@ class Scene;
 // ('#' starts a comment):
 //   wait SECONDS | frames N | press TARGET | hold TARGET SECONDS | release TARGET |
 //   tap TARGET | drag TARGET DX DY SECONDS | until CONDITION [TIMEOUT] | set DICE |
-//   screenshot PATH | dump PATH | quit
+//   screenshot PATH | dump PATH | key NAME | quit
 // TARGET is an object's name (a control is aimed at the centre of its touch box), die:N
 // (the Nth die on the table, counted from 1) or @X,Y (screen pixels, origin top-left).
 // DX DY are pixels with y growing downwards, like @X,Y. CONDITION is roll-ended,
-// state=NAME or visible:NAME. `set` replaces the table's dice the way opening a bookmark
+// state=NAME or visible:NAME. `key` presses a key for one frame (Escape is the back key).
+// `set` replaces the table's dice the way opening a bookmark
 // does (DICE as CommandLine::ParseDiceSet reads it) and waits until they are built. Input goes through the engine's pointer events, one finger,
 // fed between frames, so controls and the table see exactly what a finger would do.
 // Times are the scene's unscaled seconds.
 class ScriptDriver {
  public:
-  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Screenshot, Dump, Quit };
+  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Screenshot, Dump, Key, Quit };
   enum class Condition { RollEnded, State, Visible };
 
   struct Command {
     int line = 0;
     Op op = Op::Wait;
-    std::string target;    // press, hold, release, tap, drag; the object name of visible:
+    std::string target;    // press, hold, release, tap, drag; the object name of visible:; the key
     std::string argument;  // a path, or the state name of state=
     Condition condition = Condition::RollEnded;
     float seconds = 0.0f;  // wait, hold, drag; the timeout of until
@@ -84,6 +85,7 @@ class ScriptDriver {
   Progress RunSet(const Command& command);
   Progress RunScreenshot(const Command& command);
   Progress RunDump(const Command& command);
+  Progress RunKey(const Command& command);
 
   std::optional<engine::Vector2> Resolve(const Command& command);
   bool ConditionHolds(const Command& command);

@@ -14,6 +14,9 @@
 #include "dice/Die.h"
 #include "dice/ResultView.h"
 #include "dice/ui/DiceTotalLabel.h"
+#include "dice/ui/OrinUiDialog3Button.h"
+#include "dice/ui/OrinUiFilter.h"
+#include "dice/ui/OrinUiSystem.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -157,6 +160,31 @@ nlohmann::json ControlsJson(engine::Scene& scene) {
   return controls;
 }
 
+// The dialog in front, by kind, with the page it shows and its buttons' captions; null
+// when none is open. The quit question stands in front of the common dialogs.
+nlohmann::json DialogJson() {
+  const OrinUiCommon* common = OrinUiCommon::GetInstance();
+  if (!common) return nullptr;
+  const auto* system = dynamic_cast<const OrinUiSystem*>(common);
+  const std::pair<const OrinUiDialog1Button*, const char*> dialogs[] = {
+      {system ? system->dialogGameExit.get() : nullptr, "gameExit"},
+      {common->dialog3Button.get(), "3button"},
+      {common->dialog2Button.get(), "2button"},
+      {common->dialog1Button.get(), "1button"},
+  };
+  for (const auto& [dialog, kind] : dialogs) {
+    if (!dialog || !dialog->IsOpen()) continue;
+    return {{"kind", kind}, {"text", dialog->CurrentText()}, {"buttons", dialog->ButtonTexts()}};
+  }
+  return nullptr;
+}
+
+nlohmann::json FilterJson() {
+  const OrinUiCommon* common = OrinUiCommon::GetInstance();
+  const OrinUiFilter* filter = common ? common->filter.get() : nullptr;
+  return {{"open", filter && filter->IsOpen()}, {"dimmed", filter && filter->IsDimmed()}};
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Build(engine::Scene& scene) {
@@ -166,6 +194,8 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["controls"] = ControlsJson(scene);
   dump["sounds"] = SoundsJson();
   dump["fps"] = FpsText(scene);
+  dump["dialog"] = DialogJson();
+  dump["filter"] = FilterJson();
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
     dump["result"] = {{"shown", false}, {"text", ""}};

@@ -223,6 +223,7 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   parts.resultMark = &BuildResultMarks(scene, *parts.uiRoot, main, tableCamera, *parts.uiCamera, atlas, options.uiLayer);
   parts.fpsView = &BuildFpsView(scene, *parts.uiRoot, main);
   parts.title = &BuildTitle(scene, *parts.uiRoot, main);
+  parts.dialogs = BuildCommonDialogs(scene, *parts.uiRoot, atlas);
 
   BuildTouch(scene, parts, main, tableCamera, options);
   parts.arena = BuildArenaOffset(scene, table, tableCamera);

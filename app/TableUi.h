@@ -2,6 +2,7 @@
 
 #include "app/MainControls.h"
 #include "app/TableScene.h"
+#include "dice/ui/CommonDialogsBuilder.h"
 
 class Dice3DOffset;
 class DiceFpsView;
@@ -45,12 +46,14 @@ struct TableUiParts {
   engine::TouchGestures* gestures = nullptr;
   DiceTouch* touch = nullptr;
   Dice3DOffset* arena = nullptr;
+  CommonDialogsParts dialogs;
 };
 
 // Adds the table's screen to a scene built by BuildTableScene: the UI root and its camera
 // under the screen layout, the roll button (hold to shake, release to throw), the other
 // controls of the main screen (MainControls), the total label, the result panel, the per-die
-// result marks, the frame-rate label, the set title, and the touch input that drags and flicks dice seen through
+// result marks, the frame-rate label, the set title, the common dialogs, and the touch input
+// that drags and flicks dice seen through
 // `tableCamera`; wires them to the controller.
 TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera,
                           const TableUiOptions& options = {});

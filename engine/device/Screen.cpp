@@ -10,7 +10,7 @@ struct ScreenState {
   int height = 960;
   float dpi = 160.0f;
   std::optional<Rect> safeArea;
-  int sleepTimeout = -2;  // the system setting
+  int sleepTimeout = Screen::kSystemSetting;
 };
 
 ScreenState& State() {

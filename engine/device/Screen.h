@@ -16,7 +16,9 @@ class Screen {
   static void SetSize(int widthPixels, int heightPixels);
   static void SetSafeArea(Rect area);
   static void SetDpi(float dotsPerInch);
-  // The time-out after which the device would dim its screen; -1 keeps it awake.
+  // The time-out after which the device would dim its screen, in seconds, or one of these.
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
   static int sleepTimeout();
   static void SetSleepTimeout(int seconds);
 };

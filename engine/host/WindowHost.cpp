@@ -78,6 +78,8 @@ WindowHost::~WindowHost() {
 
 bool WindowHost::Open() {
   if (isOpen()) return true;
+  // SDL keeps the display awake by default; here the screen follows Screen::sleepTimeout.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("no display: ") + SDL_GetError();
     return false;
@@ -200,8 +202,18 @@ void WindowHost::Step() {
   PumpEvents();
   if (isOpen()) SDL_GL_MakeCurrent(window_, context_);
   FrameLoop::Step(scene_, clock_.NextDelta());
+  FollowSleepTimeout();
   if (isOpen()) SDL_GL_SwapWindow(window_);
 }
+
+void WindowHost::FollowSleepTimeout() {
+  if (!isOpen()) return;
+  bool keepAwake = Screen::sleepTimeout() == Screen::kNeverSleep;
+  if (keepAwake && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+  if (!keepAwake && !SDL_IsScreenSaverEnabled()) SDL_EnableScreenSaver();
+}
+
+bool WindowHost::keepsScreenAwake() const { return isOpen() && !SDL_IsScreenSaverEnabled(); }
 
 int WindowHost::Run(int maxFrames) {
   return FrameLoop::Run(scene_, beforeFrame, [this] { Step(); }, maxFrames);

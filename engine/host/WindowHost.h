@@ -60,9 +60,13 @@ class WindowHost {
   // Drawable size in pixels (what the screen reports) and window size in points.
   int drawableWidth() const { return drawableWidth_; }
   int drawableHeight() const { return drawableHeight_; }
+  // The display's screen saver is held off (Screen::sleepTimeout is kNeverSleep).
+  bool keepsScreenAwake() const;
 
  private:
   void RefreshSize();
+  // Holds the screen saver off while the screen's sleep time-out says never, after each frame.
+  void FollowSleepTimeout();
   Vector2 PointerFromWindow(float x, float y) const;
   Vector2 PointerFromTouch(float x, float y) const;
 

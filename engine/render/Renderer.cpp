@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ActivityIndicatorDrawer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
 #include "engine/render/GpuResources.h"
@@ -128,6 +129,7 @@ class FrameDrawer {
     for (Camera* camera : Camera::allCameras(scene_)) DrawCamera(*camera);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
+    ActivityIndicatorDrawer::Draw(scene_.time().realTimeSinceStart(), width, height);
     glBindVertexArray(0);
     glUseProgram(0);
   }

@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"dump\n", "line 1: dump: expects a file path"},
                       BadLine{"quit now\n", "expects 'quit'"},
                       BadLine{"set\n", "line 1: set: expects dice"},
-                      BadLine{"set 2d6:normal:white:x10\n", "not a die of the catalog"}));
+                      BadLine{"set 2d6:normal:white:x10\n", "not a die of the catalog"},
+                      BadLine{"key\n", "line 1: key: expects 'key NAME'"},
+                      BadLine{"key F13\n", "unknown key 'F13'"}));
 
 TEST(ScriptParseTest, AMissingFileIsAnError) {
   ScriptDriver::Parsed parsed = ScriptDriver::Load("/nonexistent/script.txt");

@@ -247,4 +247,16 @@ TEST_F(WindowHostDisplay, PushedEventsReachTheFrameAndClosingEndsTheRun) {
   EXPECT_EQ(host->Run(100), 1) << "the frame that saw the close request is the last";
 }
 
+TEST_F(WindowHostDisplay, TheScreenSaverIsHeldOffOnlyWhileTheSleepTimeOutSaysNever) {
+  Screen::SetSleepTimeout(Screen::kSystemSetting);
+  host->Step();
+  EXPECT_FALSE(host->keepsScreenAwake()) << "a window alone leaves the system setting in charge";
+  Screen::SetSleepTimeout(Screen::kNeverSleep);
+  host->Step();
+  EXPECT_TRUE(host->keepsScreenAwake());
+  Screen::SetSleepTimeout(Screen::kSystemSetting);
+  host->Step();
+  EXPECT_FALSE(host->keepsScreenAwake());
+}
+
 }  // namespace
