@@ -36,6 +36,9 @@ constexpr std::array<std::pair<DiceMain::STATE, const char*>, 3> kStateNames = {
 
 nlohmann::json ToJson(engine::Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
+// x, y, z, w: the die's world orientation, so its top face can be worked out from outside.
+nlohmann::json ToJson(engine::Quaternion q) { return nlohmann::json::array({q.x, q.y, q.z, q.w}); }
+
 nlohmann::json ToJson(const DiceResourceData& entry) {
   return {{"type", ToString(entry.type)},
           {"matType", ToString(entry.matType)},
@@ -118,6 +121,7 @@ nlohmann::json DieJson(engine::Scene& scene, const DiceData& data) {
   die["counted"] = data.GetValue();
   die["rest"] = body && body->IsRoolEnd();
   die["position"] = body ? ToJson(body->transform().position()) : nlohmann::json(nullptr);
+  die["rotation"] = body ? ToJson(body->transform().rotation()) : nlohmann::json(nullptr);
   die["screen"] = ScreenJson(body ? StateDump::ScreenPointOf(scene, body->gameObject()) : std::nullopt);
   return die;
 }

@@ -1,7 +1,7 @@
 // dice-sim: rolls a dice set on the real table, headless and seeded, and reports whether
 // the dice are fair, how fast a roll settles and whether any roll got stuck.
 //
-//   dice-sim --set "2d6+1d20" --rolls 20000 --seed 7 [--flick] [--json]
+//   dice-sim --set "2d6+1d20" --rolls 20000 --seed 7 [--flick] [--screen 540x960] [--json]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +27,10 @@ struct Options {
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr
       << "dice-sim: " << problem << "\n"
-      << "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--json] [--verbose] [--tune NAME=VALUE ...]\n"
-      << "  SET like d6, 2d6+1d20, d10x10+d10 (x10: the tens die)\n";
+      << "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--screen WxH] [--json] [--verbose]\n"
+      << "                [--tune NAME=VALUE ...]\n"
+      << "  SET like d6, 2d6+1d20, d10x10+d10 (x10: the tens die)\n"
+      << "  --screen the screen the table is laid out for (default 540x960)\n";
   std::exit(2);
 }
 
@@ -88,6 +90,14 @@ void Tune(TableSceneOptions& table, const std::string& setting) {
   *field->second = name == "gravity" ? -value : value;
 }
 
+// --screen WxH, the screen in pixels that the program would lay the table out for.
+void ParseScreen(const std::string& text, DiceSim::Settings& sim) {
+  std::size_t by = text.find('x');
+  if (by == std::string::npos) Usage("--screen needs WIDTHxHEIGHT, like 540x960");
+  sim.screenWidth = static_cast<int>(ParseNumber(text.substr(0, by), "--screen width", 64, 16384));
+  sim.screenHeight = static_cast<int>(ParseNumber(text.substr(by + 1), "--screen height", 64, 16384));
+}
+
 Options ParseOptions(int argc, char** argv) {
   Options options;
   std::string set = "d6";
@@ -103,6 +113,8 @@ Options ParseOptions(int argc, char** argv) {
       options.sim.rolls = static_cast<int>(ParseNumber(value(), arg, 1, 100000000));
     } else if (arg == "--seed") {
       options.sim.seed = static_cast<std::uint32_t>(ParseNumber(value(), arg, 0, 4294967295L));
+    } else if (arg == "--screen") {
+      ParseScreen(value(), options.sim);
     } else if (arg == "--flick") {
       options.sim.flick = true;
     } else if (arg == "--tune") {
@@ -144,13 +156,15 @@ nlohmann::json ToJson(const DiceSim::Report& report) {
        {{"median", Quantile(report.settleSeconds, 0.5)}, {"p95", Quantile(report.settleSeconds, 0.95)}, {"max", max}}},
       {"stuck", report.stuck},
       {"escaped", report.escaped},
+      {"unread", report.unread},
       {"cpu_per_roll_s", report.rolls > 0 ? report.cpuSeconds / report.rolls : 0.0},
       {"rolls", report.rolls}};
 }
 
 void PrintText(const nlohmann::json& result) {
-  std::printf("rolls %d, stuck %d, escaped %d, cpu per roll %.5f s\n", result["rolls"].get<int>(),
-              result["stuck"].get<int>(), result["escaped"].get<int>(), result["cpu_per_roll_s"].get<double>());
+  std::printf("rolls %d, stuck %d, escaped %d, unread %d, cpu per roll %.5f s\n", result["rolls"].get<int>(),
+              result["stuck"].get<int>(), result["escaped"].get<int>(), result["unread"].get<int>(),
+              result["cpu_per_roll_s"].get<double>());
   std::printf("settle (release to result, simulated s): median %.3f  p95 %.3f  max %.3f\n",
               result["settle"]["median"].get<double>(), result["settle"]["p95"].get<double>(),
               result["settle"]["max"].get<double>());
@@ -174,5 +188,6 @@ int main(int argc, char** argv) {
   } else {
     PrintText(result);
   }
-  return result["stuck"].get<int>() == 0 && result["escaped"].get<int>() == 0 ? 0 : 1;
+  bool clean = result["stuck"].get<int>() == 0 && result["escaped"].get<int>() == 0 && result["unread"].get<int>() == 0;
+  return clean ? 0 : 1;
 }
