@@ -434,15 +434,15 @@ TEST_F(DiceMainTest, SensorsDoNotRollWhileTouchGesturesAreOff) {
   main->menu = &menu;
   scene->CreateGameObject("TouchGestures").AddComponent<engine::TouchGestures>();
   StartAndSettle();
-  int throwsBefore = recorder.Count(DiceSE::DICE_ROLL);
+  int throwsBefore = PlayCount(SE::DICE_ROLL);
   engine::TouchGestures::SetEnabled(false);
   engine::Input::SetAcceleration({0.0f, -3.0f, 0.0f});
   Run(1.0f);
   EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT);
-  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLL), throwsBefore) << "the gate is shut";
+  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore) << "the gate is shut";
   engine::TouchGestures::SetEnabled(true);
   Step();
-  EXPECT_EQ(recorder.Count(DiceSE::DICE_ROLL), throwsBefore + 1);
+  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore + 1);
   engine::Input::Reset();
 }
 
