@@ -28,6 +28,7 @@ struct ProgramOptions {
   CameraSource camera;
   // The SDL audio driver to open; unset: the default one in a window, none headless.
   std::optional<std::string> audioDriver;
+  std::string cameraPermission = "ask";  // "grant", "deny" or "ask"
   std::optional<std::filesystem::path> script;
   std::optional<int> frames;
   bool debug = false;
@@ -52,6 +53,10 @@ class CommandLine {
   static Result Parse(int argc, const char* const* argv);
   static std::string Usage(std::string_view programName);
 
-  // The most dice --set and the script's `set` put on the table (DiceSetNotation reads them).
+  // A set of dice as a user writes it: entries separated by commas, each
+  // [N]KIND[:FINISH[:COLOR[:MARKING]]] in the catalog's enumerator texts, defaults normal,
+  // white, number ("2d6", "d20:dia:black", "d10:normal:red:x10"). Only the looks the picker
+  // offers are accepted, and at most kMaxDice dice. Nullopt with the reason in `error`.
   static constexpr int kMaxDice = 100;
+  static std::optional<std::vector<DiceResourceData>> ParseDiceSet(std::string_view text, std::string& error);
 };

@@ -1,11 +1,14 @@
 #include "app/Program.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 
-#include "app/TableScreen.h"
+#include "app/TableScene.h"
+#include "app/TableUi.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceDataSet.h"
@@ -13,24 +16,100 @@
 #include "dice/Die.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
-#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Accelerometer.h"
+#include "engine/device/Devices.h"
 #include "engine/device/Input.h"
+#include "engine/device/Permission.h"
 #include "engine/device/Screen.h"
+#include "engine/device/SyntheticCamera.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/device/V4l2Camera.h"
+#include "engine/device/WebCam.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/WidgetCamera.h"
+#include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
+#include "shell/OrinSetting.h"
 
 namespace {
 
-// Process-wide input and quit state left by an earlier run in the same process.
+constexpr float kTableFieldOfView = 40.0f;
+// Room around the arena's inner walls, for the walls moving out on tall screens.
+constexpr float kFrameMargin = 0.3f;
+// The widest aspect the table camera is shown at; wider screens get side bars.
+constexpr float kWidestTableAspect = 0.75f;
+
+// The table seen straight from above, far enough that the whole arena, walls included, is
+// in view on a screen of `aspect` (width / height). Taller screens only widen the view.
+void FitTableCamera(engine::Camera& camera, const TableSceneOptions& table, float aspect) {
+  float tanHalf = std::tan(kTableFieldOfView * 0.5f * engine::MathUtil::Deg2Rad);
+  float shown = std::min(aspect, kWidestTableAspect);
+  float halfDepth = table.arenaDepth * 0.5f + kFrameMargin;
+  float halfWidth = table.arenaWidth * 0.5f + kFrameMargin;
+  float distance = std::max(halfDepth / tanHalf, halfWidth / (tanHalf * shown));
+  camera.transform().localPosition = {0.0f, distance, 0.0f};
+  camera.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  camera.farClipPlane = distance * 2.0f;
+}
+
+engine::Camera& AddTableCamera(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateGameObject("TableCamera");
+  object.tag = "MainCamera";
+  auto* camera = object.AddComponent<engine::Camera>();
+  camera->fieldOfView = kTableFieldOfView;
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0.05f, 0.16f, 0.10f, 1.0f};
+  camera->depth = -1.0f;
+  return *camera;
+}
+
+float ScreenAspect() {
+  return engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
+                                      : 1.0f;
+}
+
+// From the far right corner, high enough that its glare on the felt falls outside the view.
+void AddKeyLight(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateGameObject("KeyLight");
+  object.transform().localPosition = {-6.0f, 12.0f, 8.0f};
+  object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+  object.AddComponent<engine::Light>();
+}
+
+// Process-wide input, device and quit state left by an earlier run in the same process.
 void ResetProcessState() {
   engine::Application::ClearQuitRequest();
   engine::Input::Reset();
+  engine::Devices::Reset();
   engine::WidgetCamera::ResetTouch();
+}
+
+// The camera the motion trigger reads (the command line has checked the pattern names).
+void UseCamera(const CameraSource& camera) {
+  if (camera.kind == CameraSource::Kind::Synthetic) {
+    auto pattern = engine::SyntheticCamera::PatternFromName(camera.argument);
+    engine::WebCam::SetBackend(std::make_unique<engine::SyntheticCamera>(pattern.value_or(engine::SyntheticCamera::Pattern::Still)));
+  } else if (camera.kind == CameraSource::Kind::V4l2) {
+    engine::WebCam::SetBackend(std::make_unique<engine::V4l2Camera>(std::vector<std::filesystem::path>{camera.argument}));
+  }
+}
+
+void PresetCameraPermission(const std::string& answer) {
+  using Status = engine::Permission::Status;
+  std::optional<Status> preset;
+  if (answer == "grant") preset = Status::Granted;
+  if (answer == "deny") preset = Status::Denied;
+  engine::Permission::Preset(engine::Permission::Camera, preset);
 }
 
 }  // namespace
@@ -83,7 +162,7 @@ int Program::Run() {
   }
   std::optional<ScriptDriver::Parsed> commands = LoadCommands();
   if (commands && !commands->ok()) {
-    err_ << "dice-table: " << commands->error << "\n";
+    err_ << "dice-table: " << (options_.script ? options_.script->string() + ": " : "") << commands->error << "\n";
     return kExitFailed;
   }
   if (!PrepareEnvironment()) return kExitFailed;
@@ -118,10 +197,9 @@ bool Program::PrepareEnvironment() {
   if (options_.lang) OrinLocalize::SetSystemLanguage(engine::Localization::LanguageForCode(*options_.lang));
   seed_ = options_.seed.value_or(headless_ ? kHeadlessSeed : std::random_device{}());
   fixedDelta_ = options_.fixedDt.value_or(headless_ ? kHeadlessDelta : 0.0f);
-  if (options_.camera.kind != CameraSource::Kind::None) {
-    engine::Console::Warning("--camera: the camera motion trigger is not part of this build yet; the table rolls without it");
-  }
   ResetProcessState();
+  UseCamera(options_.camera);
+  PresetCameraPermission(options_.cameraPermission);
   engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
   OpenAudio();
   return true;
@@ -142,15 +220,34 @@ void Program::OpenAudio() {
 void Program::BuildScene() {
   scene_ = std::make_unique<engine::Scene>(seed_);
   scene_->MakeCurrent();
-  BuildTableScreen(*scene_, tableOptions_);
+  engine::Renderer::Install(*scene_);
+  scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
+  scene_->CreateGameObject("OrinApplication").AddComponent<OrinApplication>();
+  scene_->CreateGameObject("OrinSetting").AddComponent<OrinSetting>();
+  TableSceneParts table = BuildTableScene(*scene_, tableOptions_);
+  engine::Camera& tableCamera = AddTableCamera(*scene_);
+  tableCamera_ = &tableCamera;
+  KeepTableInView();
+  AddKeyLight(*scene_);
+  BuildTableUi(*scene_, table, tableCamera);
   // Stored before the controller starts, so that it stands exactly these dice.
   if (options_.diceSet) DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, *options_.diceSet);
+}
+
+void Program::KeepTableInView() {
+  float aspect = ScreenAspect();
+  if (!tableCamera_ || aspect == fittedAspect_) return;
+  FitTableCamera(*tableCamera_, tableOptions_, aspect);
+  fittedAspect_ = aspect;
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {
   engine::HeadlessHost host(*scene_, fixedDelta_);
   host.SetPaced(engine::AudioOutput::IsOpen());
-  host.beforeFrame = [driver] { return !driver || driver->BeforeFrame(); };
+  host.beforeFrame = [this, driver] {
+    KeepTableInView();
+    return !driver || driver->BeforeFrame();
+  };
   host.Run(options_.frames.value_or(-1));
   return kExitOk;
 }
@@ -164,8 +261,11 @@ int Program::RunWindow(ScriptDriver* driver) {
     err_ << "dice-table: cannot open the window: " << host.error() << " (try --headless)\n";
     return kExitFailed;
   }
+  engine::Accelerometer::UseDeviceSensors();
+  engine::UrlOpener::SetLaunching(true);
   // Once the script is through, the window stays for the user until it is closed.
-  host.beforeFrame = [driver] {
+  host.beforeFrame = [this, driver] {
+    KeepTableInView();
     return !driver || driver->BeforeFrame() || (driver->finished() && !driver->quitRequested());
   };
   host.Run(options_.frames.value_or(-1));
@@ -179,10 +279,6 @@ int Program::Finish(const ScriptDriver* driver) {
   }
   if (driver && !driver->finished() && !driver->quitRequested()) {
     std::string reason = options_.frames ? "after " + std::to_string(*options_.frames) + " frames" : "early";
-    if (options_.demo) {
-      err_ << "dice-table: the run ended " << reason << ", before the demo roll had its result\n";
-      return kExitFailed;
-    }
     err_ << "dice-table: the run ended " << reason << ", at line " << driver->currentLine() << " of the script\n";
   }
   if (options_.demo) PrintDemoResult();

@@ -9,8 +9,10 @@
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
 #include "app/TableScene.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+class Camera;
 class Scene;
 }  // namespace engine
 
@@ -51,6 +53,8 @@ class Program {
   void OpenAudio();
   std::optional<ScriptDriver::Parsed> LoadCommands();
   void BuildScene();
+  // Moves the table camera so the arena stays in view when the screen changes shape.
+  void KeepTableInView();
   int RunHeadless(ScriptDriver* driver);
   int RunWindow(ScriptDriver* driver);
   int Finish(const ScriptDriver* driver);
@@ -64,4 +68,6 @@ class Program {
   float fixedDelta_ = 0.0f;
   std::unique_ptr<engine::Scene> scene_;
   TableSceneOptions tableOptions_;
+  engine::Ref<engine::Camera> tableCamera_;
+  float fittedAspect_ = 0.0f;
 };

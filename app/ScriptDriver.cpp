@@ -1,9 +1,7 @@
 #include "app/ScriptDriver.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -12,15 +10,17 @@
 
 #include "app/CommandLine.h"
 #include "app/StateDump.h"
-#include "catalog/DiceSetNotation.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Accelerometer.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/device/SyntheticCamera.h"
+#include "engine/device/WebCam.h"
 #include "engine/render/Capture.h"
 #include "engine/ui/TouchBox.h"
 #include "engine/ui/WidgetPanel.h"
@@ -32,12 +32,15 @@ using Op = ScriptDriver::Op;
 
 // Times compare with this slack so that N frames of a fixed delta make N × delta seconds.
 constexpr float kTimeSlack = 1e-4f;
+// A phone flung hard reads about 8 g; 20 is far beyond any hand.
+constexpr float kMaxShakeG = 20.0f;
 
 const std::map<std::string_view, Op>& OpNames() {
   static const std::map<std::string_view, Op> names = {
       {"wait", Op::Wait},       {"frames", Op::Frames}, {"press", Op::Press},
       {"hold", Op::Hold},       {"release", Op::Release}, {"tap", Op::Tap},
-      {"drag", Op::Drag},       {"until", Op::Until},   {"set", Op::Set},   {"screenshot", Op::Screenshot},
+      {"drag", Op::Drag},       {"until", Op::Until},   {"set", Op::Set},   {"hand", Op::Hand},
+      {"shake", Op::Shake},     {"screenshot", Op::Screenshot},
       {"dump", Op::Dump},       {"quit", Op::Quit},     {"key", Op::Key},
   };
   return names;
@@ -93,13 +96,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 std::optional<float> ParseSeconds(std::string_view text) {
   auto seconds = ParseNumber<float>(text);
-  if (!seconds || *seconds < 0.0f || *seconds > ScriptDriver::kMaxSeconds) return std::nullopt;
+  if (!seconds || *seconds < 0.0f) return std::nullopt;
   return seconds;
-}
-
-std::string SecondsError(std::string_view text, std::string_view what = "seconds") {
-  return "needs " + std::string(what) + " from 0 to " + std::to_string(static_cast<int>(ScriptDriver::kMaxSeconds)) +
-         " (an hour), got '" + std::string(text) + "'";
 }
 
 std::optional<int> ParseDieIndex(std::string_view target) {
@@ -171,17 +169,14 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
     case Op::Wait: {
       if (auto error = count(1, "wait SECONDS"); !error.empty()) return error;
       auto seconds = ParseSeconds(words[1]);
-      if (!seconds) return SecondsError(words[1]);
+      if (!seconds) return "wait needs seconds, 0 or more, got '" + std::string(words[1]) + "'";
       command.seconds = *seconds;
       return "";
     }
     case Op::Frames: {
       if (auto error = count(1, "frames N"); !error.empty()) return error;
       auto frames = ParseNumber<int>(words[1]);
-      if (!frames || *frames < 0 || *frames > ScriptDriver::kMaxFrames) {
-        return "needs a number of frames from 0 to " + std::to_string(ScriptDriver::kMaxFrames) + ", got '" +
-               std::string(words[1]) + "'";
-      }
+      if (!frames || *frames < 0) return "frames needs a number of frames, 0 or more, got '" + std::string(words[1]) + "'";
       command.frames = *frames;
       return "";
     }
@@ -197,7 +192,7 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       if (auto error = count(2, "hold TARGET SECONDS"); !error.empty()) return error;
       command.target = std::string(words[1]);
       auto seconds = ParseSeconds(words[2]);
-      if (!seconds) return SecondsError(words[2]);
+      if (!seconds) return "hold needs seconds, 0 or more, got '" + std::string(words[2]) + "'";
       command.seconds = *seconds;
       return TargetError(command.target);
     }
@@ -208,7 +203,7 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       auto dy = ParseNumber<float>(words[3]);
       auto seconds = ParseSeconds(words[4]);
       if (!dx || !dy) return "drag needs pixel offsets DX DY, got '" + std::string(words[2]) + " " + std::string(words[3]) + "'";
-      if (!seconds) return SecondsError(words[4]);
+      if (!seconds) return "drag needs seconds, 0 or more, got '" + std::string(words[4]) + "'";
       command.offset = {*dx, *dy};
       command.seconds = *seconds;
       return TargetError(command.target);
@@ -218,16 +213,28 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       command.seconds = ScriptDriver::kDefaultUntilTimeout;
       if (words.size() == 3) {
         auto timeout = ParseSeconds(words[2]);
-        if (!timeout) return SecondsError(words[2], "a timeout in seconds");
+        if (!timeout) return "until needs a timeout in seconds, got '" + std::string(words[2]) + "'";
         command.seconds = *timeout;
       }
       return ParseCondition(words[1], command);
     }
     case Op::Set: {
       std::string error;
-      auto dice = DiceSetNotation::Parse(Trim(rest.substr(words[0].size())), CommandLine::kMaxDice, error);
+      auto dice = CommandLine::ParseDiceSet(Trim(rest.substr(words[0].size())), error);
       if (!dice) return "expects dice such as 2d6,d20:dia:black: " + error;
       command.dice = std::move(*dice);
+      return "";
+    }
+    case Op::Hand:
+      return count(0, "hand");
+    case Op::Shake: {
+      if (auto error = count(2, "shake G SECONDS"); !error.empty()) return error;
+      auto g = ParseSeconds(words[1]);
+      auto seconds = ParseSeconds(words[2]);
+      if (!g || *g > kMaxShakeG) return "shake needs an acceleration in g from 0 to 20, got '" + std::string(words[1]) + "'";
+      if (!seconds) return "shake needs seconds, 0 or more, got '" + std::string(words[2]) + "'";
+      command.g = *g;
+      command.seconds = *seconds;
       return "";
     }
     case Op::Screenshot:
@@ -280,37 +287,15 @@ ScriptDriver::Parsed ScriptDriver::Parse(std::string_view text) {
 }
 
 ScriptDriver::Parsed ScriptDriver::Load(const std::filesystem::path& path) {
-  Parsed parsed = LoadText(path);
-  if (!parsed.ok()) parsed.error = path.string() + ": " + parsed.error;
-  return parsed;
-}
-
-ScriptDriver::Parsed ScriptDriver::LoadText(const std::filesystem::path& path) {
-  Parsed refused;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    refused.error = "a folder, not a script file";
-    return refused;
-  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    refused.error = std::string("cannot be read (") + std::strerror(errno) + ")";
-    return refused;
+    Parsed parsed;
+    parsed.error = "cannot read the script " + path.string();
+    return parsed;
   }
-  // Read one byte past the limit, so that a device without end (/dev/zero) stops there too.
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    refused.error = "cannot be read";
-    return refused;
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxScriptBytes) {
-    refused.error = "larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) +
-                    " MiB; a script is a list of commands, one a line";
-    return refused;
-  }
-  return Parse(text);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str());
 }
 
 ScriptDriver::ScriptDriver(engine::Scene& scene, std::vector<Command> commands)
@@ -339,6 +324,8 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
     case Op::Drag: return RunDrag(command);
     case Op::Until: return RunUntil(command);
     case Op::Set: return RunSet(command);
+    case Op::Hand: return RunHand(command);
+    case Op::Shake: return RunShake(command);
     case Op::Screenshot: return RunScreenshot(command);
     case Op::Dump: return RunDump(command);
     case Op::Key: return RunKey(command);
@@ -350,13 +337,7 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
   return Progress::Done;
 }
 
-ScriptDriver::Progress ScriptDriver::RunWait(const Command& command) {
-  if (!stepStarted_) {
-    stepStarted_ = true;
-    stepStart_ = Now();
-  }
-  return Elapsed() + kTimeSlack >= command.seconds ? Progress::Done : Progress::NeedsFrame;
-}
+ScriptDriver::Progress ScriptDriver::RunWait(const Command& command) { return RunTimed(command.seconds); }
 
 ScriptDriver::Progress ScriptDriver::RunFrames(const Command& command) {
   if (!stepStarted_) {
@@ -478,6 +459,29 @@ ScriptDriver::Progress ScriptDriver::RunKey(const Command& command) {
   }
   engine::Input::FeedKey(key, false);
   return Progress::Done;
+}
+
+ScriptDriver::Progress ScriptDriver::RunHand(const Command& command) {
+  if (!stepStarted_) {
+    auto* camera = dynamic_cast<engine::SyntheticCamera*>(engine::WebCam::backend());
+    if (!camera) return Fail(command, "hand: needs a synthetic camera (--camera synthetic:still or synthetic:wave)");
+    camera->PassHand();
+  }
+  return RunTimed(engine::SyntheticCamera::kPassSeconds);
+}
+
+ScriptDriver::Progress ScriptDriver::RunShake(const Command& command) {
+  if (!stepStarted_) engine::Accelerometer::Shake(command.g, command.seconds);
+  return RunTimed(command.seconds);
+}
+
+// Takes `seconds` from the first call on.
+ScriptDriver::Progress ScriptDriver::RunTimed(float seconds) {
+  if (!stepStarted_) {
+    stepStarted_ = true;
+    stepStart_ = Now();
+  }
+  return Elapsed() + kTimeSlack >= seconds ? Progress::Done : Progress::NeedsFrame;
 }
 
 ScriptDriver::Progress ScriptDriver::RunScreenshot(const Command& command) {

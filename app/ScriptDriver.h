@@ -17,18 +17,20 @@ class Scene;
 // ('#' starts a comment):
 //   wait SECONDS | frames N | press TARGET | hold TARGET SECONDS | release TARGET |
 //   tap TARGET | drag TARGET DX DY SECONDS | until CONDITION [TIMEOUT] | set DICE |
-//   screenshot PATH | dump PATH | key NAME | quit
+//   hand | shake G SECONDS | screenshot PATH | dump PATH | key NAME | quit
 // TARGET is an object's name (a control is aimed at the centre of its touch box), die:N
 // (the Nth die on the table, counted from 1) or @X,Y (screen pixels, origin top-left).
 // DX DY are pixels with y growing downwards, like @X,Y. CONDITION is roll-ended,
 // state=NAME or visible:NAME. `key` presses a key for one frame (Escape is the back key).
 // `set` replaces the table's dice the way opening a bookmark
-// does (DICE as DiceSetNotation reads it) and waits until they are built. Input goes through the engine's pointer events, one finger,
+// does (DICE as CommandLine::ParseDiceSet reads it) and waits until they are built.
+// `hand` passes one hand across the synthetic camera and waits until it has passed;
+// `shake` shakes the device with an acceleration of G (in g) for SECONDS. Input goes through the engine's pointer events, one finger,
 // fed between frames, so controls and the table see exactly what a finger would do.
 // Times are the scene's unscaled seconds.
 class ScriptDriver {
  public:
-  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Screenshot, Dump, Key, Quit };
+  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Hand, Shake, Screenshot, Dump, Key, Quit };
   enum class Condition { RollEnded, State, Visible };
 
   struct Command {
@@ -37,7 +39,8 @@ class ScriptDriver {
     std::string target;    // press, hold, release, tap, drag; the object name of visible:; the key
     std::string argument;  // a path, or the state name of state=
     Condition condition = Condition::RollEnded;
-    float seconds = 0.0f;  // wait, hold, drag; the timeout of until
+    float seconds = 0.0f;  // wait, hold, drag, shake; the timeout of until
+    float g = 0.0f;        // shake
     int frames = 0;
     engine::Vector2 offset;  // drag, in pixels with y growing downwards
     std::vector<DiceResourceData> dice;  // set
@@ -50,15 +53,10 @@ class ScriptDriver {
   };
 
   static constexpr float kDefaultUntilTimeout = 30.0f;
-  // Bounds of what a person writes: no step longer than an hour, no script above 1 MiB.
-  static constexpr float kMaxSeconds = 3600.0f;
-  static constexpr int kMaxFrames = 216000;  // an hour at 60 frames per second
-  static constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
   // Longest a `set` may take to build its dice (one per frame).
   static constexpr float kSetTimeout = 30.0f;
 
   static Parsed Parse(std::string_view text);
-  // As Parse, of the file's text; every error begins with the path.
   static Parsed Load(const std::filesystem::path& path);
 
   ScriptDriver(engine::Scene& scene, std::vector<Command> commands);
@@ -78,7 +76,6 @@ class ScriptDriver {
  private:
   enum class Progress { Done, NeedsFrame, Failed };
 
-  static Parsed LoadText(const std::filesystem::path& path);
   Progress Advance(const Command& command);
   Progress RunWait(const Command& command);
   Progress RunFrames(const Command& command);
@@ -89,6 +86,9 @@ class ScriptDriver {
   Progress RunDrag(const Command& command);
   Progress RunUntil(const Command& command);
   Progress RunSet(const Command& command);
+  Progress RunHand(const Command& command);
+  Progress RunShake(const Command& command);
+  Progress RunTimed(float seconds);
   Progress RunScreenshot(const Command& command);
   Progress RunDump(const Command& command);
   Progress RunKey(const Command& command);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <system_error>
 
+#include "camera/DiceCameraTexture.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceResourceData.h"
 #include "catalog/DiceResourceDataSet.h"
@@ -22,9 +23,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/TouchBox.h"
+#include "menu/DiceMenu.h"
 
 namespace {
 
@@ -35,9 +38,6 @@ constexpr std::array<std::pair<DiceMain::STATE, const char*>, 3> kStateNames = {
 }};
 
 nlohmann::json ToJson(engine::Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
-
-// x, y, z, w: the die's world orientation, so its top face can be worked out from outside.
-nlohmann::json ToJson(engine::Quaternion q) { return nlohmann::json::array({q.x, q.y, q.z, q.w}); }
 
 nlohmann::json ToJson(const DiceResourceData& entry) {
   return {{"type", ToString(entry.type)},
@@ -121,7 +121,6 @@ nlohmann::json DieJson(engine::Scene& scene, const DiceData& data) {
   die["counted"] = data.GetValue();
   die["rest"] = body && body->IsRoolEnd();
   die["position"] = body ? ToJson(body->transform().position()) : nlohmann::json(nullptr);
-  die["rotation"] = body ? ToJson(body->transform().rotation()) : nlohmann::json(nullptr);
   die["screen"] = ScreenJson(body ? StateDump::ScreenPointOf(scene, body->gameObject()) : std::nullopt);
   return die;
 }
@@ -189,6 +188,30 @@ nlohmann::json FilterJson() {
   return {{"open", filter && filter->IsOpen()}, {"dimmed", filter && filter->IsDimmed()}};
 }
 
+// The menu's switches and sliders, and what the camera sensor found.
+nlohmann::json OptionsJson(const DiceMain& main) {
+  nlohmann::json options = nlohmann::json::object();
+  if (const DiceMenu* menu = main.menu.get()) {
+    options = {{"sound", menu->isSoundEnable},          {"motion", menu->isMotionEnable},
+               {"accel", menu->isAccelEnable},          {"fps", menu->isFpsEnable},
+               {"d10", DiceMenu::IsD10_0To10()},        {"motionSlider", menu->motionSensorSlider},
+               {"accelSlider", menu->accelSensorSlider}};
+  }
+  const DiceCameraTexture* camera = main.motionSencor.get();
+  options["cameraInit"] = camera && camera->IsInit();
+  options["cameraSupported"] = camera && camera->Supported();
+  options["cameraPermitted"] = camera && camera->Permitted();
+  return options;
+}
+
+nlohmann::json OpenedJson() {
+  nlohmann::json opened = nlohmann::json::array();
+  for (const engine::UrlOpener::Request& request : engine::UrlOpener::requests()) {
+    opened.push_back({{"url", request.url}, {"allowed", request.allowed}});
+  }
+  return opened;
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Build(engine::Scene& scene) {
@@ -200,6 +223,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["fps"] = FpsText(scene);
   dump["dialog"] = DialogJson();
   dump["filter"] = FilterJson();
+  dump["opened"] = OpenedJson();
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
     dump["result"] = {{"shown", false}, {"text", ""}};
@@ -209,6 +233,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
     dump["dice"] = nlohmann::json::array();
     dump["history"] = nlohmann::json::array();
     dump["bookmarks"] = nlohmann::json::array();
+    dump["options"] = nlohmann::json::object();
     return dump;
   }
   dump["state"] = StateName(main->state);
@@ -224,6 +249,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["dice"] = dice;
   dump["history"] = HistoryJson(*main);
   dump["bookmarks"] = BookmarksJson(*main);
+  dump["options"] = OptionsJson(*main);
   return dump;
 }
 

@@ -20,7 +20,8 @@ class TouchBox;
 // The state of the dice table as a person looking at it would describe it, as JSON:
 // the roll state, the counted total, what the total label shows, every die (identity,
 // face, counted value, rest, world and screen position), the history, the bookmarks and
-// the touchable controls on screen with their rectangles.
+// the touchable controls on screen with their rectangles, the menu's options with what the
+// camera found, and every address the app asked to open.
 // Screen positions are pixels with the origin at the top left, as a user gives them.
 class StateDump {
  public:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "camera/DiceCameraTexture.h"
+#include "camera/WrapperCameraPermission.h"
 #include "catalog/DiceResourceManager.h"
 #include "dice/DiceGround.h"
 #include "dice/DiceMain.h"
@@ -125,6 +127,15 @@ void ApplyTuning(DiceMain& main, const TableSceneOptions& options) {
   main.flickForcePower = options.flickForcePower;
 }
 
+DiceCameraTexture& AddCameraSensor(engine::Scene& scene, const TableSceneOptions& options) {
+  engine::GameObject& object = scene.CreateGameObject("CameraSensor");
+  auto* permission = object.AddComponent<WrapperCameraPermission>();
+  permission->timeOut = options.cameraPermissionTimeOut;
+  auto* camera = object.AddComponent<DiceCameraTexture>();
+  camera->permissionWrapper = permission;
+  return *camera;
+}
+
 }  // namespace
 
 TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& options) {
@@ -164,14 +175,10 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
   engine::GameObject& manager = scene.CreateGameObject("DiceResourceManager");
   parts.resourceManager = manager.AddComponent<DiceResourceManager>();
 
-  DiceSoundManager* sound = DiceSoundManager::GetInstance();
-  if (!sound) {
-    sound = parts.sound = scene.CreateGameObject("DiceSoundManager").AddComponent<DiceSoundManager>();
-    sound->clips = DiceSoundManager::LoadClips();
+  if (!DiceSoundManager::GetInstance()) {
+    parts.sound = scene.CreateGameObject("DiceSoundManager").AddComponent<DiceSoundManager>();
+    parts.sound->clips = DiceSoundManager::LoadClips();
   }
-  // Effects on from the start, as the menu's stored sound option (on by default) will. The
-  // new manager registers itself only when the batch closes, hence the instance-side step.
-  sound->SetEnableSub(true);
 
   engine::GameObject& controller = scene.CreateGameObject("DiceMain");
   parts.main = controller.AddComponent<DiceMain>();
@@ -179,5 +186,7 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
   parts.main->rootDice = parts.rootDice;
   parts.main->resourceManager = parts.resourceManager;
   parts.main->barrierTemplate = engine::Resources::LoadTemplate(kBarrierPath);
+  parts.camera = &AddCameraSensor(scene, options);
+  parts.main->motionSencor = parts.camera;
   return parts;
 }

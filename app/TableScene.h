@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/PhysicsMaterial.h"
 
+class DiceCameraTexture;
 class DiceMain;
 class DiceResourceManager;
 class DiceSoundManager;
@@ -63,6 +64,10 @@ struct TableSceneOptions {
   // Larger than the die, so a die in its barrier phase never reaches a wall to lean on.
   float barrierScale = 1.1f;
   float barrierMass = 0.5f;
+  // How long the camera permission request waits for the user's answer. A person needs
+  // several seconds to read and answer a system prompt; a shorter wait would drop a
+  // grant that comes late and leave the camera trigger off.
+  float cameraPermissionTimeOut = 60.0f;
 };
 
 // What the builder made, for the program, tests and tools to wire and inspect.
@@ -70,6 +75,7 @@ struct TableSceneParts {
   DiceMain* main = nullptr;
   DiceResourceManager* resourceManager = nullptr;
   DiceSoundManager* sound = nullptr;  // null when the scene had one already
+  DiceCameraTexture* camera = nullptr;
   engine::PhysicsWorld* physics = nullptr;
   engine::GameObject* rootDice = nullptr;
   engine::GameObject* floor = nullptr;
@@ -83,7 +89,8 @@ struct TableSceneParts {
 
 // Builds the dice table: physics, the closed arena (floor, four walls, ceiling), the die
 // and barrier templates, the resource manager, the settings store and the sound manager when
-// the scene has none (effects switched on), and the controller with its references to them.
-// The UI and the cameras are wired by the caller. The controller starts (restores and throws
-// the table's dice) on the first frame.
+// the scene has none (effects switched on), the camera motion sensor with its permission
+// requester, and the controller with its references to them. The UI and the cameras are
+// wired by the caller. The controller starts (restores and throws the table's dice) on the
+// first frame.
 TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& options = {});

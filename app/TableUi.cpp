@@ -27,6 +27,8 @@
 #include "engine/ui/TouchBox.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "framework/views/OrinVistaSimpleButton.h"
+#include "engine/ui/PermissionPrompt.h"
+#include "menu/DiceMenuScreen.h"
 
 namespace {
 
@@ -221,9 +223,11 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   parts.totalLabel = &BuildTotalLabel(scene, *parts.mainUI, main);
   parts.resultView = &BuildResultView(scene, *parts.mainUI, main, atlas);
   parts.resultMark = &BuildResultMarks(scene, *parts.uiRoot, main, tableCamera, *parts.uiCamera, atlas, options.uiLayer);
+  parts.menu = &BuildDiceMenu(scene, *parts.uiRoot, main, table.camera, atlas);
   parts.fpsView = &BuildFpsView(scene, *parts.uiRoot, main);
   parts.title = &BuildTitle(scene, *parts.uiRoot, main);
   parts.dialogs = BuildCommonDialogs(scene, *parts.uiRoot, atlas);
+  engine::PermissionPrompt::Build(scene, *parts.uiRoot, atlas);
 
   BuildTouch(scene, parts, main, tableCamera, options);
   parts.arena = BuildArenaOffset(scene, table, tableCamera);

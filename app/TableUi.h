@@ -9,6 +9,7 @@ class DiceFpsView;
 class DiceResultMark;
 class DiceTitle;
 class DiceTotalLabel;
+class DiceMenu;
 class DiceTouch;
 class OrinCameraManager;
 class ResultView;
@@ -47,13 +48,14 @@ struct TableUiParts {
   DiceTouch* touch = nullptr;
   Dice3DOffset* arena = nullptr;
   CommonDialogsParts dialogs;
+  DiceMenu* menu = nullptr;
 };
 
 // Adds the table's screen to a scene built by BuildTableScene: the UI root and its camera
 // under the screen layout, the roll button (hold to shake, release to throw), the other
 // controls of the main screen (MainControls), the total label, the result panel, the per-die
-// result marks, the frame-rate label, the set title, the common dialogs, and the touch input
-// that drags and flicks dice seen through
-// `tableCamera`; wires them to the controller.
+// result marks, the frame-rate label, the set title, the common dialogs, the options menu,
+// the system's permission prompt, and the touch input that drags and flicks dice seen
+// through `tableCamera`; wires them to the controller.
 TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera,
                           const TableUiOptions& options = {});

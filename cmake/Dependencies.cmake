@@ -25,6 +25,7 @@ dice_pkg_target(crypto libcrypto)
 dice_pkg_target(sqlite3 sqlite3)
 dice_pkg_target(curl libcurl)
 dice_pkg_target(v4l2 libv4l2)
+dice_pkg_target(v4lconvert libv4lconvert)
 dice_pkg_target(pcre2 libpcre2-8)
 
 add_library(dep::stb INTERFACE IMPORTED GLOBAL)

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "dice/IDiceMenu.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/LabelWidget.h"
+#include "menu/DiceMenu.h"
 
 namespace {
 

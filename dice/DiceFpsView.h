@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class IDiceMenu;
+class DiceMenu;
 namespace engine {
 class LabelWidget;
 }
@@ -17,7 +17,7 @@ class DiceFpsView : public engine::Component {
   static constexpr float INTERVAL = 1.0f;
 
   engine::Ref<engine::LabelWidget> label;
-  IDiceMenu* menu = nullptr;
+  engine::Ref<DiceMenu> menu;
   float oldTime = 0.0f;
   int frame = 0;
   float frameRate = 0.0f;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "camera/DiceCameraTexture.h"
 #include "catalog/DiceResourceManager.h"
 #include "dice/DiceTitle.h"
 #include "dice/DiceResultMark.h"
@@ -12,8 +13,6 @@
 #include "dice/Die.h"
 #include "dice/IDiceFavorite.h"
 #include "dice/IDiceLabel.h"
-#include "dice/IDiceMenu.h"
-#include "dice/IDiceMotionSensor.h"
 #include "dice/IDiceScreen.h"
 #include "dice/ResultView.h"
 #include "engine/core/Application.h"
@@ -26,6 +25,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/files/OrinToolKit.h"
+#include "menu/DiceMenu.h"
 #include "persistence/OrinSave.h"
 #include "shell/Debug.h"
 
@@ -121,7 +121,6 @@ void DiceMain::Start() {
   Debug::Log("Current Save Version = " + std::to_string(OrinSave::CURRENT_VERSION) + "  Saved Version " +
              std::to_string(savedVersion) + " ");
   std::vector<DiceResourceData> list = currentDice.Load();
-  isTableRestored = true;
   LoadBookMarkDiceListIDs();
   if (menu) menu->GameStart();
   save->WriteInt(OrinSave::KEY_INT::DICE_VERSION, OrinSave::CURRENT_VERSION);
@@ -371,8 +370,16 @@ std::shared_ptr<DiceData> DiceMain::AddDice(Die* die, const DiceResourceData& re
 
 void DiceMain::StartCreateDiceSet(std::vector<DiceResourceData> list) { StartTask(CoCreateDiceSet(std::move(list))); }
 
+// A build or roll wait still running is stopped first: two builds at once would mix their
+// dice, and a second roll wait would log the new set's first result twice.
+void DiceMain::ReplaceDiceSet(std::vector<DiceResourceData> list) {
+  StopAllTasks();
+  CancelInvoke("PlaySeRolling");
+  RemoveDiceAll();
+  StartCreateDiceSet(std::move(list));
+}
+
 engine::Task DiceMain::CoCreateDiceSet(std::vector<DiceResourceData> list) {
-  buildingList = list;
   isAddingDice = true;
   isEnableInput = false;
   DiceSoundManager::PlaySE(DiceSoundManager::SE::DICE_ROLL, 1.0f);
@@ -390,7 +397,6 @@ engine::Task DiceMain::CoCreateDiceSet(std::vector<DiceResourceData> list) {
   state = STATE::WAIT_ROLL_END;
   isEnableInput = true;
   isAddingDice = false;
-  buildingList.clear();
   StartTask(CoWaitRolling());
 }
 
@@ -413,27 +419,12 @@ bool DiceMain::RemoveDice(Die* die) {
   return true;
 }
 
-void DiceMain::DestroyTableDice() {
+void DiceMain::RemoveDiceAll() {
   for (const auto& data : currentDice.DiceList()) {
     if (Die* die = data->GetDie()) scene().Destroy(&die->gameObject());
   }
   currentDice.MutableDiceList().clear();
-}
-
-void DiceMain::RemoveDiceAll() {
-  DestroyTableDice();
   currentDice.RefleshResouce(true);
-}
-
-// A build or roll wait still running is stopped first: two builds at once would mix their
-// dice, and a second roll wait would log the new set's first result twice. The old dice
-// go without storing the empty table; the new set is stored when it is built.
-void DiceMain::ReplaceDiceSet(std::vector<DiceResourceData> list) {
-  StopAllTasks();
-  CancelInvoke("PlaySeRolling");
-  DestroyTableDice();
-  currentDice.RefleshResouce(false);
-  StartCreateDiceSet(std::move(list));
 }
 
 void DiceMain::OnTapMenu() {
@@ -487,14 +478,7 @@ void DiceMain::InitNewIcon() {
   newIconD100->SetActive(!seen);
 }
 
-// A run that ends while a set is being built (at start-up or in a replacement) stores the
-// set being built, and one that ends before the table was restored stores nothing: the
-// stored set is never replaced by a partial table.
 void DiceMain::OnApplicationQuit() {
-  if (isAddingDice) {
-    DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, buildingList);
-  } else if (isTableRestored) {
-    SaveCurrentDice();
-  }
+  SaveCurrentDice();
   engine::Prefs::Save();
 }

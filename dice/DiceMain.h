@@ -16,6 +16,8 @@
 #include "history/DiceLogData.h"
 
 class Die;
+class DiceCameraTexture;
+class DiceMenu;
 class DiceResourceManager;
 class DiceResultMark;
 class DiceTitle;
@@ -23,8 +25,6 @@ class DiceTouch;
 class ResultView;
 class IDiceFavorite;
 class IDiceLabel;
-class IDiceMenu;
-class IDiceMotionSensor;
 class IDiceScreen;
 class OrinSave;
 namespace engine {
@@ -57,7 +57,7 @@ class DiceMain : public engine::Component {
 
   // References set by the scene; every one but resourceManager and rootDice may be absent.
   engine::Ref<ResultView> resultView;
-  IDiceMenu* menu = nullptr;
+  engine::Ref<DiceMenu> menu;
   engine::Ref<DiceTouch> touch;
   IDiceScreen* removeView = nullptr;
   IDiceScreen* logView = nullptr;
@@ -66,7 +66,7 @@ class DiceMain : public engine::Component {
   engine::Ref<engine::GameObject> rootDice;
   const engine::Template* barrierTemplate = nullptr;
   IDiceLabel* logLabel = nullptr;
-  IDiceMotionSensor* motionSencor = nullptr;
+  engine::Ref<DiceCameraTexture> motionSencor;
   engine::Ref<DiceResourceManager> resourceManager;
   engine::Ref<engine::GameObject> rootMainUI;
   IDiceFavorite* favorite = nullptr;
@@ -107,12 +107,6 @@ class DiceMain : public engine::Component {
   void RemoveDiceAll();
   void StartCreateDiceSet(std::vector<DiceResourceData> list);
   engine::Task CoCreateDiceSet(std::vector<DiceResourceData> list);
-  // Puts `list` on the table in place of its dice; opening a bookmark and the script's `set`
-  // both come through here. Whatever runs (a roll wait, a build) stops, the dice go, the new
-  // ones are built one per frame. The stored set goes from the old dice straight to the new
-  // ones: it is written once the new set is built, or at quit while it is being built, never
-  // as an empty table.
-  void ReplaceDiceSet(std::vector<DiceResourceData> list);
   void CloseMainUI(bool isTitleActive);
   void OpenMainUI();
   std::shared_ptr<DiceData> FindDiceData(const Die* die) const;
@@ -120,6 +114,9 @@ class DiceMain : public engine::Component {
   bool CheckRollTime(float deltaTimeRoll) const;
   void InitNewIcon();
   void PlaySeRolling();
+  // Replaces the table's dice by a set built one per frame: opening a bookmark and the
+  // script driver's `set` both come through here.
+  void ReplaceDiceSet(std::vector<DiceResourceData> list);
 
   // The roll history, oldest entry first, at most LOG_MAX entries; never stored.
   void AddLog();
@@ -155,15 +152,10 @@ class DiceMain : public engine::Component {
   void ShowTotal(int total);
   float RealTime() const;
   void SaveCurrentDice() const;
-  void DestroyTableDice();
 
   void AddDefaultBookmarks(OrinSave& save);
 
   std::vector<DiceResourceDataSet> bookMarkSets;
   DiceDataSet currentDice;
   std::vector<DiceLogData> logTbl;
-  // The stored set was read at start; until then the table holds nothing worth storing.
-  bool isTableRestored = false;
-  // The set CoCreateDiceSet is building, stored at quit in place of the partial table.
-  std::vector<DiceResourceData> buildingList;
 };

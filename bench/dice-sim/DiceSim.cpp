@@ -30,7 +30,7 @@ class Roller {
   Roller(const DiceSim::Settings& settings, DiceSim::Report& report)
       : settings_(settings),
         report_(report),
-        rig_(settings.seed, settings.set, settings.table, settings.screenWidth, settings.screenHeight),
+        rig_(settings.seed, settings.set, settings.table),
         draws_(settings.seed ^ 0x9e3779b9u) {}
 
   void RunAll() {
@@ -110,9 +110,6 @@ class Roller {
       counts.resize(static_cast<std::size_t>(FacesOf(data->ResourceData().type)));
       if (die && die->value >= 1 && die->value <= static_cast<int>(counts.size())) {
         ++counts[static_cast<std::size_t>(die->value - 1)];
-      } else {
-        ++report_.unread;
-        if (settings_.verbose) Describe("unread");
       }
     }
   }

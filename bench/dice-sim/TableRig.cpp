@@ -10,7 +10,6 @@
 #include "dice/Die.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
-#include "engine/device/Screen.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/prefs/Prefs.h"
 
@@ -26,15 +25,13 @@ std::filesystem::path MakeDataDir() {
 
 }  // namespace
 
-TableRig::TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set, const TableSceneOptions& options,
-                   int screenWidth, int screenHeight)
+TableRig::TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set, const TableSceneOptions& options)
     : dataDir_(MakeDataDir()), options_(options) {
   engine::Prefs::Close();
   engine::Application::SetPersistentDataPath(dataDir_);
-  engine::Screen::SetSize(screenWidth, screenHeight);
   scene_ = std::make_unique<engine::Scene>(seed);
   scene_->MakeCurrent();
-  parts_ = BuildTableScreen(*scene_, options_);
+  parts_ = BuildTableScene(*scene_, options_);
   // Stored before the controller starts, so it restores exactly this set.
   DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, set);
 }
@@ -61,7 +58,7 @@ bool TableRig::AnyDieOutside() const {
   float halfWidth = options_.arenaWidth * 0.5f + kEscapeMargin;
   float halfDepth = options_.arenaDepth * 0.5f + kEscapeMargin;
   float top = options_.arenaHeight + kEscapeMargin;
-  for (const auto& data : parts_.table.main->CurrentDice().DiceList()) {
+  for (const auto& data : parts_.main->CurrentDice().DiceList()) {
     const Die* die = data->GetDie();
     if (!die) continue;
     engine::Vector3 p = die->transform().position();

@@ -6,29 +6,24 @@
 #include <memory>
 #include <vector>
 
-#include "app/TableScreen.h"
+#include "app/TableScene.h"
 #include "catalog/DiceResourceData.h"
 #include "engine/core/Scene.h"
 
-// The table scene as the program builds it (physics, camera, screen layout and controls) on
-// a screen of the given size, run headless at a fixed 60 frames per second, with its own
+// The real table scene run headless at a fixed 60 frames per second, with its own
 // throw-away data folder and a given dice set standing on the table at start.
 class TableRig {
  public:
   static constexpr float kFrameDelta = 1.0f / 60.0f;
-  static constexpr int kDefaultScreenWidth = 540;
-  static constexpr int kDefaultScreenHeight = 960;
 
-  TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set, const TableSceneOptions& options = {},
-           int screenWidth = kDefaultScreenWidth, int screenHeight = kDefaultScreenHeight);
+  TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set, const TableSceneOptions& options = {});
   ~TableRig();
   TableRig(const TableRig&) = delete;
   TableRig& operator=(const TableRig&) = delete;
 
   engine::Scene& scene() { return *scene_; }
-  DiceMain& main() { return *parts_.table.main; }
-  const TableSceneParts& parts() const { return parts_.table; }
-  const TableScreenParts& screenParts() const { return parts_; }
+  DiceMain& main() { return *parts_.main; }
+  const TableSceneParts& parts() const { return parts_; }
   const TableSceneOptions& options() const { return options_; }
 
   void Step();
@@ -42,5 +37,5 @@ class TableRig {
   std::filesystem::path dataDir_;
   TableSceneOptions options_;
   std::unique_ptr<engine::Scene> scene_;
-  TableScreenParts parts_;
+  TableSceneParts parts_;
 };

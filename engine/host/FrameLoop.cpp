@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Devices.h"
 #include "engine/device/Input.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void FrameLoop::Step(Scene& scene, float unscaledDelta) {
   Input::BeginFrame();
   Time& time = scene.time();
   time.BeginFrame(unscaledDelta);
+  Devices::BeginFrame(time.unscaledDeltaTime());
   scene.RunPreUpdate();
   scene.RunStarts();
   while (time.TakeFixedStep()) scene.RunFixedStep(time.fixedDeltaTime());

@@ -17,16 +17,20 @@ void SliderWidget::BindMessages(MessageTable& table) {
 }
 
 void SliderWidget::SetValue(float newValue) {
+  float before = value_;
+  SetValueWithoutNotify(newValue);
+  if (value_ == before) return;
+  for (auto& callback : std::vector(onChange)) callback(value_);
+}
+
+void SliderWidget::SetValueWithoutNotify(float newValue) {
   newValue = MathUtil::Clamp01(newValue);
   if (numberOfSteps > 1) {
     float stops = static_cast<float>(numberOfSteps - 1);
     newValue = std::round(newValue * stops) / stops;
   }
-  bool changed = newValue != value_;
   value_ = newValue;
   Refresh();
-  if (!changed) return;
-  for (auto& callback : std::vector(onChange)) callback(value_);
 }
 
 void SliderWidget::OnPress(bool pressed) {

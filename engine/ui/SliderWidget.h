@@ -27,6 +27,8 @@ class SliderWidget : public Component {
 
   float value() const { return value_; }
   void SetValue(float newValue);
+  // Moves the slider without calling `onChange` (showing a value that comes from elsewhere).
+  void SetValueWithoutNotify(float newValue);
 
   void OnPress(bool pressed);
   void OnDrag(Vector2 delta);

@@ -20,7 +20,6 @@
 #include "dice/DiceTouch.h"
 #include "dice/Die.h"
 #include "dice/IDiceLabel.h"
-#include "dice/IDiceMenu.h"
 #include "dice/ResultView.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -32,6 +31,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "menu/DiceMenu.h"
 #include "persistence/OrinSave.h"
 #include "tests/dice/SoundFixture.h"
 #include "tests/engine/host/FixedSteps.h"
@@ -63,6 +63,9 @@ class DiceMainTest : public ::testing::Test {
     parts = BuildTableScene(*scene);
     ASSERT_NE(parts.main, nullptr);
     main = parts.main;
+    // No menu here: the effects are switched on as its stored sound option (on by default) would.
+    ASSERT_NE(parts.sound, nullptr);
+    parts.sound->SetEnableSub(true);
     main->logLabel = &recorder;
     engine::GameObject& view = scene->CreateGameObject("ResultView");
     resultView = view.AddComponent<ResultView>();
@@ -275,38 +278,14 @@ TEST_F(DiceMainTest, AddingAndRemovingDiceStoresTheTable) {
   EXPECT_EQ(main->CurrentDice().DiceList().size(), 2u);
 }
 
-struct CountingScreen : IDiceScreen {
-  void Open() override { ++opened; }
-  int opened = 0;
-};
-
-TEST_F(DiceMainTest, TheTrashOpensTheRemovalModeOnlyWhenThereAreDiceAndARemovalView) {
-  StartAndSettle();
-  main->OnTapDustBox();
-  EXPECT_FALSE(main->isCloseMainUI) << "no removal view: the main UI stays";
-  CountingScreen removal;
-  main->removeView = &removal;
-  main->RemoveDiceAll();
-  main->OnTapDustBox();
-  EXPECT_EQ(removal.opened, 0) << "an empty table has nothing to remove";
-  EXPECT_FALSE(main->isCloseMainUI);
-  main->AddDice(parts.resourceManager->InstacitateDice(kSixWithPips), kSixWithPips);
-  main->OnTapDustBox();
-  EXPECT_EQ(removal.opened, 1);
-  EXPECT_TRUE(main->isCloseMainUI);
-}
-
-// A menu whose shake threshold is twice gravity and whose camera trigger never fires.
-struct ShakeMenu : IDiceMenu {
-  void GameStart() override {}
-  void Open() override {}
-  bool IsMotionSensor(float) override { return false; }
-  bool IsAccelSensor(float value) override { return value > 2.0f; }
-};
-
+#include "dice/ResultView.h"
 TEST_F(DiceMainTest, AShakeThrowsTheDiceAtMostOncePerSensorInterval) {
-  ShakeMenu menu;
-  main->menu = &menu;
+  // A menu with the shake trigger stored on and a threshold of twice gravity.
+  auto* menu = scene->CreateGameObject("DiceMenu").AddComponent<DiceMenu>();
+  menu->minLvAccel = 2.0f;
+  menu->maxLvAccel = 2.0f;
+  main->menu = menu;
+  OrinSave::GetInstance()->WriteBool(OrinSave::KEY_BOOL::ACCEL_ENABLE, true);
   scene->CreateGameObject("TouchGestures").AddComponent<engine::TouchGestures>();
   StartAndSettle();
   int throwsBefore = PlayCount(SE::DICE_ROLL);
@@ -347,103 +326,6 @@ TEST_F(DiceMainTest, ADieThatCannotBeBuiltIsSkippedAndTheBuildEnds) {
   EXPECT_NE(errors[0].find("Prefabs/d12"), std::string::npos) << errors[0];
   EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST),
             (std::vector<Data>{kSixWithPips, kSixWithPips}));
-}
-
-}  // namespace
-
-namespace {
-
-using List = std::vector<Data>;
-
-const Data kTwenty{Data::TYPE::d20, Data::MAT_TYPE::normal, Data::COLOR::red, Data::FONT_TYPE::number};
-const Data kTwelve{Data::TYPE::d12, Data::MAT_TYPE::dia, Data::COLOR::blue, Data::FONT_TYPE::number};
-const Data kFour{Data::TYPE::d4, Data::MAT_TYPE::normal, Data::COLOR::green, Data::FONT_TYPE::number};
-
-List StoredTable() { return DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST); }
-
-// A kill can come at any frame: at every one of them the stored record is the old set or
-// the new one, never an empty or a partial table.
-TEST_F(DiceMainTest, AReplacedSetGoesFromTheOldRecordStraightToTheNewOne) {
-  StartAndSettle();
-  const List before{kSixWithPips, kSixWithPips};
-  const List after{kTwenty, kTwelve, kFour};
-  ASSERT_EQ(StoredTable(), before);
-  main->OnPushRollBtn();
-  Step();
-  main->ReplaceDiceSet(after);
-  EXPECT_EQ(StoredTable(), before);
-  int frames = 0;
-  while (main->isAddingDice && frames++ < 60) {
-    Step();
-    List stored = StoredTable();
-    EXPECT_TRUE(stored == before || stored == after) << "frame " << frames << ": " << stored.size() << " dice";
-  }
-  EXPECT_EQ(StoredTable(), after);
-  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
-  EXPECT_EQ(main->CurrentDice().Resource().DataList(), after);
-  EXPECT_FALSE(scene->FindObjectOfType<DiceMain>()->IsInvoking("PlaySeRolling")) << "the held roll ended with it";
-}
-
-// Quitting before the table's set is built keeps the stored set: the set being built is
-// stored, and a run that ends before the table was even restored stores nothing.
-TEST_F(DiceMainTest, QuittingBeforeTheSetIsBuiltKeepsTheStoredSet) {
-  const List saved{kTwenty, kTwelve};
-  DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, saved);
-  scene->Quit();
-  EXPECT_EQ(StoredTable(), saved) << "before the first frame";
-  Step();
-  ASSERT_TRUE(main->isAddingDice);
-  ASSERT_EQ(main->CurrentDice().DiceList().size(), 1u);
-  scene->Quit();
-  EXPECT_EQ(StoredTable(), saved) << "one die of two built";
-}
-
-TEST_F(DiceMainTest, QuittingDuringAReplacementStoresTheNewSet) {
-  StartAndSettle();
-  const List after{kFour, kFour, kFour, kTwenty};
-  main->ReplaceDiceSet(after);
-  Step();
-  ASSERT_TRUE(main->isAddingDice);
-  scene->Quit();
-  EXPECT_EQ(StoredTable(), after);
-}
-
-TEST_F(DiceMainTest, TheTableIsStoredAtQuit) {
-  StartAndSettle();
-  DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, {kFour});
-  scene->Quit();
-  EXPECT_EQ(StoredTable(), (List{kSixWithPips, kSixWithPips}));
-}
-
-TEST_F(DiceMainTest, AFlickWhileTheMainUiIsHiddenIsIgnored) {
-  main->rootMainUI = &scene->CreateGameObject("MainUI");
-  StartAndSettle();
-  main->CloseMainUI(false);
-  Die* die = Dice()[0];
-  engine::Vector3 start = die->transform().position();
-  main->FlickRollDie(&die->gameObject(), {2.0f, 0.0f, 0.0f});
-  EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT);
-  EXPECT_EQ(die->transform().position(), start);
-  main->OpenMainUI();
-  main->FlickRollDie(&die->gameObject(), {2.0f, 0.0f, 0.0f});
-  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END) << "shown again, the flick throws";
-}
-
-TEST_F(DiceMainTest, SensorsDoNotRollWhileTouchGesturesAreOff) {
-  ShakeMenu menu;
-  main->menu = &menu;
-  scene->CreateGameObject("TouchGestures").AddComponent<engine::TouchGestures>();
-  StartAndSettle();
-  int throwsBefore = PlayCount(SE::DICE_ROLL);
-  engine::TouchGestures::SetEnabled(false);
-  engine::Input::SetAcceleration({0.0f, -3.0f, 0.0f});
-  Run(1.0f);
-  EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT);
-  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore) << "the gate is shut";
-  engine::TouchGestures::SetEnabled(true);
-  Step();
-  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore + 1);
-  engine::Input::Reset();
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <string>
 
-#include "app/TableScreen.h"
+#include "app/TableScene.h"
+#include "app/TableUi.h"
 #include "dice/DiceTitle.h"
 #include "dice/ui/OrinUIRoot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/WidgetAnchor.h"
 #include "engine/ui/WidgetDrawer.h"
 #include "engine/ui/LabelWidget.h"
@@ -20,15 +22,17 @@ namespace {
 // the dice set and its title are in place.
 struct MainScreen {
   engine::Scene scene{5};
-  TableScreenParts parts;
-  TableUiParts& ui = parts.ui;
+  TableSceneParts table;
+  TableUiParts ui;
 
   MainScreen() {
     engine::Screen::SetSize(1080, 1920);
     auto data = std::filesystem::temp_directory_path() / "dice-bench-ui";
     std::filesystem::create_directories(data);
     engine::Application::SetPersistentDataPath(data);
-    parts = BuildTableScreen(scene);
+    table = BuildTableScene(scene);
+    auto* camera = scene.CreateGameObject("TableCamera").AddComponent<engine::Camera>();
+    ui = BuildTableUi(scene, table, *camera);
     for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(scene, 1.0f / 60.0f);
   }
 

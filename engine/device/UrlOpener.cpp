@@ -1,0 +1,113 @@
+#include "engine/device/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Console.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+struct OpenerState {
+  std::vector<UrlOpener::Request> requests;
+  std::vector<pid_t> children;
+  bool launching = false;
+};
+
+OpenerState& State() {
+  static OpenerState state;
+  return state;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
+}
+
+// Openers finish quickly (they hand the address to the browser); collect the finished ones.
+void ReapChildren(bool wait) {
+  std::erase_if(State().children, [wait](pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, wait ? 0 : WNOHANG) != 0;
+  });
+}
+
+bool Launch(const std::string& url) {
+  std::string program = UrlOpener::kOpener;
+  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t child = 0;
+  int error = posix_spawnp(&child, UrlOpener::kOpener, nullptr, nullptr, argv, environ);
+  if (error != 0) {
+    Console::Warning(std::string("open URL: cannot start ") + UrlOpener::kOpener + ": " + std::strerror(error));
+    return false;
+  }
+  State().children.push_back(child);
+  return true;
+}
+
+}  // namespace
+
+bool UrlOpener::IsAllowed(std::string_view url) {
+  std::size_t schemeEnd = 0;
+  if (StartsWithNoCase(url, "https://")) {
+    schemeEnd = 8;
+  } else if (StartsWithNoCase(url, "http://")) {
+    schemeEnd = 7;
+  } else {
+    return false;
+  }
+  if (url.size() == schemeEnd || url[schemeEnd] == '/') return false;  // no host
+  return std::none_of(url.begin(), url.end(), [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7f;
+  });
+}
+
+bool UrlOpener::OpenURL(std::string_view url) {
+  OpenerState& state = State();
+  ReapChildren(false);
+  bool allowed = IsAllowed(url);
+  state.requests.push_back({std::string(url), allowed});
+  if (!allowed) {
+    Console::Warning("open URL: only http and https addresses without blanks are opened; refused '" + std::string(url) + "'");
+    return false;
+  }
+  return !state.launching || Launch(state.requests.back().url);
+}
+
+const std::vector<UrlOpener::Request>& UrlOpener::requests() { return State().requests; }
+
+void UrlOpener::SetLaunching(bool launch) { State().launching = launch; }
+
+void UrlOpener::Reset() {
+  ReapChildren(true);
+  State() = OpenerState{};
+}
+
+std::string UrlOpener::EscapeURL(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(text.size() * 3);
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (alnum || c == '-' || c == '.' || c == '_' || c == '~') {
+      escaped.push_back(c);
+    } else {
+      escaped.push_back('%');
+      escaped.push_back(kHex[byte >> 4]);
+      escaped.push_back(kHex[byte & 0x0f]);
+    }
+  }
+  return escaped;
+}
+
+}  // namespace engine

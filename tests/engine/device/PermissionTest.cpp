@@ -1,0 +1,89 @@
+// The permission facility: answers of the prompt, remembered per data folder, presets,
+// and "denied for good" answering at once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/device/Permission.h"
+
+namespace {
+
+using engine::Permission;
+
+class PermissionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dice-permission-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    UseFolder("first");
+  }
+  void TearDown() override {
+    Permission::Reset();
+    std::filesystem::remove_all(folder);
+  }
+  void UseFolder(const std::string& name) {
+    std::filesystem::create_directories(folder / name);
+    engine::Application::SetPersistentDataPath(folder / name);
+  }
+  Permission::Callbacks Recording() {
+    return {[this](const std::string&) { answers.push_back("granted"); },
+            [this](const std::string&) { answers.push_back("denied"); },
+            [this](const std::string&) { answers.push_back("deniedForGood"); }};
+  }
+
+  std::filesystem::path folder;
+  std::vector<std::string> answers;
+};
+
+TEST_F(PermissionTest, TheAnswerIsRememberedInItsDataFolderOnly) {
+  EXPECT_EQ(Permission::GetStatus(Permission::Camera), Permission::Status::NotAsked);
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  EXPECT_EQ(Permission::prompted(), Permission::Camera);
+  EXPECT_TRUE(answers.empty()) << "the prompt waits for the user";
+  Permission::AnswerPrompt(Permission::Answer::Allow);
+  EXPECT_EQ(answers, std::vector<std::string>{"granted"});
+  EXPECT_FALSE(Permission::prompted());
+  EXPECT_TRUE(Permission::HasUserAuthorizedPermission(Permission::Camera));
+
+  Permission::Reset();  // a new run
+  EXPECT_TRUE(Permission::HasUserAuthorizedPermission(Permission::Camera));
+  UseFolder("second");
+  EXPECT_EQ(Permission::GetStatus(Permission::Camera), Permission::Status::NotAsked);
+}
+
+TEST_F(PermissionTest, DeniedForGoodAnswersAtOnceWithoutAPromptAndDeniedAsksAgain) {
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  Permission::AnswerPrompt(Permission::Answer::Deny);
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  EXPECT_EQ(Permission::prompted(), Permission::Camera) << "a plain denial may be asked again";
+  Permission::AnswerPrompt(Permission::Answer::DenyAlways);
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  EXPECT_FALSE(Permission::prompted());
+  EXPECT_EQ(answers, (std::vector<std::string>{"denied", "deniedForGood", "deniedForGood"}));
+}
+
+TEST_F(PermissionTest, APresetDecidesWithoutAskingAndIsNotStored) {
+  Permission::Preset(Permission::Camera, Permission::Status::Granted);
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  EXPECT_EQ(answers, std::vector<std::string>{"granted"});
+  EXPECT_FALSE(Permission::prompted());
+  Permission::Reset();
+  EXPECT_EQ(Permission::GetStatus(Permission::Camera), Permission::Status::NotAsked);
+}
+
+TEST_F(PermissionTest, ADamagedStoreAsksAgain) {
+  std::ofstream(engine::Application::persistentDataPath() / Permission::kFileName) << "{not json";
+  EXPECT_EQ(Permission::GetStatus(Permission::Camera), Permission::Status::NotAsked);
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  Permission::AnswerPrompt(Permission::Answer::Allow);
+  Permission::Reset();
+  EXPECT_TRUE(Permission::HasUserAuthorizedPermission(Permission::Camera)) << "the answer replaced the damaged file";
+}
+
+}  // namespace
