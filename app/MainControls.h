@@ -33,7 +33,7 @@ struct MainControlsLayout {
   float kindButtonPitch = 100.0f;
   float kindIconSize = 58.0f;
   // The bookmark indicator: from the top right corner of the screen.
-  engine::Vector2 bookmarkIndicatorOffset{-56.0f, -70.0f};
+  engine::Vector2 bookmarkIndicatorOffset{-56.0f, -40.0f};
   float bookmarkIndicatorSize = 56.0f;
 
   float RollRowY() const { return bannerSlotHeight + rowGap + rollButtonSize.y * 0.5f; }

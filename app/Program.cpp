@@ -7,8 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/TableScene.h"
-#include "app/TableUi.h"
+#include "app/TableScreen.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceDataSet.h"
@@ -42,49 +41,6 @@
 #include "shell/OrinSetting.h"
 
 namespace {
-
-constexpr float kTableFieldOfView = 40.0f;
-// Room around the arena's inner walls, for the walls moving out on tall screens.
-constexpr float kFrameMargin = 0.3f;
-// The widest aspect the table camera is shown at; wider screens get side bars.
-constexpr float kWidestTableAspect = 0.75f;
-
-// The table seen straight from above, far enough that the whole arena, walls included, is
-// in view on a screen of `aspect` (width / height). Taller screens only widen the view.
-void FitTableCamera(engine::Camera& camera, const TableSceneOptions& table, float aspect) {
-  float tanHalf = std::tan(kTableFieldOfView * 0.5f * engine::MathUtil::Deg2Rad);
-  float shown = std::min(aspect, kWidestTableAspect);
-  float halfDepth = table.arenaDepth * 0.5f + kFrameMargin;
-  float halfWidth = table.arenaWidth * 0.5f + kFrameMargin;
-  float distance = std::max(halfDepth / tanHalf, halfWidth / (tanHalf * shown));
-  camera.transform().localPosition = {0.0f, distance, 0.0f};
-  camera.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
-  camera.farClipPlane = distance * 2.0f;
-}
-
-engine::Camera& AddTableCamera(engine::Scene& scene) {
-  engine::GameObject& object = scene.CreateGameObject("TableCamera");
-  object.tag = "MainCamera";
-  auto* camera = object.AddComponent<engine::Camera>();
-  camera->fieldOfView = kTableFieldOfView;
-  camera->clearFlags = engine::CameraClearFlags::SolidColor;
-  camera->backgroundColor = {0.05f, 0.16f, 0.10f, 1.0f};
-  camera->depth = -1.0f;
-  return *camera;
-}
-
-float ScreenAspect() {
-  return engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
-                                      : 1.0f;
-}
-
-// From the far right corner, high enough that its glare on the felt falls outside the view.
-void AddKeyLight(engine::Scene& scene) {
-  engine::GameObject& object = scene.CreateGameObject("KeyLight");
-  object.transform().localPosition = {-6.0f, 12.0f, 8.0f};
-  object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
-  object.AddComponent<engine::Light>();
-}
 
 // Process-wide input, device and quit state left by an earlier run in the same process.
 void ResetProcessState() {
@@ -220,34 +176,15 @@ void Program::OpenAudio() {
 void Program::BuildScene() {
   scene_ = std::make_unique<engine::Scene>(seed_);
   scene_->MakeCurrent();
-  engine::Renderer::Install(*scene_);
-  scene_->CreateGameObject("Localize").AddComponent<OrinLocalize>();
-  scene_->CreateGameObject("OrinApplication").AddComponent<OrinApplication>();
-  scene_->CreateGameObject("OrinSetting").AddComponent<OrinSetting>();
-  TableSceneParts table = BuildTableScene(*scene_, tableOptions_);
-  engine::Camera& tableCamera = AddTableCamera(*scene_);
-  tableCamera_ = &tableCamera;
-  KeepTableInView();
-  AddKeyLight(*scene_);
-  BuildTableUi(*scene_, table, tableCamera);
+  BuildTableScreen(*scene_, tableOptions_);
   // Stored before the controller starts, so that it stands exactly these dice.
   if (options_.diceSet) DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, *options_.diceSet);
-}
-
-void Program::KeepTableInView() {
-  float aspect = ScreenAspect();
-  if (!tableCamera_ || aspect == fittedAspect_) return;
-  FitTableCamera(*tableCamera_, tableOptions_, aspect);
-  fittedAspect_ = aspect;
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {
   engine::HeadlessHost host(*scene_, fixedDelta_);
   host.SetPaced(engine::AudioOutput::IsOpen());
-  host.beforeFrame = [this, driver] {
-    KeepTableInView();
-    return !driver || driver->BeforeFrame();
-  };
+  host.beforeFrame = [driver] { return !driver || driver->BeforeFrame(); };
   host.Run(options_.frames.value_or(-1));
   return kExitOk;
 }
@@ -264,8 +201,7 @@ int Program::RunWindow(ScriptDriver* driver) {
   engine::Accelerometer::UseDeviceSensors();
   engine::UrlOpener::SetLaunching(true);
   // Once the script is through, the window stays for the user until it is closed.
-  host.beforeFrame = [this, driver] {
-    KeepTableInView();
+  host.beforeFrame = [driver] {
     return !driver || driver->BeforeFrame() || (driver->finished() && !driver->quitRequested());
   };
   host.Run(options_.frames.value_or(-1));

@@ -53,8 +53,6 @@ class Program {
   void OpenAudio();
   std::optional<ScriptDriver::Parsed> LoadCommands();
   void BuildScene();
-  // Moves the table camera so the arena stays in view when the screen changes shape.
-  void KeepTableInView();
   int RunHeadless(ScriptDriver* driver);
   int RunWindow(ScriptDriver* driver);
   int Finish(const ScriptDriver* driver);
@@ -68,6 +66,4 @@ class Program {
   float fixedDelta_ = 0.0f;
   std::unique_ptr<engine::Scene> scene_;
   TableSceneOptions tableOptions_;
-  engine::Ref<engine::Camera> tableCamera_;
-  float fittedAspect_ = 0.0f;
 };

@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "dice/DiceResultMarkItem.h"
 #include "dice/Die.h"
 #include "dice/ResultView.h"
+#include "dice/ui/DiceBandWidget.h"
 #include "dice/ui/DiceTotalLabel.h"
 #include "dice/ui/OrinUiDialog3Button.h"
 #include "dice/ui/OrinUiFilter.h"
@@ -25,9 +27,12 @@
 #include "engine/device/Screen.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/TouchBox.h"
 #include "menu/DiceMenu.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -122,6 +127,8 @@ nlohmann::json DieJson(engine::Scene& scene, const DiceData& data) {
   die["rest"] = body && body->IsRoolEnd();
   die["position"] = body ? ToJson(body->transform().position()) : nlohmann::json(nullptr);
   die["screen"] = ScreenJson(body ? StateDump::ScreenPointOf(scene, body->gameObject()) : std::nullopt);
+  std::optional<float> radius = body ? StateDump::ScreenRadiusOf(scene, body->gameObject()) : std::nullopt;
+  die["screenRadius"] = radius ? nlohmann::json(*radius) : nlohmann::json(nullptr);
   return die;
 }
 
@@ -159,6 +166,16 @@ nlohmann::json ControlsJson(engine::Scene& scene) {
     engine::Vector2 centre = StateDump::FlipVertical(rect->center());
     controls.push_back(
         {{"name", name}, {"screen", nlohmann::json::array({centre.x, centre.y})}, {"rect", RectJson(*rect)}});
+  }
+  // The bands' widgets that are no controls (the total label, the result panel), while shown.
+  for (const DiceBandWidget* marked : scene.FindObjectsOfType<DiceBandWidget>()) {
+    const engine::Widget* widget = marked->shownWidget();
+    std::optional<engine::Rect> rect = widget ? StateDump::WidgetRectOf(scene, *widget) : std::nullopt;
+    if (!rect) continue;
+    engine::Vector2 centre = StateDump::FlipVertical(rect->center());
+    controls.push_back({{"name", marked->gameObject().name},
+                        {"screen", nlohmann::json::array({centre.x, centre.y})},
+                        {"rect", RectJson(*rect)}});
   }
   return controls;
 }
@@ -287,6 +304,31 @@ std::optional<engine::Vector2> StateDump::ScreenPointOf(engine::Scene& scene, co
 std::optional<engine::Rect> StateDump::ControlRectOf(engine::Scene& scene, const engine::TouchBox& box) {
   return TopmostView<engine::Rect>(scene, box.gameObject(),
                                    [&](const engine::Camera& camera) { return box.ScreenRect(camera); });
+}
+
+std::optional<engine::Rect> StateDump::WidgetRectOf(engine::Scene& scene, const engine::Widget& widget) {
+  return TopmostView<engine::Rect>(scene, widget.gameObject(), [&](const engine::Camera& camera) -> std::optional<engine::Rect> {
+    engine::Rect shown = camera.WorldToScreenBounds(widget.worldCorners()).Intersection(camera.pixelRect());
+    if (shown.width <= 0.0f || shown.height <= 0.0f) return std::nullopt;
+    return shown;
+  });
+}
+
+std::optional<float> StateDump::ScreenRadiusOf(engine::Scene& scene, const engine::GameObject& object) {
+  const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+  if (!renderer || !renderer->mesh) return std::nullopt;
+  engine::Vector3 centre = object.transform().position();
+  engine::Matrix4x4 model = object.transform().localToWorldMatrix();
+  return TopmostView<float>(scene, object, [&](const engine::Camera& camera) -> std::optional<float> {
+    engine::Vector3 middle = camera.WorldToScreenPoint(centre);
+    if (middle.z <= 0.0f || !Contains(camera.pixelRect(), middle)) return std::nullopt;
+    float radius = 0.0f;
+    for (const engine::Vector3& vertex : renderer->mesh->positions) {
+      engine::Vector3 p = camera.WorldToScreenPoint(model.MultiplyPoint3x4(vertex));
+      radius = std::max(radius, engine::Vector2(p.x - middle.x, p.y - middle.y).magnitude());
+    }
+    return radius;
+  });
 }
 
 engine::Vector2 StateDump::FlipVertical(engine::Vector2 point) {

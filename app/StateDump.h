@@ -15,13 +15,15 @@ namespace engine {
 class GameObject;
 class Scene;
 class TouchBox;
+class Widget;
 }  // namespace engine
 
 // The state of the dice table as a person looking at it would describe it, as JSON:
 // the roll state, the counted total, what the total label shows, every die (identity,
-// face, counted value, rest, world and screen position), the history, the bookmarks and
-// the touchable controls on screen with their rectangles, the menu's options with what the
-// camera found, and every address the app asked to open.
+// face, counted value, rest, world and screen position, outline radius on screen), the
+// history, the bookmarks, the touchable controls on screen with their rectangles followed
+// by the bands' widgets that are no controls (the total label, the result panel), the
+// menu's options with what the camera found, and every address the app asked to open.
 // Screen positions are pixels with the origin at the top left, as a user gives them.
 class StateDump {
  public:
@@ -36,6 +38,10 @@ class StateDump {
   // The part of a control's touch box a finger can reach (pixels, origin bottom-left): on
   // screen, inside its camera's viewport and its scroll window; none when nothing is.
   static std::optional<engine::Rect> ControlRectOf(engine::Scene& scene, const engine::TouchBox& box);
+  // The part of a widget's rectangle on screen (pixels, origin bottom-left).
+  static std::optional<engine::Rect> WidgetRectOf(engine::Scene& scene, const engine::Widget& widget);
+  // The radius in pixels of an object's mesh outline on screen around the object's centre.
+  static std::optional<float> ScreenRadiusOf(engine::Scene& scene, const engine::GameObject& object);
   // Bottom-left origin to the top-left origin a user reads off a picture, and back.
   static engine::Vector2 FlipVertical(engine::Vector2 point);
 

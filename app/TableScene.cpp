@@ -5,6 +5,7 @@
 #include "camera/DiceCameraTexture.h"
 #include "camera/WrapperCameraPermission.h"
 #include "catalog/DiceResourceManager.h"
+#include "dice/DiceArena.h"
 #include "dice/DiceGround.h"
 #include "dice/DiceMain.h"
 #include "dice/DiceSoundManager.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kBarrierPath = "Prefabs/DiceBarrier";
 constexpr float kWallThickness = 1.0f;
 const engine::Color kFeltColor{0.08f, 0.32f, 0.18f, 1.0f};
+const engine::Color kRimColor{0.23f, 0.14f, 0.08f, 1.0f};
 
 void SetUpPhysics(engine::Scene& scene, engine::PhysicsWorld& physics, const TableSceneOptions& options) {
   physics.gravity = options.gravity;
@@ -38,63 +40,62 @@ void SetUpPhysics(engine::Scene& scene, engine::PhysicsWorld& physics, const Tab
   }
 }
 
-engine::GameObject& AddFloor(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options) {
+engine::GameObject& AddFloor(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
+                            DiceArena& arena) {
   engine::GameObject& floor = scene.CreateGameObject("Floor", &table);
   floor.layer = TableLayers::kGround;
   // A thick slab rather than an infinite plane: box contacts hold a fast die at the surface
   // where a plane contact lets a die driven hard into it sink and spin in place.
-  auto* slab = floor.AddComponent<engine::BoxCollider>();
-  slab->center = {0.0f, -kWallThickness * 0.5f, 0.0f};
-  slab->size = {options.arenaWidth + 2.0f * kWallThickness, kWallThickness, options.arenaDepth + 2.0f * kWallThickness};
-  slab->material = options.floorSurface;
+  arena.floor = floor.AddComponent<engine::BoxCollider>();
+  arena.floor->material = options.floorSurface;
   floor.AddComponent<DiceGround>();
-  engine::GameObject& felt = scene.CreateGameObject("Felt", &floor.transform());
+  // The felt is the table's, not the slab's: the slab is scaled on tall screens.
+  engine::GameObject& felt = scene.CreateGameObject("Felt", &table);
   felt.layer = TableLayers::kGround;
   felt.transform().localRotation = engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f);
   auto* renderer = felt.AddComponent<engine::MeshRenderer>();
-  renderer->mesh =
-      engine::Mesh::Quad(options.arenaWidth + 2.0f * kWallThickness, options.arenaDepth + 2.0f * kWallThickness);
   renderer->materials = {std::make_shared<engine::Material>("opaque", kFeltColor)};
   renderer->castShadows = false;
+  arena.felt = renderer;
   return floor;
 }
 
 // A static box of the arena on the given layer and surface.
-engine::GameObject& AddBox(engine::Scene& scene, engine::Transform& table, std::string name, int layer,
-                           const engine::PhysicsMaterial& surface, engine::Vector3 center, engine::Vector3 size) {
-  engine::GameObject& box = scene.CreateGameObject(std::move(name), &table);
+engine::BoxCollider& AddBox(engine::Scene& scene, engine::Transform& parent, std::string name, int layer,
+                            const engine::PhysicsMaterial& surface) {
+  engine::GameObject& box = scene.CreateGameObject(std::move(name), &parent);
   box.layer = layer;
-  box.transform().localPosition = center;
   auto* collider = box.AddComponent<engine::BoxCollider>();
-  collider->size = size;
   collider->material = surface;
-  return box;
+  return *collider;
 }
 
-engine::GameObject& AddWall(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
-                            std::string name, engine::Vector3 center, engine::Vector3 size) {
-  return AddBox(scene, table, std::move(name), TableLayers::kWall, options.wallSurface, center, size);
+// The low visible edge of a wall, standing on the floor where the wall stands.
+engine::GameObject& AddRim(engine::Scene& scene, engine::Transform& wall, const std::string& name) {
+  engine::GameObject& rim = scene.CreateGameObject(name + "Rim", &wall);
+  rim.layer = TableLayers::kWall;
+  auto* renderer = rim.AddComponent<engine::MeshRenderer>();
+  renderer->mesh = engine::Mesh::Cube(1.0f);
+  auto material = std::make_shared<engine::Material>("opaque", kRimColor);
+  material->smoothness = 0.35f;
+  renderer->materials = {material};
+  return rim;
 }
 
-// A strip of floor along the inside of a wall, its top flush with the floor.
-engine::GameObject& AddSkirt(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
-                             std::string name, engine::Vector3 center, engine::Vector3 size) {
-  return AddBox(scene, table, std::move(name), TableLayers::kGround, options.skirtSurface, center, size);
-}
-
-void AddSkirts(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
-               std::vector<engine::GameObject*>& skirts) {
-  if (options.skirtWidth <= 0.0f) return;
-  float w = options.skirtWidth;
-  float y = -kWallThickness * 0.5f;
-  float x = options.arenaWidth * 0.5f - w * 0.5f;
-  float z = options.arenaDepth * 0.5f - w * 0.5f;
-  engine::Vector3 side(w, kWallThickness, options.arenaDepth);
-  engine::Vector3 end(options.arenaWidth, kWallThickness, w);
-  skirts.push_back(&AddSkirt(scene, table, options, "SkirtLeft", {-x, y, 0.0f}, side));
-  skirts.push_back(&AddSkirt(scene, table, options, "SkirtRight", {x, y, 0.0f}, side));
-  skirts.push_back(&AddSkirt(scene, table, options, "SkirtNear", {0.0f, y, -z}, end));
-  skirts.push_back(&AddSkirt(scene, table, options, "SkirtFar", {0.0f, y, z}, end));
+// One wall in its mount, with its skirt (a strip of floor along its foot, flush with the
+// floor) and its rim.
+DiceArena::Side AddSide(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
+                        const std::string& name) {
+  DiceArena::Side side;
+  engine::GameObject& mount = scene.CreateGameObject(name + "Mount", &table);
+  side.mount = &mount;
+  side.wall = &AddBox(scene, mount.transform(), name, TableLayers::kWall, options.wallSurface);
+  engine::Transform& wall = side.wall->transform();
+  if (options.skirtWidth > 0.0f) {
+    side.skirt = &AddBox(scene, wall, name + "Skirt", TableLayers::kGround, options.skirtSurface);
+  }
+  side.rim = &AddRim(scene, wall, name);
+  return side;
 }
 
 void RegisterBarrier(const TableSceneOptions& options) {
@@ -151,23 +152,26 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
 
   engine::GameObject& table = scene.CreateGameObject("Table");
   engine::Transform& tableTransform = table.transform();
-  parts.floor = &AddFloor(scene, tableTransform, options);
-  float halfWidth = options.arenaWidth * 0.5f + kWallThickness * 0.5f;
-  float halfDepth = options.arenaDepth * 0.5f + kWallThickness * 0.5f;
-  float wallHeight = options.arenaHeight + kWallThickness;
-  float outerWidth = options.arenaWidth + 2.0f * kWallThickness;
-  engine::Vector3 sideSize(kWallThickness, wallHeight, options.arenaDepth + 2.0f * kWallThickness);
-  engine::Vector3 endSize(outerWidth, wallHeight, kWallThickness);
-  float wallY = wallHeight * 0.5f;
-  parts.wallLeft = &AddWall(scene, tableTransform, options, "WallLeft", {-halfWidth, wallY, 0.0f}, sideSize);
-  parts.wallRight = &AddWall(scene, tableTransform, options, "WallRight", {halfWidth, wallY, 0.0f}, sideSize);
-  parts.wallNear = &AddWall(scene, tableTransform, options, "WallNear", {0.0f, wallY, -halfDepth}, endSize);
-  parts.wallFar = &AddWall(scene, tableTransform, options, "WallFar", {0.0f, wallY, halfDepth}, endSize);
-  parts.ceiling =
-      &AddWall(scene, tableTransform, options, "Ceiling", {0.0f, options.arenaHeight + kWallThickness * 0.5f, 0.0f},
-               {outerWidth, kWallThickness, options.arenaDepth + 2.0f * kWallThickness});
-
-  AddSkirts(scene, tableTransform, options, parts.skirts);
+  auto* arena = table.AddComponent<DiceArena>();
+  arena->wallThickness = kWallThickness;
+  arena->height = options.arenaHeight;
+  arena->skirtWidth = options.skirtWidth;
+  parts.arena = arena;
+  parts.floor = &AddFloor(scene, tableTransform, options, *arena);
+  arena->left = AddSide(scene, tableTransform, options, "WallLeft");
+  arena->right = AddSide(scene, tableTransform, options, "WallRight");
+  arena->nearEnd = AddSide(scene, tableTransform, options, "WallNear");
+  arena->farEnd = AddSide(scene, tableTransform, options, "WallFar");
+  arena->ceiling = &AddBox(scene, tableTransform, "Ceiling", TableLayers::kWall, options.wallSurface);
+  arena->SetSize(options.arenaWidth, options.arenaDepth);
+  parts.wallLeft = &arena->left.wall->gameObject();
+  parts.wallRight = &arena->right.wall->gameObject();
+  parts.wallNear = &arena->nearEnd.wall->gameObject();
+  parts.wallFar = &arena->farEnd.wall->gameObject();
+  parts.ceiling = &arena->ceiling->gameObject();
+  for (DiceArena::Side* side : {&arena->left, &arena->right, &arena->nearEnd, &arena->farEnd}) {
+    if (side->skirt) parts.skirts.push_back(&side->skirt->gameObject());
+  }
 
   parts.rootDice = &scene.CreateGameObject("RootDice");
   parts.rootDice->layer = options.dice.layer;

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsMaterial.h"
 
 class DiceCameraTexture;
+class DiceArena;
 class DiceMain;
 class DiceResourceManager;
 class DiceSoundManager;
@@ -45,8 +46,8 @@ struct TableSceneOptions {
   // 20,000 rolls each.
   float fixedTimeStep = 1.0f / 120.0f;
   int solverIterations = 10;
-  // Inner size of the box the dice roll in: x across the screen, z up the screen, y height.
-  // Room for a hundred dice to lie side by side (fewer leaning on each other).
+  // Inner size of the box the dice roll in as built: x across the screen, z up the screen,
+  // y height. The table's view refits the floor to the dice and the screen.
   float arenaWidth = 10.0f;
   float arenaDepth = 15.0f;
   float arenaHeight = 6.0f;
@@ -77,6 +78,7 @@ struct TableSceneParts {
   DiceSoundManager* sound = nullptr;  // null when the scene had one already
   DiceCameraTexture* camera = nullptr;
   engine::PhysicsWorld* physics = nullptr;
+  DiceArena* arena = nullptr;
   engine::GameObject* rootDice = nullptr;
   engine::GameObject* floor = nullptr;
   engine::GameObject* wallLeft = nullptr;
@@ -87,10 +89,12 @@ struct TableSceneParts {
   std::vector<engine::GameObject*> skirts;
 };
 
-// Builds the dice table: physics, the closed arena (floor, four walls, ceiling), the die
-// and barrier templates, the resource manager, the settings store and the sound manager when
-// the scene has none (effects switched on), the camera motion sensor with its permission
-// requester, and the controller with its references to them. The UI and the cameras are
+// Builds the dice table: physics, the closed arena (floor, four walls in their mounts with
+// their skirts and rims, ceiling, felt), the die and barrier templates, the resource
+// manager, the settings store and the sound manager when the scene has none (effects
+// switched on), the camera motion sensor with its permission requester, and the controller
+// with its references to them. The UI and the cameras are wired by the caller. The
+// controller starts (restores and throws the table's dice) on the first frame.
 // wired by the caller. The controller starts (restores and throws the table's dice) on the
 // first frame.
 TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& options = {});

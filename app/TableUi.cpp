@@ -9,6 +9,7 @@
 #include "dice/DiceTitle.h"
 #include "dice/DiceTouch.h"
 #include "dice/ResultView.h"
+#include "dice/ui/DiceBandWidget.h"
 #include "dice/ui/DiceTotalLabel.h"
 #include "dice/ui/OrinCameraManager.h"
 #include "dice/ui/OrinUIRoot.h"
@@ -37,8 +38,11 @@ constexpr const char* kMarkTemplatePath = "Prefabs/DiceResultMark";
 // The last total stays readable under the result panel, a step quieter than the result.
 const engine::Color kLastTotalColor{0.80f, 0.88f, 0.82f, 1.0f};
 const engine::Color kPanelColor{0.03f, 0.14f, 0.08f, 0.92f};
-// Where the total sits: in the top band, under the set title.
-constexpr engine::Vector2 kTotalOffset{0.0f, -150.0f};
+// The top band, down from the top edge: the set title's row (the bookmark indicator's too),
+// then the total with the result panel over it. Nothing of the band reaches below kTopBand.
+constexpr engine::Vector2 kTitleOffset{0.0f, -40.0f};
+constexpr engine::Vector2 kTotalOffset{0.0f, -132.0f};
+constexpr float kTopBand = 206.0f;
 
 using engine::WidgetBuilder;
 
@@ -72,6 +76,7 @@ engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& p
   WidgetBuilder::Anchor(object, engine::Pivot::Top, kTotalOffset);
   OrinVistaOffsetZ::Place(object, "UI");
   engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 72, kLastTotalColor);
+  object.AddComponent<DiceBandWidget>();
   auto* total = object.AddComponent<DiceTotalLabel>();
   total->label = label;
   main.logLabel = total;
@@ -91,6 +96,7 @@ ResultView& BuildResultView(engine::Scene& scene, engine::GameObject& parent, Di
   plate.type = engine::SpriteType::Sliced;
   plate.SetDimensions(220.0f, 124.0f);
   plate.color = kPanelColor;
+  object.AddComponent<DiceBandWidget>()->widget = &plate;
   engine::GameObject& text = WidgetBuilder::AddChild(scene, "Label", root);
   text.transform().localPosition = {0.0f, 0.0f, -0.1f};
   engine::LabelWidget& label = WidgetBuilder::AddLabel(text, 100, MainScreenLook::kTextColor);
@@ -162,7 +168,7 @@ DiceFpsView& BuildFpsView(engine::Scene& scene, engine::GameObject& uiRoot, Dice
 
 DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
   engine::GameObject& object = WidgetBuilder::AddChild(scene, "Title", parent);
-  WidgetBuilder::Anchor(object, engine::Pivot::Top, {0.0f, -70.0f});
+  WidgetBuilder::Anchor(object, engine::Pivot::Top, kTitleOffset);
   OrinVistaOffsetZ::Place(object, "UI");
   engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 44, MainScreenLook::kTextColor);
   auto* title = object.AddComponent<DiceTitle>();
@@ -212,7 +218,8 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
 
   parts.cameraManager = scene.CreateGameObject("CameraManager").AddComponent<OrinCameraManager>();
   parts.cameraManager->cameras2D = {parts.uiCamera};
-  parts.cameraManager->cameras3D = {&tableCamera};
+  // The table camera is not boxed with the UI: it fills the whole screen on every aspect,
+  // landscape included, and the table's view fits the floor into the window between the bands.
   parts.cameraManager->camera2DOrthographicSize = parts.uiCamera->orthographicSize;
   parts.uiRoot->AddComponent<OrinUIRoot>()->cameraManager = parts.cameraManager;
 
@@ -231,5 +238,6 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
 
   BuildTouch(scene, parts, main, tableCamera, options);
   parts.arena = BuildArenaOffset(scene, table, tableCamera);
+  parts.bands = {kTopBand, options.controls.BandTop()};
   return parts;
 }

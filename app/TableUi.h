@@ -3,6 +3,7 @@
 #include "app/MainControls.h"
 #include "app/TableScene.h"
 #include "dice/ui/CommonDialogsBuilder.h"
+#include "dice/ui/DiceScreenBands.h"
 
 class Dice3DOffset;
 class DiceFpsView;
@@ -49,6 +50,9 @@ struct TableUiParts {
   Dice3DOffset* arena = nullptr;
   CommonDialogsParts dialogs;
   DiceMenu* menu = nullptr;
+  // How much of the screen the title, total and result panel (top) and the controls
+  // (bottom) take: the table's view keeps the dice between them.
+  DiceScreenBands bands;
 };
 
 // Adds the table's screen to a scene built by BuildTableScene: the UI root and its camera

@@ -15,6 +15,7 @@
 #include "dice/IDiceLabel.h"
 #include "dice/IDiceScreen.h"
 #include "dice/ResultView.h"
+#include "dice/IDiceTableView.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -186,6 +187,8 @@ void DiceMain::OnPushRollBtn() {
   if (isAddingDice) return;
   if (!idle || currentDice.DiceList().empty() || !CheckRollTime(deltaTimeRollButton)) return;
   lastTimeRoll = RealTime();
+  // Between rolls, with every die still, the view may refit the table to the dice.
+  if (tableView && IsEnd()) tableView->FitToDice(static_cast<int>(currentDice.DiceList().size()));
   if (resultView) resultView->EndView();
   state = STATE::ROLLING;
   RestartRollWait();
@@ -383,6 +386,7 @@ engine::Task DiceMain::CoCreateDiceSet(std::vector<DiceResourceData> list) {
   isAddingDice = true;
   isEnableInput = false;
   DiceSoundManager::PlaySE(DiceSoundManager::SE::DICE_ROLL, 1.0f);
+  if (tableView) tableView->FitToDice(static_cast<int>(currentDice.DiceList().size() + list.size()));
   for (const DiceResourceData& entry : list) {
     try {
       if (!resourceManager) throw std::runtime_error("No dice resource manager in the scene");

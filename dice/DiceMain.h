@@ -26,6 +26,7 @@ class ResultView;
 class IDiceFavorite;
 class IDiceLabel;
 class IDiceScreen;
+class IDiceTableView;
 class OrinSave;
 namespace engine {
 class GameObject;
@@ -71,6 +72,7 @@ class DiceMain : public engine::Component {
   engine::Ref<engine::GameObject> rootMainUI;
   IDiceFavorite* favorite = nullptr;
   engine::Ref<DiceTitle> title;
+  IDiceTableView* tableView = nullptr;
   engine::Ref<engine::GameObject> tutorialCameraIcon;
   engine::Ref<engine::GameObject> tutorialRollButtonIcon;
   engine::Ref<engine::GameObject> newIconD100;

@@ -179,40 +179,6 @@ TEST_F(ProgramTest, LangSelectsTheTextsLanguage) {
   EXPECT_EQ(engine::Localization::language(), "English");
 }
 
-class ProgramFramingTest : public ProgramTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
-
-// Wherever a die can come to rest (the floor inside the walls, moved out on tall screens)
-// is inside the table camera's view, whatever the screen's shape.
-TEST_P(ProgramFramingTest, TheWholeFloorIsInView) {
-  auto [width, height] = GetParam();
-  CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string_view>{
-      "--headless", "--frames", "3", "--screen", std::to_string(width) + "x" + std::to_string(height),
-      "--data-dir", (folder / "data").string()});
-  ASSERT_TRUE(parsed.ok()) << parsed.error;
-  Program program(parsed.options, out, err);
-  ASSERT_EQ(program.Run(), 0) << err.str();
-  engine::GameObject* cameraObject = program.scene()->Find("TableCamera");
-  ASSERT_NE(cameraObject, nullptr);
-  auto* camera = cameraObject->GetComponent<engine::Camera>();
-  TableSceneOptions table;
-  float halfWidth = table.arenaWidth * 0.5f + 0.2f;
-  float halfDepth = table.arenaDepth * 0.5f;
-  engine::Rect view = camera->pixelRect();
-  for (float x : {-halfWidth, halfWidth}) {
-    for (float z : {-halfDepth, halfDepth}) {
-      engine::Vector3 corner = camera->WorldToScreenPoint({x, 0.0f, z});
-      EXPECT_GE(corner.x, view.x) << x << "," << z;
-      EXPECT_LE(corner.x, view.x + view.width) << x << "," << z;
-      EXPECT_GE(corner.y, view.y) << x << "," << z;
-      EXPECT_LE(corner.y, view.y + view.height) << x << "," << z;
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ProgramFramingTest,
-                         ::testing::Values(std::pair{540, 960}, std::pair{600, 900}, std::pair{600, 800},
-                                           std::pair{360, 1080}, std::pair{1280, 720}));
-
 struct Refused {
   std::vector<std::string> arguments;
   const char* message;

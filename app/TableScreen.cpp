@@ -1,0 +1,73 @@
+#include "app/TableScreen.h"
+
+#include "dice/DiceArena.h"
+#include "dice/DiceMain.h"
+#include "dice/DiceTableView.h"
+#include "dice/ui/OrinCameraManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "shell/OrinApplication.h"
+#include "shell/OrinLocalize.h"
+#include "shell/OrinSetting.h"
+
+namespace {
+
+// Narrow enough that a die leaning on another near a wall still shows over the floor.
+constexpr float kTableFieldOfView = 40.0f;
+// Around the table's rim, and in the bands behind the controls.
+const engine::Color kSurroundColor{0.035f, 0.05f, 0.045f, 1.0f};
+
+engine::Camera& AddTableCamera(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateGameObject("TableCamera");
+  object.tag = "MainCamera";
+  auto* camera = object.AddComponent<engine::Camera>();
+  camera->fieldOfView = kTableFieldOfView;
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = kSurroundColor;
+  camera->depth = -1.0f;
+  return *camera;
+}
+
+// From the far right corner, high enough that its glare on the felt falls outside the view.
+void AddKeyLight(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateGameObject("KeyLight");
+  object.transform().localPosition = {-6.0f, 12.0f, 8.0f};
+  object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+  object.AddComponent<engine::Light>();
+}
+
+// Fits the arena and the camera to the dice and to the window between the screen's bands;
+// fitted at once, so the first frame's touches already go through it.
+DiceTableView& AddTableView(engine::Scene& scene, const TableScreenParts& parts, const TableSceneOptions& options) {
+  auto* view = scene.CreateGameObject("TableView").AddComponent<DiceTableView>();
+  view->camera3D = parts.tableCamera;
+  view->uiCamera = parts.ui.uiCamera;
+  view->cameraManager = parts.ui.cameraManager;
+  view->bands = parts.ui.bands;
+  view->arena = parts.table.arena;
+  view->main = parts.table.main;
+  view->dieRadius = options.dice.dieRadius;
+  view->FitToDice(0);
+  parts.table.main->tableView = view;
+  return *view;
+}
+
+}  // namespace
+
+TableScreenParts BuildTableScreen(engine::Scene& scene, const TableSceneOptions& options) {
+  TableScreenParts parts;
+  engine::Renderer::Install(scene);
+  scene.CreateGameObject("Localize").AddComponent<OrinLocalize>();
+  scene.CreateGameObject("OrinApplication").AddComponent<OrinApplication>();
+  scene.CreateGameObject("OrinSetting").AddComponent<OrinSetting>();
+  parts.table = BuildTableScene(scene, options);
+  parts.tableCamera = &AddTableCamera(scene);
+  AddKeyLight(scene);
+  parts.ui = BuildTableUi(scene, parts.table, *parts.tableCamera);
+  parts.view = &AddTableView(scene, parts, options);
+  return parts;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "dice/IDiceTableView.h"
+#include "dice/ui/DiceScreenBands.h"
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+
+class DiceArena;
+class DiceMain;
+class OrinCameraManager;
+namespace engine {
+class Camera;
+}
+
+// Fits the table to the dice and the screen. The arena takes the shape of the screen's
+// window between the bands and an area that grows with the number of dice, so a few dice
+// show big and a hundred still lie side by side; the table camera looks straight down and
+// maps the arena's floor onto that window, with a strip of rim showing around it.
+//
+// When it changes: the arena grows whenever dice are added (nothing ends up outside it);
+// it shrinks or changes its shape only where the controller says no die moves (a set being
+// built, a roll starting). The camera follows the arena and the screen at once.
+class DiceTableView : public engine::Component, public IDiceTableView {
+ public:
+  engine::Ref<engine::Camera> camera3D;
+  engine::Ref<engine::Camera> uiCamera;
+  engine::Ref<OrinCameraManager> cameraManager;
+  engine::Ref<DiceArena> arena;
+  engine::Ref<DiceMain> main;
+  DiceScreenBands bands;
+  // Floor area in square world units: at least `minArea`, and `areaPerDie` for each die.
+  // The minimum keeps up to ten dice of half a unit at about 130 pixels per unit on a
+  // 540-wide portrait screen; 1.4 per die keeps a hundred mostly lying flat.
+  float minArea = 14.0f;
+  float areaPerDie = 1.4f;
+  // Neither side of the floor shorter than this, so a very wide window still leaves room
+  // to roll across (the floor then fills the window's height and not its width).
+  float minSide = 2.6f;
+  // Width of the rim strip shown around the floor, as a share of the screen's shorter side.
+  float rimShare = 0.035f;
+  // Sphere radius of a die, so dice brought in stay clear of the walls.
+  float dieRadius = 0.5f;
+
+  void FitToDice(int count) override;
+
+  // The floor size for `count` dice on a window of `aspect` (width / height).
+  engine::Vector2 ArenaSizeFor(int count, float aspect) const;
+  // The screen window (pixels, lower-left origin) the floor is fitted into, rim included.
+  engine::Rect FloorWindow() const;
+  // Places the camera so the arena's floor as it stands fills the window.
+  void FitCamera();
+  int fittedCount() const { return fittedCount_; }
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  float RimPixels() const;
+  float WindowAspect() const;
+  void BringDiceInside() const;
+
+  int fittedCount_ = -1;
+  engine::Rect fittedWindow_;
+  engine::Rect fittedInner_;
+  float fittedFov_ = 0.0f;
+};

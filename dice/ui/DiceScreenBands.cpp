@@ -1,0 +1,15 @@
+#include "dice/ui/DiceScreenBands.h"
+
+#include <algorithm>
+
+#include "dice/ui/OrinCameraManager.h"
+#include "engine/render/Camera.h"
+
+engine::Rect DiceScreenBands::FloorWindow(const OrinCameraManager& layout, const engine::Camera& uiCamera) const {
+  engine::Rect ui = uiCamera.pixelRect();
+  engine::Vector2 screen = engine::Camera::targetSize();
+  float pixelsPerUnit = ui.height / static_cast<float>(std::max(layout.CurrentHeight(), 1));
+  float floorBottom = ui.y + bottom * pixelsPerUnit;
+  float floorTop = ui.yMax() - top * pixelsPerUnit;
+  return {0.0f, floorBottom, screen.x, std::max(floorTop - floorBottom, 1.0f)};
+}

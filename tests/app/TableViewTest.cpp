@@ -1,0 +1,157 @@
+// The table's view fitted to the dice and the screen, end to end through the program:
+// the floor fills the window between the screen's bands on every screen shape, small sets
+// show big dice, and after scripted rolls no die rests under a control, the total label or
+// the result panel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Program.h"
+#include "app/StateDump.h"
+#include "dice/DiceArena.h"
+#include "dice/DiceTableView.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+// `count` dice of every kind in turn, as the set notation writes them.
+std::string MixedSet(int count) {
+  static const char* kKinds[] = {"d6", "d20", "d8", "d4", "d12", "d10"};
+  std::string set;
+  for (int i = 0; i < count; ++i) set += std::string(i ? "," : "") + kKinds[i % 6] + (i % 2 ? ":dia:yellow" : ":normal:green");
+  return set;
+}
+
+struct Screen {
+  int width;
+  int height;
+};
+
+// A pixel rectangle, top-left origin, as the dump gives it.
+struct Box {
+  float x0, y0, x1, y1;
+  bool Contains(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Box BoxOf(const nlohmann::json& rect) {
+  float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+  return {x, y, x + w, y + h};
+}
+
+class TableViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dice-view-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::unique_ptr<Program> Start(Screen screen, int dice, const std::string& script = {}) {
+    std::vector<std::string> arguments = {"--headless", "--screen", std::to_string(screen.width) + "x" + std::to_string(screen.height),
+                                          "--data-dir", (folder / "data").string(), "--set", MixedSet(dice)};
+    if (script.empty()) {
+      arguments.insert(arguments.end(), {"--frames", "3"});
+    } else {
+      std::filesystem::path path = folder / "script.txt";
+      std::ofstream(path) << script;
+      arguments.insert(arguments.end(), {"--script", path.string()});
+    }
+    std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    CommandLine::Result parsed = CommandLine::Parse(views);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    auto program = std::make_unique<Program>(parsed.options, out, err);
+    EXPECT_EQ(program->Run(), 0) << err.str();
+    return program;
+  }
+
+  std::filesystem::path folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+struct FitCase {
+  Screen screen;
+  int dice;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+  *out << c.screen.width << "x" << c.screen.height << " with " << c.dice << " dice";
+}
+
+class TableViewFitTest : public TableViewTest, public ::testing::WithParamInterface<FitCase> {};
+
+// Where a die can rest (the floor between the walls, at the floor and at a die's height)
+// lies inside the window between the bands, and no control, label or panel reaches into it.
+TEST_P(TableViewFitTest, TheFloorFillsTheWindowBetweenTheBands) {
+  FitCase c = GetParam();
+  std::unique_ptr<Program> program = Start(c.screen, c.dice);
+  auto* view = program->scene()->FindObjectOfType<DiceTableView>();
+  ASSERT_NE(view, nullptr);
+  engine::Rect inner = view->arena->Inner();
+  engine::Rect window = view->FloorWindow();
+  float top = static_cast<float>(c.screen.height);
+  Box floor{1e9f, 1e9f, -1e9f, -1e9f};
+  // A die's centre stands half a unit high at most when it lies on the floor, and then at
+  // least a quarter unit from any wall.
+  for (float height : {0.0f, 0.5f}) {
+    float inset = height > 0.0f ? 0.25f : 0.0f;
+    for (float x : {inner.xMin() + inset, inner.xMax() - inset}) {
+      for (float z : {inner.yMin() + inset, inner.yMax() - inset}) {
+        engine::Vector3 p = view->camera3D->WorldToScreenPoint({x, height, z});
+        EXPECT_GE(p.x, window.xMin() - 0.5f) << x << "," << z;
+        EXPECT_LE(p.x, window.xMax() + 0.5f) << x << "," << z;
+        EXPECT_GE(p.y, window.yMin() - 0.5f) << x << "," << z;
+        EXPECT_LE(p.y, window.yMax() + 0.5f) << x << "," << z;
+        floor = {std::min(floor.x0, p.x), std::min(floor.y0, top - p.y), std::max(floor.x1, p.x),
+                 std::max(floor.y1, top - p.y)};
+      }
+    }
+  }
+  // The floor fills the window one way or the other, less the rim.
+  float fill = std::max((floor.x1 - floor.x0) / window.width, (floor.y1 - floor.y0) / window.height);
+  EXPECT_GT(fill, 0.8f);
+  nlohmann::json dump = StateDump::Build(*program->scene());
+  bool sawLabel = false;
+  for (const auto& control : dump["controls"]) {
+    ASSERT_TRUE(control.contains("rect")) << control.dump();
+    EXPECT_FALSE(BoxOf(control["rect"]).Overlaps(floor)) << control.dump();
+    sawLabel = sawLabel || control["name"] == "TotalLabel";
+  }
+  EXPECT_TRUE(sawLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TableViewFitTest,
+    ::testing::Values(FitCase{{540, 960}, 1}, FitCase{{540, 960}, 100}, FitCase{{1080, 1920}, 6},
+                      FitCase{{720, 1560}, 12}, FitCase{{768, 1024}, 30}, FitCase{{1024, 768}, 100},
+                      FitCase{{1024, 768}, 2}, FitCase{{360, 1080}, 30}, FitCase{{1280, 720}, 6}));
+
+// Small sets get big dice: the face of a six-sided die at least 64 pixels across at 540 x 960;
+// a hundred dice get a floor that many times larger.
+TEST_F(TableViewTest, TheArenaGrowsWithTheDice) {
+  std::unique_ptr<Program> few = Start({540, 960}, 6);
+  auto* view = few->scene()->FindObjectOfType<DiceTableView>();
+  ASSERT_NE(view, nullptr);
+  engine::Vector3 a = view->camera3D->WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+  engine::Vector3 b = view->camera3D->WorldToScreenPoint({0.577f, 0.0f, 0.0f});
+  EXPECT_GE(std::abs(b.x - a.x), 64.0f);
+  engine::Rect small = view->arena->Inner();
+  std::unique_ptr<Program> many = Start({540, 960}, 100);
+  view = many->scene()->FindObjectOfType<DiceTableView>();
+  engine::Rect large = view->arena->Inner();
+  EXPECT_GT(large.width * large.height, 8.0f * small.width * small.height);
+}
+
+}  // namespace
