@@ -17,6 +17,7 @@
 
 #include "app/Program.h"
 #include "app/StateDump.h"
+#include "tests/app/ScriptRunFixture.h"
 #include "dice/DiceArena.h"
 #include "dice/DiceTableView.h"
 #include "engine/core/Scene.h"
@@ -49,15 +50,9 @@ Box BoxOf(const nlohmann::json& rect) {
   return {x, y, x + w, y + h};
 }
 
-class TableViewTest : public ::testing::Test {
+// Runs the program itself (not through Main) so the test can look into its scene.
+class TableViewTest : public ScriptRunFixture {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dice-view-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
   std::unique_ptr<Program> Start(Screen screen, int dice, const std::string& script = {}) {
     std::vector<std::string> arguments = {"--headless", "--screen", std::to_string(screen.width) + "x" + std::to_string(screen.height),
                                           "--data-dir", (folder / "data").string(), "--set", MixedSet(dice)};
@@ -76,9 +71,6 @@ class TableViewTest : public ::testing::Test {
     return program;
   }
 
-  std::filesystem::path folder;
-  std::ostringstream out;
-  std::ostringstream err;
 };
 
 struct FitCase {
@@ -153,5 +145,52 @@ TEST_F(TableViewTest, TheArenaGrowsWithTheDice) {
   engine::Rect large = view->arena->Inner();
   EXPECT_GT(large.width * large.height, 8.0f * small.width * small.height);
 }
+
+struct RollCase {
+  Screen screen;
+  int dice;
+  int rolls;
+};
+
+void PrintTo(const RollCase& c, std::ostream* out) {
+  *out << c.screen.width << "x" << c.screen.height << ", " << c.rolls << " rolls of " << c.dice << " dice";
+}
+
+class TableViewRollTest : public TableViewTest, public ::testing::WithParamInterface<RollCase> {};
+
+// After each roll: every die rests with its centre on screen and outside every control's,
+// the total label's and the result panel's rectangle; six dice or fewer at 540 x 960 have
+// an outline of at least 32 pixels' radius.
+TEST_P(TableViewRollTest, NoDieRestsUnderTheBands) {
+  RollCase c = GetParam();
+  std::string script = "until roll-ended 60\n";
+  for (int roll = 0; roll < c.rolls; ++roll) {
+    std::filesystem::path dump = folder / ("roll" + std::to_string(roll) + ".json");
+    script += "hold RollButton 0.3\nuntil roll-ended 60\ndump " + dump.string() + "\n";
+  }
+  Start(c.screen, c.dice, script + "quit\n");
+  for (int roll = 0; roll < c.rolls; ++roll) {
+    nlohmann::json dump = ReadDump("roll" + std::to_string(roll) + ".json");
+    ASSERT_FALSE(dump.is_null()) << "roll " << roll;
+    std::vector<std::pair<std::string, Box>> covers;
+    for (const auto& control : dump["controls"]) covers.emplace_back(control["name"], BoxOf(control["rect"]));
+    ASSERT_EQ(dump["dice"].size(), static_cast<std::size_t>(c.dice));
+    for (const auto& die : dump["dice"]) {
+      ASSERT_TRUE(die["rest"].get<bool>()) << die.dump();
+      ASSERT_FALSE(die["screen"].is_null()) << "off screen: " << die.dump();
+      float x = die["screen"][0], y = die["screen"][1];
+      EXPECT_TRUE(x >= 0 && y >= 0 && x <= c.screen.width && y <= c.screen.height) << die.dump();
+      for (const auto& [name, box] : covers) EXPECT_FALSE(box.Contains(x, y)) << "under " << name << ": " << die.dump();
+      if (c.dice <= 6 && c.screen.width == 540) {
+        EXPECT_GE(die["screenRadius"].get<float>(), 32.0f) << die.dump();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableViewRollTest,
+                         ::testing::Values(RollCase{{540, 960}, 1, 3}, RollCase{{540, 960}, 6, 3},
+                                           RollCase{{1024, 768}, 12, 2}, RollCase{{720, 1560}, 30, 1},
+                                           RollCase{{768, 1024}, 100, 1}));
 
 }  // namespace
