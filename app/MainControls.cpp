@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/MainScreenLook.h"
+#include "catalog/DiceButton.h"
 #include "dice/DiceMain.h"
 #include "dice/ui/OrinVistaOffsetZ.h"
 #include "engine/core/GameObject.h"
@@ -26,18 +27,6 @@ std::string KindIconName(TYPE type) {
   return DiceResourceData(type, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::white, marking).GetIconName();
 }
 
-engine::SpriteWidget& AddIcon(engine::Scene& scene, engine::GameObject& button,
-                              const std::shared_ptr<engine::SpriteAtlas>& atlas, std::string spriteName, float size,
-                              engine::Color color) {
-  engine::GameObject& icon = WidgetBuilder::AddChild(scene, "Icon", button);
-  icon.transform().localPosition = {0.0f, 0.0f, -0.1f};
-  engine::SpriteWidget& sprite = WidgetBuilder::AddSprite(icon, atlas, std::move(spriteName));
-  sprite.SetDimensions(size, size);
-  sprite.color = color;
-  sprite.depth = 1;
-  return sprite;
-}
-
 engine::GameObject& AddButtonAt(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                 engine::Vector2 offset) {
   engine::GameObject& button = WidgetBuilder::AddChild(scene, std::move(name), parent);
@@ -52,10 +41,9 @@ engine::GameObject& BuildSideButton(engine::Scene& scene, engine::GameObject& pa
                                     const MainControlsLayout& layout, std::string name, float x,
                                     std::string symbol, std::string message) {
   engine::GameObject& button = AddButtonAt(scene, parent, std::move(name), {x, layout.RollRowY()});
-  engine::SpriteWidget& plate = WidgetBuilder::AddSprite(button, atlas, "circle");
-  plate.SetDimensions(layout.sideButtonSize, layout.sideButtonSize);
-  plate.color = MainScreenLook::kButtonColor;
-  AddIcon(scene, button, atlas, std::move(symbol), layout.sideIconSize, MainScreenLook::kIconColor);
+  WidgetBuilder::AddPlateWithIcon(scene, button, atlas, "circle", {layout.sideButtonSize, layout.sideButtonSize},
+                                  MainScreenLook::kButtonColor, std::move(symbol), layout.sideIconSize,
+                                  MainScreenLook::kIconColor);
   OrinVistaSimpleButton::Attach(button, {layout.sideButtonSize, layout.sideButtonSize}, main.gameObject(),
                                 std::move(message), DiceSoundManager::SE::DECIDE);
   return button;
@@ -69,11 +57,9 @@ engine::GameObject& BuildKindButton(engine::Scene& scene, engine::GameObject& pa
   std::string kind(ToString(type));
   engine::GameObject& button =
       AddButtonAt(scene, parent, "DiceButton_" + kind, {layout.KindButtonX(type), layout.KindRowY()});
-  engine::SpriteWidget& plate = WidgetBuilder::AddSprite(button, atlas, "button");
-  plate.type = engine::SpriteType::Sliced;
-  plate.SetDimensions(layout.kindButtonSize, layout.kindButtonSize);
-  plate.color = MainScreenLook::kKindPlateColor;
-  engine::SpriteWidget& die = AddIcon(scene, button, atlas, KindIconName(type), layout.kindIconSize, engine::Color::white());
+  engine::SpriteWidget& die = WidgetBuilder::AddPlateWithIcon(
+      scene, button, atlas, "button", {layout.kindButtonSize, layout.kindButtonSize}, MainScreenLook::kKindPlateColor,
+      KindIconName(type), layout.kindIconSize, engine::Color::white());
   die.transform().localPosition.y = layout.kindButtonSize * 0.1f;
   engine::GameObject& caption = WidgetBuilder::AddChild(scene, "Caption", button);
   caption.transform().localPosition = {0.0f, -layout.kindButtonSize * 0.34f, -0.2f};
@@ -83,6 +69,7 @@ engine::GameObject& BuildKindButton(engine::Scene& scene, engine::GameObject& pa
   OrinVistaSimpleButton& press = OrinVistaSimpleButton::Attach(
       button, {layout.kindButtonSize, layout.kindButtonSize}, button, "OnTapAddDice", DiceSoundManager::SE::DECIDE);
   press.index = static_cast<int>(type);
+  button.AddComponent<DiceButton>();
   return button;
 }
 

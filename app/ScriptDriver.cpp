@@ -309,6 +309,7 @@ bool ScriptDriver::BeforeFrame() {
     ++next_;
     stepStarted_ = false;
     stepReachedEnd_ = false;
+    stepLifted_ = false;
   }
   return false;
 }
@@ -364,14 +365,15 @@ ScriptDriver::Progress ScriptDriver::RunHold(const Command& command) {
     return Progress::NeedsFrame;
   }
   if (Elapsed() + kTimeSlack < command.seconds) return Progress::NeedsFrame;
-  return FingerUp(command, std::nullopt) ? Progress::Done : Progress::Failed;
+  return Lift(command, std::nullopt);
 }
 
 ScriptDriver::Progress ScriptDriver::RunRelease(const Command& command) {
+  if (stepLifted_) return Progress::Done;
   if (!fingerDown_) return Fail(command, "release without a press: the finger is up");
   std::optional<engine::Vector2> position = Resolve(command);
   if (!position) return Progress::Failed;
-  return FingerUp(command, position) ? Progress::Done : Progress::Failed;
+  return Lift(command, position);
 }
 
 ScriptDriver::Progress ScriptDriver::RunTap(const Command& command) {
@@ -381,12 +383,7 @@ ScriptDriver::Progress ScriptDriver::RunTap(const Command& command) {
     stepStarted_ = true;
     return Progress::NeedsFrame;
   }
-  // The frame that sees the release runs too, so the next line finds what the tap did.
-  if (!stepReachedEnd_) {
-    stepReachedEnd_ = true;
-    return FingerUp(command, std::nullopt) ? Progress::NeedsFrame : Progress::Failed;
-  }
-  return Progress::Done;
+  return Lift(command, std::nullopt);
 }
 
 ScriptDriver::Progress ScriptDriver::RunDrag(const Command& command) {
@@ -400,7 +397,7 @@ ScriptDriver::Progress ScriptDriver::RunDrag(const Command& command) {
   }
   // The script's offsets grow downwards; the engine's screen grows upwards.
   engine::Vector2 path(command.offset.x, -command.offset.y);
-  if (stepReachedEnd_) return FingerUp(command, stepOrigin_ + path) ? Progress::Done : Progress::Failed;
+  if (stepReachedEnd_) return Lift(command, stepOrigin_ + path);
   float share = command.seconds > 0.0f ? std::min(1.0f, (Elapsed() + kTimeSlack) / command.seconds) : 1.0f;
   FingerMove(stepOrigin_ + path * share);
   stepReachedEnd_ = share >= 1.0f;
@@ -550,6 +547,15 @@ bool ScriptDriver::ConditionHolds(const Command& command) {
   }
   if (command.condition == Condition::State) return main->state == StateDump::StateFromName(command.argument);
   return main->state == DiceMain::STATE::DEFAULT && !main->isAddingDice && main->IsEnd();
+}
+
+// The finger comes up, and one frame passes so that what the lift does (a tap's message,
+// a throw) has happened before the next command looks at the screen.
+ScriptDriver::Progress ScriptDriver::Lift(const Command& command, std::optional<engine::Vector2> position) {
+  if (stepLifted_) return Progress::Done;
+  if (!FingerUp(command, position)) return Progress::Failed;
+  stepLifted_ = true;
+  return Progress::NeedsFrame;
 }
 
 bool ScriptDriver::FingerDown(const Command& command, engine::Vector2 position) {

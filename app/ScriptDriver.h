@@ -98,6 +98,7 @@ class ScriptDriver {
   bool FingerDown(const Command& command, engine::Vector2 position);
   bool FingerMove(engine::Vector2 position);
   bool FingerUp(const Command& command, std::optional<engine::Vector2> position);
+  Progress Lift(const Command& command, std::optional<engine::Vector2> position);
   float Now() const;
   float Elapsed() const { return Now() - stepStart_; }
   Progress Fail(const Command& command, const std::string& message);
@@ -119,4 +120,5 @@ class ScriptDriver {
   int stepFrames_ = 0;
   engine::Vector2 stepOrigin_;
   bool stepReachedEnd_ = false;
+  bool stepLifted_ = false;  // the finger has come up; the command ends after this frame
 };

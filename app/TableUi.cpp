@@ -1,6 +1,8 @@
 #include "app/TableUi.h"
 
 #include "app/MainScreenLook.h"
+#include "catalog/DiceButton.h"
+#include "catalog/SelectItems.h"
 #include "dice/Dice3DOffset.h"
 #include "dice/DiceMain.h"
 #include "dice/DiceFpsView.h"
@@ -193,6 +195,14 @@ void BuildTouch(engine::Scene& scene, TableUiParts& parts, DiceMain& main, engin
   main.touch = parts.touch;
 }
 
+// The picker's strip where the kind buttons are, its back button where the roll button is.
+PickerScreenLayout PickerLayoutFor(const MainControlsLayout& controls) {
+  PickerScreenLayout layout;
+  layout.stripY = controls.KindRowY();
+  layout.backY = controls.RollRowY();
+  return layout;
+}
+
 Dice3DOffset* BuildArenaOffset(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera) {
   auto* arena = scene.CreateGameObject("ArenaOffset").AddComponent<Dice3DOffset>();
   arena->camera3D = &tableCamera;
@@ -235,6 +245,11 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   parts.title = &BuildTitle(scene, *parts.uiRoot, main);
   parts.dialogs = BuildCommonDialogs(scene, *parts.uiRoot, atlas);
   engine::PermissionPrompt::Build(scene, *parts.uiRoot, atlas);
+  parts.picker = BuildPickerScreens(scene, *parts.uiRoot, main, *table.resourceManager, tableCamera, *parts.uiCamera,
+                                    *parts.cameraManager, atlas, PickerLayoutFor(options.controls));
+  for (engine::GameObject* button : parts.controls.diceButtons) {
+    button->GetComponent<DiceButton>()->selectItems = parts.picker.picker;
+  }
 
   BuildTouch(scene, parts, main, tableCamera, options);
   parts.arena = BuildArenaOffset(scene, table, tableCamera);

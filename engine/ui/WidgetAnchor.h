@@ -24,6 +24,8 @@ class WidgetAnchor : public Component {
   void Reposition();
 
  protected:
+  // Also when shown again, so the first frame it is drawn in already has it in place.
+  void OnEnable() override { Reposition(); }
   void Update() override { Reposition(); }
 };
 

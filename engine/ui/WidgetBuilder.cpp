@@ -39,6 +39,22 @@ LabelWidget& WidgetBuilder::AddLabel(GameObject& object, int fontSize, Color col
   return *label;
 }
 
+SpriteWidget& WidgetBuilder::AddPlateWithIcon(Scene& scene, GameObject& object, const std::shared_ptr<SpriteAtlas>& atlas,
+                                              std::string plateSprite, Vector2 plateSize, Color plateColor,
+                                              std::string iconSprite, float iconSize, Color iconColor) {
+  SpriteWidget& plate = AddSprite(object, atlas, std::move(plateSprite));
+  plate.type = SpriteType::Sliced;
+  plate.SetDimensions(plateSize.x, plateSize.y);
+  plate.color = plateColor;
+  GameObject& iconObject = AddChild(scene, "Icon", object);
+  iconObject.transform().localPosition = {0.0f, 0.0f, -0.1f};
+  SpriteWidget& icon = AddSprite(iconObject, atlas, std::move(iconSprite));
+  icon.SetDimensions(iconSize, iconSize);
+  icon.color = iconColor;
+  icon.depth = plate.depth + 1;
+  return icon;
+}
+
 TouchBox& WidgetBuilder::AddTouchBox(GameObject& object, Vector2 size) {
   auto* box = object.AddComponent<TouchBox>();
   box->size = {size.x, size.y, 0.0f};

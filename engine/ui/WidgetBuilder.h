@@ -29,6 +29,11 @@ class WidgetBuilder {
   static SpriteWidget& AddSprite(GameObject& object, const std::shared_ptr<SpriteAtlas>& atlas,
                                  std::string spriteName);
   static LabelWidget& AddLabel(GameObject& object, int fontSize, Color color);
+  // A button's face: a plate sprite (nine-sliced when it has borders) on `object` and an
+  // icon sprite centred in front of it on a child named "Icon"; returns the icon.
+  static SpriteWidget& AddPlateWithIcon(Scene& scene, GameObject& object, const std::shared_ptr<SpriteAtlas>& atlas,
+                                        std::string plateSprite, Vector2 plateSize, Color plateColor,
+                                        std::string iconSprite, float iconSize, Color iconColor);
   static TouchBox& AddTouchBox(GameObject& object, Vector2 size);
   // Sends `message` to `target` when `button` receives `trigger`.
   static ButtonMessage& SendOn(GameObject& button, ButtonMessage::Trigger trigger, GameObject& target,

@@ -1,0 +1,95 @@
+#include "catalog/DiceRemove.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "catalog/DiceData.h"
+#include "catalog/DiceRemoveButton.h"
+#include "dice/DiceMain.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "framework/files/OrinToolKit.h"
+
+void DiceRemove::BindMessages(engine::MessageTable& table) {
+  table.Bind("OnTapGlobal", &DiceRemove::OnTapGlobal);
+  table.Bind("OnTapBack", &DiceRemove::OnTapBack);
+  table.Bind("OnTapDiceClear", &DiceRemove::OnTapDiceClear);
+}
+
+void DiceRemove::Open() {
+  OpenSub();
+  if (buttonBack) buttonBack->SetActive(true);
+}
+
+void DiceRemove::OpenFromAddDiceMenu() {
+  OpenSub();
+  if (buttonBack) buttonBack->SetActive(false);
+}
+
+void DiceRemove::OpenSub() {
+  ClearButtons();  // rebuilt from the table, whatever an earlier opening left
+  gameObject().SetActive(true);
+  if (!main) return;
+  for (const auto& data : main->CurrentDice().DiceList()) AddDice(*data);
+}
+
+void DiceRemove::AddDice(const DiceData& die) {
+  if (!rootBottuns || !buttonTemplate) return;
+  engine::GameObject* object = OrinToolKit::AddChildFromTemplate(&rootBottuns->transform(), *buttonTemplate);
+  auto* button = object->GetComponent<DiceRemoveButton>();
+  if (!button) return;
+  button->Init(camera3D.get(), camera2D.get(), main.get(), die.GetDie());
+  button->UpdatePos();
+  buttons_.emplace_back(button);
+  RenameButtons();
+}
+
+void DiceRemove::Close() {
+  ClearButtons();
+  gameObject().SetActive(false);
+  if (main) main->OpenMainUI();
+}
+
+void DiceRemove::OnTapGlobal() { Close(); }
+
+void DiceRemove::OnTapBack() { Close(); }
+
+void DiceRemove::OnTapDiceClear() {
+  if (main) main->RemoveDiceAll();
+  ClearButtons();
+}
+
+void DiceRemove::ClearButtons() {
+  if (rootBottuns) OrinToolKit::DestroyChildren(&rootBottuns->transform());
+  buttons_.clear();
+  namedForDice_ = 0;
+}
+
+std::size_t DiceRemove::buttonCount() const {
+  std::size_t count = 0;
+  for (const auto& button : buttons_) {
+    if (button && !button->gameObject().IsDestroying()) ++count;
+  }
+  return count;
+}
+
+void DiceRemove::RenameButtons() {
+  std::erase_if(buttons_, [](const engine::Ref<DiceRemoveButton>& button) {
+    return !button || button->gameObject().IsDestroying();
+  });
+  if (!main) return;
+  const auto& dice = main->CurrentDice().DiceList();
+  std::unordered_map<const Die*, std::size_t> places;
+  for (std::size_t i = 0; i < dice.size(); ++i) places[dice[i]->GetDie()] = i + 1;
+  for (const auto& button : buttons_) {
+    auto place = places.find(button->die.get());
+    button->gameObject().name = place == places.end() ? "RemoveDie" : "RemoveDie:" + std::to_string(place->second);
+  }
+  namedForDice_ = dice.size();
+}
+
+// Dice come and go while the overlay is open (added from the picker, removed by a button):
+// the names follow the table's order once its size changes.
+void DiceRemove::Update() {
+  if (main && main->CurrentDice().DiceList().size() != namedForDice_) RenameButtons();
+}

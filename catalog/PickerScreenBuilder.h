@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+class DiceMain;
+class DiceRemove;
+class DiceResourceManager;
+class OrinCameraManager;
+class SelectItems;
+namespace engine {
+class Camera;
+class GameObject;
+class Scene;
+class SpriteAtlas;
+}  // namespace engine
+
+// Where the picker and the removal mode put their controls, in virtual units up from the
+// bottom of the screen: the strip of icons where the kind buttons are, the back buttons
+// where the roll button is, so that the finger that opened a screen finds its way back.
+struct PickerScreenLayout {
+  float stripY = 300.0f;
+  float stripHeight = 100.0f;
+  float backY = 190.0f;
+  float backButtonSize = 96.0f;
+  float clearButtonX = 215.0f;
+  float clearButtonWidth = 150.0f;
+  float clearButtonHeight = 84.0f;
+  // The picker slides in from the right by this much, in this many seconds.
+  float slideX = 640.0f;
+  float slideTime = 0.3f;
+  // The remove button sits at the upper right of its die.
+  float removeButtonOffset = 26.0f;
+  float removeButtonSize = 52.0f;
+};
+
+struct PickerScreenParts {
+  SelectItems* picker = nullptr;
+  DiceRemove* removal = nullptr;
+};
+
+// Builds the picker ("SelectItems": the strip, its icons' template, "PickerBack") and the
+// removal overlay ("DiceRemove": the remove buttons' template, "RemoveBack",
+// "RemoveClear") under `uiRoot`, both hidden, and makes the overlay the controller's
+// removal view. Remove buttons follow the dice seen through `tableCamera`.
+PickerScreenParts BuildPickerScreens(engine::Scene& scene, engine::GameObject& uiRoot, DiceMain& main,
+                                     DiceResourceManager& resourceManager, engine::Camera& tableCamera,
+                                     engine::Camera& uiCamera, OrinCameraManager& cameraManager,
+                                     const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                                     const PickerScreenLayout& layout = {});

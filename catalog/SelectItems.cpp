@@ -1,0 +1,80 @@
+#include "catalog/SelectItems.h"
+
+#include <vector>
+
+#include "catalog/DiceButton.h"
+#include "catalog/DiceRemove.h"
+#include "catalog/DiceResourceManager.h"
+#include "catalog/SelectItem.h"
+#include "dice/DiceMain.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/PositionTween.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/files/OrinToolKit.h"
+#include "framework/views/OrinVistaSimpleButton.h"
+#include "persistence/OrinSave.h"
+
+void SelectItems::BindMessages(engine::MessageTable& table) {
+  table.Bind("OnTap", &SelectItems::OnTap);
+  table.Bind("OnTapBack", &SelectItems::OnTapBack);
+}
+
+void SelectItems::Open(DiceButton* button, DiceResourceData::TYPE type) {
+  diceButton = button;
+  ClearItems();
+  if (main) main->CloseMainUI(true);
+  if (removeView) removeView->OpenFromAddDiceMenu();
+  gameObject().SetActive(true);
+  CreateItems(type);
+  SlideIn();
+}
+
+void SelectItems::SlideIn() {
+  if (!offsetRoot) return;
+  engine::Vector3 rest = offsetRoot->transform().localPosition;
+  offsetRoot->transform().localPosition = rest + engine::Vector3(scroolX, 0.0f, 0.0f);
+  engine::PositionTween::Begin(*offsetRoot, scroolTime, rest)->method = engine::EaseType::EaseOutQuad;
+}
+
+void SelectItems::CreateItems(DiceResourceData::TYPE type) {
+  if (!root || !itemTemplate || !scrollView) return;
+  std::vector<DiceResourceData> entries = DiceResourceManager::CrateDiceDataArray(type);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    engine::Vector3 place(kItemSpacing * static_cast<float>(i), 0.0f, 0.0f);
+    engine::GameObject* icon = OrinToolKit::AddChildFromTemplate(&root->transform(), *itemTemplate, place);
+    if (auto* item = icon->GetComponent<SelectItem>()) item->Init(entries[i], *scrollView, gameObject(), newIconTemplate);
+  }
+  scrollView->ResetPosition();
+}
+
+void SelectItems::ClearItems() {
+  if (root) OrinToolKit::DestroyChildren(&root->transform());
+}
+
+void SelectItems::OnTap(OrinVistaSimpleButton* button) {
+  const SelectItem* item = button ? button->gameObject().GetComponent<SelectItem>() : nullptr;
+  if (!item || !item->data || !diceResourceManager || !main) return;
+  const DiceResourceData& entry = *item->data;
+  if (entry.IsPercentDice()) {
+    if (OrinSave* save = OrinSave::GetInstance()) save->WriteBool(OrinSave::KEY_BOOL::END_NEW_D100, true);
+  }
+  std::shared_ptr<DiceData> added = main->AddDice(diceResourceManager->InstacitateDice(entry), entry);
+  if (removeView && added) removeView->AddDice(*added);
+}
+
+void SelectItems::OnTapBack(OrinVistaSimpleButton*) { Close(); }
+
+void SelectItems::Close() {
+  // A slide cut short lands, so that the next opening starts from the place it rests at.
+  if (offsetRoot) {
+    if (auto* slide = offsetRoot->GetComponent<engine::PositionTween>(); slide && slide->enabled()) {
+      slide->Sample(1.0f, true);
+      slide->SetEnabled(false);
+    }
+  }
+  if (main) main->OpenMainUI();
+  if (removeView) removeView->Close();
+  gameObject().SetActive(false);
+  ClearItems();
+}
