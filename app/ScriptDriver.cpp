@@ -124,6 +124,10 @@ std::string TargetError(std::string_view target) {
   return "";
 }
 
+bool Touches(Op op) {
+  return op == Op::Press || op == Op::Hold || op == Op::Release || op == Op::Tap || op == Op::Drag;
+}
+
 // An object of that name, shown or not, to tell a hidden control from a misspelt one.
 const engine::GameObject* FindIncludingHidden(const engine::Scene& scene, std::string_view name) {
   std::vector<const engine::Transform*> stack(scene.rootTransforms().begin(), scene.rootTransforms().end());
@@ -303,6 +307,8 @@ ScriptDriver::ScriptDriver(engine::Scene& scene, std::vector<Command> commands)
 
 bool ScriptDriver::BeforeFrame() {
   while (!failed() && !quit_ && next_ < commands_.size()) {
+    // Nothing is laid out on screen before the first frame: a touch waits for it.
+    if (scene_.time().frameCount() == 0 && Touches(commands_[next_].op)) return true;
     Progress progress = Advance(commands_[next_]);
     if (progress == Progress::NeedsFrame) return true;
     if (progress == Progress::Failed) break;

@@ -88,7 +88,7 @@ void RegisterRemoveButtonTemplate(const std::shared_ptr<engine::SpriteAtlas>& at
                                     kRemoveColor, "icon_close", layout.removeButtonSize * 0.5f,
                                     engine::Color::white());
     OrinVistaSimpleButton& button = OrinVistaSimpleButton::Attach(
-        object, {layout.removeButtonSize, layout.removeButtonSize}, object, "OnTapRemoveDice", DiceSE::CANCEL);
+        object, {layout.removeButtonSize, layout.removeButtonSize}, object, "OnTapRemoveDice", DiceSoundManager::SE::CANCEL);
     object.GetComponent<engine::TouchBox>()->center = offset;
     button.tweenTarget = &mark;
     object.AddComponent<DiceRemoveButton>();
@@ -105,7 +105,7 @@ engine::GameObject& BuildBackButton(engine::Scene& scene, engine::GameObject& pa
   float size = layout.backButtonSize;
   WidgetBuilder::AddPlateWithIcon(scene, button, atlas, "circle", {size, size}, kPlateColor, "icon_back", size * 0.55f,
                                   kIconColor);
-  OrinVistaSimpleButton::Attach(button, {size, size}, target, "OnTapBack", DiceSE::CANCEL);
+  OrinVistaSimpleButton::Attach(button, {size, size}, target, "OnTapBack", DiceSoundManager::SE::CANCEL);
   return button;
 }
 
@@ -175,7 +175,7 @@ engine::GameObject& BuildClearButton(engine::Scene& scene, engine::GameObject& p
   engine::LabelWidget& label = WidgetBuilder::AddLabel(caption, 30, engine::Color::white());
   label.key = kClearTextKey;
   label.depth = 1;
-  OrinVistaSimpleButton::Attach(button, size, target, "OnTapDiceClear", DiceSE::CLEAR);
+  OrinVistaSimpleButton::Attach(button, size, target, "OnTapDiceClear", DiceSoundManager::SE::CLEAR);
   return button;
 }
 

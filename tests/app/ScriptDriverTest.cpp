@@ -135,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStep{"frames 1\nrelease RollButton\n", "line 2: release without a press"},
         FailingStep{"press RollButton\npress RollButton\n", "line 2: the finger is already down"},
         FailingStep{"until roll-ended\n\nuntil state=ROLLING 0.5\n", "line 3: until: condition not met within 0.5 s"},
-        FailingStep{"frames 1\nbogus\n", "line 2: unknown command 'bogus'"}));
+        FailingStep{"frames 1\nbogus\n", "line 2: unknown command 'bogus'"},
+        FailingStep{"frames 2\ntap PickerBack\n", "line 2: target PickerBack is hidden"},
+        FailingStep{"until roll-ended\ntap DiceButton_d6\nwait 0.4\ntap d6diablacknumber\n",
+                    "line 4: target d6diablacknumber is off screen (outside its scroll window"}));
 
 TEST_F(ScriptRunTest, AFailedStepStopsTheRunBeforeTheNextOne) {
   std::filesystem::path dump = folder / "never.json";

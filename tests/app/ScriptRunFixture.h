@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
 
 // The program headless on a scratch data folder, driven by a script.
@@ -21,19 +23,30 @@ class ScriptRunFixture : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  void TearDown() override {
+    program.reset();
+    std::filesystem::remove_all(folder);
+  }
 
   int RunScript(const std::string& text, std::vector<std::string> extra = {}) {
-    std::filesystem::path script = folder / "script.txt";
-    std::ofstream(script) << text;
-    std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", (folder / "data").string(),
-                                          "--script", script.string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    std::vector<std::string> arguments = Arguments(text, std::move(extra));
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     out.str("");
     err.str("");
     return Program::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+  }
+
+  // The same run, with the program (and its scene) kept in `program` to look into afterwards.
+  int RunKeepingScene(const std::string& text, std::vector<std::string> extra = {}) {
+    std::vector<std::string> arguments = Arguments(text, std::move(extra));
+    std::vector<std::string_view> views(arguments.begin() + 1, arguments.end());  // without the program's name
+    CommandLine::Result parsed = CommandLine::Parse(views);
+    if (!parsed.ok()) return Program::kExitUsage;
+    out.str("");
+    err.str("");
+    program = std::make_unique<Program>(std::move(parsed.options), out, err);
+    return program->Run();
   }
 
   // A script line that dumps the state to `name` in the scratch folder, and the dump read back.
@@ -48,4 +61,15 @@ class ScriptRunFixture : public ::testing::Test {
   std::filesystem::path folder;
   std::ostringstream out;
   std::ostringstream err;
+  std::unique_ptr<Program> program;
+
+ private:
+  std::vector<std::string> Arguments(const std::string& text, std::vector<std::string> extra) const {
+    std::filesystem::path script = folder / "script.txt";
+    std::ofstream(script) << text;
+    std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", (folder / "data").string(),
+                                          "--script", script.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return arguments;
+  }
 };
