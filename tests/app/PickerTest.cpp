@@ -48,8 +48,8 @@ std::vector<std::string> RemoveButtons(const nlohmann::json& state) {
 
 class PickerTest : public ScriptRunFixture {
  protected:
-  DiceMain& Main() { return *program->scene()->FindObjectOfType<DiceMain>(); }
-  SelectItems& Picker() { return *program->scene()->FindObjectOfType<SelectItems>(); }
+  DiceMain& Main() { return *keptProgram->scene()->FindObjectOfType<DiceMain>(); }
+  SelectItems& Picker() { return *keptProgram->scene()->FindObjectOfType<SelectItems>(); }
   std::vector<SelectItem*> Icons() {
     std::vector<SelectItem*> icons;
     for (engine::Transform* child : Picker().root->transform().children()) {
@@ -200,7 +200,7 @@ TEST_F(PickerTest, ARemoveTapTakesItsDieOffAndTheRestAreNamedAfterTheirNewPlaces
 
 TEST_F(PickerTest, ARemoveTapWhileADieIsDraggedRemovesNothing) {
   ASSERT_EQ(RunKeepingScene("until roll-ended\ntap TrashButton\n"), 0) << err.str();
-  std::vector<DiceRemoveButton*> buttons = program->scene()->FindObjectsOfType<DiceRemoveButton>();
+  std::vector<DiceRemoveButton*> buttons = keptProgram->scene()->FindObjectsOfType<DiceRemoveButton>();
   ASSERT_EQ(buttons.size(), 2u);
   DiceTouch& touch = *Main().touch;
   touch.AddDragLog({0.0f, 0.3f, 0.0f});

@@ -24,7 +24,7 @@ class ScriptRunFixture : public ::testing::Test {
     folder = pattern;
   }
   void TearDown() override {
-    program.reset();
+    keptProgram.reset();
     std::filesystem::remove_all(folder);
   }
 
@@ -37,7 +37,7 @@ class ScriptRunFixture : public ::testing::Test {
     return Program::Main(static_cast<int>(argv.size()), argv.data(), out, err);
   }
 
-  // The same run, with the program (and its scene) kept in `program` to look into afterwards.
+  // The same run, with the program (and its scene) kept in `keptProgram` to look into afterwards.
   int RunKeepingScene(const std::string& text, std::vector<std::string> extra = {}) {
     std::vector<std::string> arguments = Arguments(text, std::move(extra));
     std::vector<std::string_view> views(arguments.begin() + 1, arguments.end());  // without the program's name
@@ -45,8 +45,8 @@ class ScriptRunFixture : public ::testing::Test {
     if (!parsed.ok()) return Program::kExitUsage;
     out.str("");
     err.str("");
-    program = std::make_unique<Program>(std::move(parsed.options), out, err);
-    return program->Run();
+    keptProgram = std::make_unique<Program>(std::move(parsed.options), out, err);
+    return keptProgram->Run();
   }
 
   // A script line that dumps the state to `name` in the scratch folder, and the dump read back.
@@ -61,7 +61,7 @@ class ScriptRunFixture : public ::testing::Test {
   std::filesystem::path folder;
   std::ostringstream out;
   std::ostringstream err;
-  std::unique_ptr<Program> program;
+  std::unique_ptr<Program> keptProgram;
 
  private:
   std::vector<std::string> Arguments(const std::string& text, std::vector<std::string> extra) const {
