@@ -31,6 +31,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/TouchBox.h"
+#include "history/DiceFavorite.h"
 #include "menu/DiceMenu.h"
 #include "engine/ui/Widget.h"
 
@@ -251,6 +252,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
     dump["history"] = nlohmann::json::array();
     dump["bookmarks"] = nlohmann::json::array();
     dump["options"] = nlohmann::json::object();
+    dump["favorite"] = nullptr;
     return dump;
   }
   dump["state"] = StateName(main->state);
@@ -267,6 +269,9 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["history"] = HistoryJson(*main);
   dump["bookmarks"] = BookmarksJson(*main);
   dump["options"] = OptionsJson(*main);
+  // What the indicator shows, as of its last refresh.
+  const DiceFavorite* favorite = scene.FindObjectOfType<DiceFavorite>();
+  dump["favorite"] = favorite ? nlohmann::json(favorite->IsOn() ? "on" : "off") : nlohmann::json(nullptr);
   return dump;
 }
 

@@ -31,6 +31,8 @@
 #include "engine/ui/WidgetBuilder.h"
 #include "framework/views/OrinVistaSimpleButton.h"
 #include "engine/ui/PermissionPrompt.h"
+#include "history/DiceLogViewBuilder.h"
+#include "history/DiceSaveViewBuilder.h"
 #include "menu/DiceMenuScreen.h"
 
 namespace {
@@ -250,6 +252,10 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   for (engine::GameObject* button : parts.controls.diceButtons) {
     button->GetComponent<DiceButton>()->selectItems = parts.picker.picker;
   }
+  parts.logView = &DiceLogViewBuilder::Build(scene, *parts.uiRoot, main, atlas, parts.cameraManager);
+  parts.saveView = &DiceSaveViewBuilder::Build(scene, *parts.uiRoot, main, atlas, parts.cameraManager);
+  parts.favorite = &DiceSaveViewBuilder::AddIndicator(*parts.controls.bookmarkIndicator,
+                                                      *parts.controls.bookmarkIndicatorSprite, main);
 
   BuildTouch(scene, parts, main, tableCamera, options);
   parts.arena = BuildArenaOffset(scene, table, tableCamera);

@@ -9,6 +9,9 @@
 class Dice3DOffset;
 class DiceFpsView;
 class DiceResultMark;
+class DiceFavorite;
+class DiceLogView;
+class DiceSaveView;
 class DiceTitle;
 class DiceTotalLabel;
 class DiceMenu;
@@ -55,6 +58,9 @@ struct TableUiParts {
   // How much of the screen the title, total and result panel (top) and the controls
   // (bottom) take: the table's view keeps the dice between them.
   DiceScreenBands bands;
+  DiceLogView* logView = nullptr;
+  DiceSaveView* saveView = nullptr;
+  DiceFavorite* favorite = nullptr;
 };
 
 // Adds the table's screen to a scene built by BuildTableScene: the UI root and its camera

@@ -43,6 +43,8 @@ class ScrollView : public Component {
   void CenterOn(Transform& target, bool immediate = false);
   // The item under `centerRoot` nearest the window's centre, if any.
   Transform* NearestToCenter() const;
+  // The item the view is centring on or last centred, while it exists.
+  GameObject* centeredObject() const { return centerTarget_.get(); }
 
   // The content's extent and the window, both in this object's local units.
   Rect contentBounds() const;

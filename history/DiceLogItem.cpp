@@ -1,0 +1,61 @@
+#include "history/DiceLogItem.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/LabelWidget.h"
+#include "engine/ui/SpriteWidget.h"
+#include "engine/ui/TouchBox.h"
+#include "engine/ui/WidgetBuilder.h"
+#include "history/IconRowLayout.h"
+
+float DiceLogItem::Init(int index, const DiceLogData& data, const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                        const std::shared_ptr<engine::Font>& font, float y) {
+  if (label) label->SetText(std::to_string(data.Total()));
+  if (indexLabel) indexLabel->SetText(std::to_string(index) + ".");
+  IconRowLayout icons(x0, y0, iconW, iconH, itemW);
+  for (const DiceLogData::DiceLogValueData& die : root ? data.ValueList() : std::vector<DiceLogData::DiceLogValueData>{}) {
+    engine::Vector3 centre = icons.Next();
+    AddSprite(die, atlas, centre);
+    AddLabel(die, font, centre);
+  }
+  int extraRows = icons.rowCount() - 1;
+  if (extraRows > 0 && root) GrowBy(iconH * static_cast<float>(extraRows) * root->transform().localScale.y);
+  float height = touchBox ? touchBox->size.y : iconH;
+  transform().localPosition = {0.0f, y - height * 0.5f, 0.0f};
+  return height;
+}
+
+// The backgrounds and the touch box grow downwards; the icons move up to keep their first
+// row at the top.
+void DiceLogItem::GrowBy(float height) {
+  for (const auto& background : bgArray) {
+    if (background) background->SetDimensions(background->width, background->height + height);
+  }
+  if (touchBox) touchBox->size.y += height;
+  root->transform().localPosition.y += height * 0.5f;
+}
+
+engine::SpriteWidget& DiceLogItem::AddSprite(const DiceLogData::DiceLogValueData& die,
+                                             const std::shared_ptr<engine::SpriteAtlas>& atlas, engine::Vector3 pos) {
+  engine::GameObject& icon = engine::WidgetBuilder::AddChild(scene(), "Icon", *root);
+  icon.transform().localPosition = pos;
+  engine::SpriteWidget& sprite = engine::WidgetBuilder::AddSprite(icon, atlas, die.data.GetLogIconName());
+  sprite.depth = kIconDepth;
+  sprite.color = die.data.GetLogIconColor();
+  sprite.MakePixelPerfect();
+  if (die.data.type == DiceResourceData::TYPE::d4) icon.transform().localScale = engine::Vector3::one() * kD4Scale;
+  return sprite;
+}
+
+engine::LabelWidget& DiceLogItem::AddLabel(const DiceLogData::DiceLogValueData& die,
+                                           const std::shared_ptr<engine::Font>& font, engine::Vector3 pos) {
+  engine::GameObject& number = engine::WidgetBuilder::AddChild(scene(), "Number", *root);
+  number.transform().localPosition = {pos.x, pos.y - kNumberDrop, -0.1f};
+  engine::LabelWidget& text = engine::WidgetBuilder::AddLabel(number, kNumberSize, die.data.GetLogIconFontColor());
+  text.font = font;
+  text.depth = kIconDepth + 1;
+  text.SetText(std::to_string(die.value));
+  return text;
+}

@@ -1,0 +1,174 @@
+// The bookmark screen and the main screen's indicator on the real table and screen: the
+// cards, the buttons offered for the centred card, and what they do.
+#include <string>
+#include <vector>
+
+#include "catalog/DiceData.h"
+#include "catalog/DiceResourceManager.h"
+#include "engine/ui/LabelWidget.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/SpriteWidget.h"
+#include "engine/ui/TouchBox.h"
+#include "framework/files/OrinToolKit.h"
+#include "framework/views/OrinVistaSimpleButton.h"
+#include "history/DiceFavorite.h"
+#include "history/DiceSaveItem.h"
+#include "history/DiceSaveView.h"
+#include "history/DiceSaveViewBuilder.h"
+#include "shell/OrinText.h"
+#include "tests/history/TableFixture.h"
+
+namespace {
+
+using Data = DiceResourceData;
+const Data kD12{Data::TYPE::d12, Data::MAT_TYPE::dia, Data::COLOR::green, Data::FONT_TYPE::number};
+const Data kD6{Data::TYPE::d6, Data::MAT_TYPE::normal, Data::COLOR::red, Data::FONT_TYPE::number};
+
+class DiceSaveViewTest : public TableFixture {
+ protected:
+  void SetUp() override {
+    TableFixture::SetUp();
+    Restart(true);
+    view = ui.saveView;
+    ASSERT_NE(view, nullptr);
+  }
+  std::vector<DiceSaveItem*> Cards() const {
+    std::vector<DiceSaveItem*> cards;
+    for (engine::Transform* child : view->itemRoot->transform().children()) {
+      if (auto* card = child->gameObject().GetComponent<DiceSaveItem>()) cards.push_back(card);
+    }
+    return cards;
+  }
+  static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+  static bool RemoveShown(const DiceSaveItem& card) { return card.removeIcon->gameObject().activeSelf(); }
+  // Brings a card to the centre of the strip as a finished swipe would.
+  void Centre(DiceSaveItem& card) {
+    view->scrollView->CenterOn(card.transform());
+    Run(1.0f);
+  }
+  DiceSaveItem& StandaloneCard() {
+    engine::GameObject* card = OrinToolKit::AddChildFromTemplate(
+        &view->itemRoot->transform(), DiceSaveViewBuilder::CardTemplate(view->atlas, view->itemRoot->layer));
+    return *card->GetComponent<DiceSaveItem>();
+  }
+
+  DiceSaveView* view = nullptr;
+};
+
+TEST_F(DiceSaveViewTest, ACardShowsFifteenDiceOrFourteenAndTheContinueSymbol) {
+  Settle();
+  main->OnTapBookMark();
+  struct Case {
+    std::size_t dice;
+    std::size_t icons;
+    bool more;
+  };
+  for (const Case& c : {Case{1, 1, false}, Case{15, 15, false}, Case{16, 14, true}, Case{40, 14, true}}) {
+    DiceSaveItem& card = StandaloneCard();
+    card.InitSub(DiceResourceDataSet(std::vector<Data>(c.dice, kD12)), view->atlas);
+    std::size_t icons = 0;
+    for (engine::SpriteWidget* icon : card.root->GetComponentsInChildren<engine::SpriteWidget>()) {
+      EXPECT_EQ(icon->spriteName, kD12.GetIconName());
+      ++icons;
+    }
+    EXPECT_EQ(icons, c.icons) << c.dice << " dice";
+    EXPECT_EQ(card.continueSymbol->activeSelf(), c.more) << c.dice << " dice";
+    EXPECT_EQ(card.label->text(), std::to_string(c.dice) + "D12");
+  }
+}
+
+TEST_F(DiceSaveViewTest, TheTableSetComesFirstThenEveryOtherBookmarkSideBySide) {
+  Settle();
+  main->OnTapBookMark();
+  std::vector<DiceSaveItem*> cards = Cards();
+  ASSERT_EQ(cards.size(), 2u) << "the table's 2D6 is also the second bookmark, shown once";
+  EXPECT_EQ(cards[0]->label->text(), "2D6");
+  EXPECT_EQ(cards[1]->label->text(), "D100");
+  EXPECT_FLOAT_EQ(cards[1]->transform().localPosition.x, cards[0]->boxCollider->size.x);
+  EXPECT_EQ(view->currentItem.get(), cards[0]);
+  EXPECT_TRUE(Shown(view->openBookMark)) << "the table's set is bookmarked";
+  EXPECT_FALSE(Shown(view->addBookMark));
+  EXPECT_TRUE(RemoveShown(*cards[0]));
+  EXPECT_FALSE(RemoveShown(*cards[1])) << "only the centred card offers removal";
+}
+
+TEST_F(DiceSaveViewTest, AnUnbookmarkedTableOffersAddAndAfterAddingOpenAndRemove) {
+  StoreTable({kD12});
+  Settle();
+  main->OnTapBookMark();
+  DiceSaveItem& first = *Cards()[0];
+  EXPECT_FALSE(Shown(view->openBookMark));
+  EXPECT_TRUE(Shown(view->addBookMark));
+  EXPECT_FALSE(RemoveShown(first));
+  view->addBookMark->SendMessage("OnClick");
+  EXPECT_TRUE(Shown(view->openBookMark));
+  EXPECT_FALSE(Shown(view->addBookMark));
+  EXPECT_TRUE(RemoveShown(first));
+  EXPECT_EQ(main->BookMarkSets()[0].ID(), main->CurrentDice().Resource().ID());
+}
+
+TEST_F(DiceSaveViewTest, OpeningTheCentredBookmarkReplacesTheDiceAndLightsTheIndicator) {
+  Settle();
+  ASSERT_TRUE(ui.favorite->IsOn()) << "the start-up 2D6 is bookmarked";
+  main->OnTapBookMark();
+  DiceSaveItem& percentile = *Cards()[1];
+  Centre(percentile);
+  ASSERT_EQ(view->currentItem.get(), &percentile);
+  EXPECT_TRUE(Shown(view->openBookMark));
+  EXPECT_TRUE(RemoveShown(percentile));
+  view->openBookMark->SendMessage("OnClick");
+  EXPECT_FALSE(view->gameObject().activeSelf()) << "opening closes the screen";
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20.0f));
+  EXPECT_EQ(main->CurrentDice().Resource().Name(), "D100");
+  EXPECT_EQ(main->BookMarkSets()[0].Name(), "D100");
+  EXPECT_TRUE(ui.favorite->IsOn());
+  EXPECT_EQ(ui.favorite->sprite->color, ui.favorite->colorOn);
+
+  main->AddDice(table.resourceManager->InstacitateDice(kD6), kD6);
+  main->CloseMainUI(true);
+  main->OpenMainUI();
+  EXPECT_FALSE(ui.favorite->IsOn()) << "a die added: the table no longer holds a bookmarked set";
+  EXPECT_EQ(ui.favorite->sprite->color, ui.favorite->colorOff);
+}
+
+TEST_F(DiceSaveViewTest, RemoveActsOnTheCentredCardAndClosesTheScreen) {
+  Settle();
+  main->OnTapBookMark();
+  Centre(*Cards()[1]);
+  Cards()[1]->removeIcon->gameObject().SendMessage("OnClick");
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  ASSERT_EQ(main->BookMarkSets().size(), 1u);
+  EXPECT_EQ(main->BookMarkSets()[0].Name(), "2D6");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DiceSaveViewTest, ABookmarkWhoseRecordIsMissingShowsNoneAndNeitherAction) {
+  OrinSave::GetInstance()->WriteString(OrinSave::KEY_STRING::BOOK_MARKS, "ID_DiceListD05010");
+  OrinSave::GetInstance()->WriteBool(OrinSave::KEY_BOOL::END_DEFAUT_BOOKMARK, true);
+  Restart(true);
+  view = ui.saveView;
+  Settle();
+  main->OnTapBookMark();
+  DiceSaveItem& missing = *Cards()[1];
+  EXPECT_EQ(missing.label->text(), OrinText::GetText(OrinText::TYPE::NONE));
+  EXPECT_FALSE(missing.label->text().empty());
+  Centre(missing);
+  ASSERT_EQ(view->currentItem.get(), &missing);
+  EXPECT_FALSE(Shown(view->openBookMark));
+  EXPECT_FALSE(Shown(view->addBookMark));
+  EXPECT_TRUE(RemoveShown(missing)) << "it can still be removed";
+}
+
+TEST_F(DiceSaveViewTest, ClosingRestoresTheMainScreenAndStopsFollowingTheStrip) {
+  Settle();
+  main->OnTapBookMark();
+  EXPECT_FALSE(ui.mainUI->activeSelf());
+  view->gameObject().SendMessage("OnTapBack");
+  EXPECT_TRUE(ui.mainUI->activeSelf());
+  EXPECT_FALSE(main->isCloseMainUI);
+  Step();
+  EXPECT_TRUE(view->itemRoot->transform().children().empty()) << "the cards are gone";
+}
+
+}  // namespace
