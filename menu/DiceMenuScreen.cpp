@@ -24,8 +24,8 @@ using engine::GameObject;
 using engine::WidgetBuilder;
 
 constexpr float kRowWidth = 560.0f;
-constexpr float kRowHeight = 68.0f;
-constexpr float kRowGap = 3.0f;
+constexpr float kRowHeight = 80.0f;
+constexpr float kRowGap = 5.0f;
 constexpr float kTrackWidth = 300.0f;
 const engine::Color kBackdrop{0.04f, 0.10f, 0.07f, 0.94f};
 const engine::Color kRowColor{1.0f, 1.0f, 1.0f, 0.08f};
@@ -94,7 +94,7 @@ struct Builder {
     GameObject& row = Row(column, name);
     onLook = &SwitchLook(row, "IconOn", iconOn, true);
     offLook = &SwitchLook(row, "IconOff", iconOff, false);
-    Text(row, key, 28, {-kRowWidth * 0.5f + 84.0f, 0.0f, -0.2f}, engine::Pivot::Left);
+    Text(row, key, 26, {-kRowWidth * 0.5f + 84.0f, 0.0f, -0.2f}, engine::Pivot::Left);
     Tap(row, {kRowWidth, kRowHeight}, message);
   }
 
@@ -170,14 +170,14 @@ DiceMenu& BuildDiceMenu(engine::Scene& scene, GameObject& uiRoot, DiceMain& main
   WidgetBuilder::AddTouchBox(backdrop, {4000.0f, 4000.0f});  // the table behind takes no touch
 
   GameObject& header = build.Child(slide, "MenuHeader");
-  WidgetBuilder::Anchor(header, engine::Pivot::Top, {0.0f, -64.0f});
+  WidgetBuilder::Anchor(header, engine::Pivot::Top, {0.0f, -84.0f});
   build.Text(header, "MENU_TITLE", 40, {0.0f, 0.0f, -0.2f}, engine::Pivot::Center);
   GameObject& back = build.Child(header, "MenuBack", {-kRowWidth * 0.5f + 30.0f, 0.0f, -0.2f});
   build.Sprite(back, "icon_back", kText, 3).SetDimensions(48.0f, 48.0f);
   build.Tap(back, {88.0f, 88.0f}, "OnTapBack", DiceSoundManager::SE::CANCEL);
 
   GameObject& column = build.Child(slide, "MenuRows");
-  WidgetBuilder::Anchor(column, engine::Pivot::Top, {-kRowWidth * 0.5f, -120.0f});
+  WidgetBuilder::Anchor(column, engine::Pivot::Top, {-kRowWidth * 0.5f, -140.0f});
   auto* layout = column.AddComponent<engine::TableLayout>();
   layout->columns = 1;
   layout->padding = {0.0f, kRowGap};

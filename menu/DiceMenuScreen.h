@@ -18,11 +18,13 @@ struct DiceMenuOptions {
   float scroolTime = 0.25f;
   // Hand motion: the share of pixels whose brightness changed by more than 16 levels
   // between two frames. A dark hand passing close to the lens changes a quarter of the
-  // picture or more in the frames where its edge sweeps across (the synthetic hand 0.27
-  // per frame at 60 frames a second; a 30-frame camera sampled at 60 gives twice that in
-  // every other frame); sensor noise changes well under 1 % (the synthetic still picture
-  // 0.8 %), and walking with the phone moves a typical room by a pixel or two of 64, which
-  // changes its edges only (under 10 %). At the default slider 0.8 the threshold is 0.17.
+  // picture or more in the frames where its edge sweeps across (the synthetic hand 0.29 to
+  // 0.31 in three frames as it comes and three as it goes, at 60 frames a second); sensor
+  // noise changes about 1 % (the synthetic still picture 0.8 % on average, 1.3 % at most
+  // over a minute), and walking with the phone shifts the picture by a pixel or two of 64,
+  // which changes only its edges (2 to 4 % of the synthetic room for 1 to 3 pixels; a
+  // busier room more, well under 0.17). At the default slider 0.8 the threshold is 0.17;
+  // at 0 it is 0.05, at 1 it is 0.2.
   float minLvMotion = 0.05f;
   float maxLvMotion = 0.2f;
   // Shake: the length of the acceleration in g. At rest it is 1; walking peaks at about

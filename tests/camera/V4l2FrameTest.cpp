@@ -14,6 +14,7 @@
 
 #include "camera/DiceCameraTexture.h"
 #include "engine/device/Rgb24Picture.h"
+#include "engine/device/V4l2Camera.h"
 
 namespace {
 
@@ -129,4 +130,10 @@ TEST(Rgb24Picture, ShrinkingAveragesAndGrowingRepeats) {
   ASSERT_EQ(grown.size(), 32u);
   EXPECT_EQ(grown[0], grown[1]);
   EXPECT_EQ(grown[6], (engine::Color32{0, 0, 200, 255}));
+}
+
+TEST(V4l2Camera, ListsOnlyPathsThatAnswerAsCaptureDevices) {
+  engine::V4l2Camera camera({"/nonexistent/video9", "/dev/null"});
+  EXPECT_TRUE(camera.Devices().empty());
+  EXPECT_EQ(camera.Open("/dev/null", 64, 64), nullptr);
 }

@@ -11,6 +11,8 @@
 #include "app/TableScene.h"
 #include "camera/DiceCameraTexture.h"
 #include "catalog/DiceData.h"
+#include "catalog/DiceResourceManager.h"
+#include "dice/Die.h"
 #include "dice/DiceMain.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -187,6 +189,21 @@ TEST_F(DiceMenuTest, TheTriggersFollowTheirSwitchesAndSliders) {
   EXPECT_FALSE(menu->IsAccelSensor(5.0f));
   menu->SetMotionEnableSub(false);
   EXPECT_FALSE(menu->IsMotionSensor(1.0f));
+}
+
+TEST_F(DiceMenuTest, TheTenSidedSwitchReachesTheCountingRuleAndIsStored) {
+  Start();
+  const DiceResourceData d10(DiceResourceData::TYPE::d10, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::red,
+                             DiceResourceData::FONT_TYPE::number);
+  Die* die = parts.resourceManager->InstacitateDice(d10);
+  DiceData data(die, nullptr, d10);
+  die->value = 10;  // the face marked 0 is up
+  EXPECT_EQ(data.GetValue(), 0);
+  menu->OnTapToggleD10_0To10();
+  EXPECT_EQ(data.GetValue(), 10);
+  EXPECT_TRUE(Save().ReadBool(OrinSave::KEY_BOOL::D10_0To10_ENABLE, false));
+  menu->OnTapToggleD10_0To10();
+  EXPECT_EQ(data.GetValue(), 0);
 }
 
 TEST_F(DiceMenuTest, ShareLinksOpenTheExactEscapedAddressesOfAJapaneseText) {
