@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Console.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Texture.h"
 #include "persistence/Base64.h"
@@ -27,7 +28,42 @@ RijndaelCrypt MakeCrypt() {
 
 std::optional<std::string> Coffer::DBKeyStr() { return StoreKeySetting::Read(); }
 
-Coffer::Coffer() : crypt_(MakeCrypt()) {}
+Coffer::Coffer() : crypt_(MakeCrypt()) { LeaveStoreOfAnotherKey(); }
+
+// A store written under another key text fails every read with the cipher's padding error,
+// and this run's writes would mix two keys in it. When most of the values that have the
+// form of a ciphertext do not decrypt, the store on disk is left as it is and this run
+// keeps its settings in memory. A few damaged values among good ones do not count: those
+// are reported where they are read.
+void Coffer::LeaveStoreOfAnotherKey() {
+  if (crypt_.Password().empty()) return;
+  engine::PrefsDatabase& store = Prefs::database();
+  int checked = 0;
+  int failed = 0;
+  store.ForEachText([&](std::string_view, const std::string& text) {
+    if (checked >= kKeyCheckSample) return;
+    std::vector<std::uint8_t> bytes;
+    try {
+      bytes = Base64::Decode(text);
+    } catch (const FormatError&) {
+      return;
+    }
+    if (bytes.empty() || bytes.size() % RijndaelCrypt::kIvSize != 0) return;
+    ++checked;
+    try {
+      crypt_.DecryptToBytes(bytes);
+    } catch (const std::exception&) {
+      ++failed;
+    }
+  });
+  if (checked == 0 || failed * 2 <= checked) return;
+  store.KeepInMemoryOnly();
+  engine::Console::Error("store: the settings in " + store.folder().string() +
+                         " were stored with another key; they are left as they are, and this run starts with "
+                         "default settings that it does not save. Start with the key they were written with (" +
+                         StoreKeySetting::kEnvironmentVariable + ", or \"" + StoreKeySetting::kField + "\" in " +
+                         StoreKeySetting::kFileName + ") to use them.");
+}
 
 void Coffer::OnApplicationQuit() { Unbind(); }
 

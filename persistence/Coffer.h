@@ -96,6 +96,9 @@ class Coffer : public MonoSingleton<Coffer> {
   void OnApplicationQuit() override;
 
  private:
+  // How many ciphertexts are tried at creation to tell a store of another key.
+  static constexpr int kKeyCheckSample = 64;
+  void LeaveStoreOfAnotherKey();
   // STR_PrefixFormat: the prefix, then the field name.
   static std::string PrefixedKey(const char* prefix, std::string_view fieldName);
   void StoreEncrypted(std::string_view key, std::string_view text);

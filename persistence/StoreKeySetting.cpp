@@ -31,6 +31,11 @@ std::optional<std::string> StoreKeySetting::Read() {
 }
 
 std::optional<std::string> StoreKeySetting::ReadFile(const std::filesystem::path& file) {
+  if (std::error_code error; std::filesystem::is_directory(file, error)) {
+    engine::Console::Error("store key: " + file.string() + " is a folder, not a JSON file with \"" + kField +
+                           "\"; the settings store cannot be used");
+    return std::nullopt;
+  }
   std::ifstream in(file);
   if (!in) {
     engine::Console::Error("store key: cannot read " + file.string() + "; set " + kField + " there or " +

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -82,6 +84,15 @@ bool WindowHost::Open() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  // Without a display SDL falls back to drivers that draw nowhere: the window would be
+  // invisible and the run would last until killed. Asked for by name, they are kept.
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+    error_ = "there is no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // a display that comes later is found by the next try
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

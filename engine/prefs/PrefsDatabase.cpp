@@ -112,7 +112,8 @@ void PrefsDatabase::Open() {
   }
   // A second running copy would write the same file under our feet; the lock file tells it
   // apart from a damaged database (an flock never touches SQLite's own locks on the file).
-  lockDescriptor_ = ::open(WithSuffix(file_, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const std::filesystem::path lockFile = WithSuffix(file_, ".lock");
+  lockDescriptor_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lockDescriptor_ < 0 || ::flock(lockDescriptor_, LOCK_EX | LOCK_NB) != 0) {
     int reason = errno;
     if (lockDescriptor_ >= 0) ::close(lockDescriptor_);
@@ -121,7 +122,7 @@ void PrefsDatabase::Open() {
       Console::Error("prefs: another running copy of the program is using the settings in " + folder_.string() +
                      "; this copy starts with default settings and does not save them");
     } else {
-      Console::Error("prefs: cannot lock " + file_.string() + " (" + std::strerror(reason) +
+      Console::Error("prefs: cannot use the lock file " + lockFile.string() + " (" + std::strerror(reason) +
                      "); settings of this run are kept in memory only");
     }
     return;
@@ -223,6 +224,13 @@ void PrefsDatabase::MoveDamagedFileAside(const std::string& reason) {
     Console::Error("prefs: cannot create a fresh settings file " + file_.string() + " (" + failure.message +
                    "); settings of this run are kept in memory only");
   }
+}
+
+void PrefsDatabase::KeepInMemoryOnly() {
+  CloseFile();
+  values_.clear();
+  changes_.clear();
+  clearAll_ = false;
 }
 
 bool PrefsDatabase::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }

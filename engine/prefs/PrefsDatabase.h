@@ -54,6 +54,19 @@ class PrefsDatabase {
   // False when the store lives in memory only (see above): nothing is written to disk.
   bool persistent() const { return db_ != nullptr; }
   std::size_t size() const { return values_.size(); }
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Calls visit(key, text) for every text value (in no particular order).
+  template <class Visit>
+  void ForEachText(Visit visit) const {
+    for (const auto& [key, value] : values_) {
+      if (const std::string* text = std::get_if<std::string>(&value)) visit(std::string_view(key), *text);
+    }
+  }
+
+  // From now on the store lives in memory only and starts empty: the file is closed as it
+  // is, with nothing of this run written to it, and stays locked against other copies.
+  void KeepInMemoryOnly();
 
  private:
   struct KeyHash {

@@ -16,6 +16,7 @@
 
 #include "app/Program.h"
 #include "app/TableScene.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -201,6 +202,58 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramTest, HelpPrintsUsageAndSucceeds) {
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out.str().find("usage: dice-table"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Settings stored under another key: the run goes on with defaults, says where the settings
+// are and how to reach them, and leaves them for a run with the right key.
+TEST_F(ProgramTest, AStoreOfAnotherKeyIsKeptAndTheRunSaysSo) {
+  std::filesystem::path quit = WriteScript("quit.txt", "until roll-ended\nquit\n");
+  ASSERT_EQ(Run({"--headless", "--set", "d20,d12", "--script", quit.string()}), 0) << err.str();
+  const char* previous = std::getenv("DICE_STORE_KEY");
+  std::string kept = previous ? previous : "";
+  ::setenv("DICE_STORE_KEY", "{00000000-1111-4222-8333-444444444444}{55555555-6666-4777-8888-999999999999}", 1);
+  std::string message;
+  engine::Console::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) message.append(line).append("\n");
+  });
+  int code = Run({"--demo"});
+  engine::Console::SetSink({});
+  message += err.str();
+  if (previous) {
+    ::setenv("DICE_STORE_KEY", kept.c_str(), 1);
+  } else {
+    ::unsetenv("DICE_STORE_KEY");
+  }
+  EXPECT_EQ(code, 0) << message;
+  EXPECT_NE(message.find("stored with another key"), std::string::npos) << message;
+  EXPECT_NE(message.find((folder / "data").string()), std::string::npos) << message;
+  EXPECT_EQ(message.find("bad decrypt"), std::string::npos) << message;
+  ASSERT_EQ(Run({"--demo"}), 0) << err.str();
+  EXPECT_NE(out.str().find("die 1: d20"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("die 2: d12"), std::string::npos) << out.str();
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheWindowIsRefusedAtOnce) {
+  if (std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "a video driver is asked for by name";
+  std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  int code = Run({"--frames", "600"});
+  if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+  if (!wayland.empty()) ::setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+  EXPECT_EQ(code, Program::kExitFailed);
+  EXPECT_NE(err.str().find("there is no display"), std::string::npos) << err.str();
+}
+
+TEST_F(ProgramTest, DemoWithoutFramesSpeaksOfTheDemo) {
+  EXPECT_EQ(Run({"--demo", "--frames", "0"}), Program::kExitFailed);
+  EXPECT_NE(err.str().find("before the demo roll had its result"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("script"), std::string::npos) << err.str();
 }
 
 }  // namespace

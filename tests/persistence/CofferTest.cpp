@@ -239,6 +239,48 @@ TEST_F(CofferTest, BadKeySettingsAreReportedWithoutTheKey) {
   errors.clear();
   EXPECT_FALSE(StoreKeySetting::ReadFile(folder / "missing.json"));
   EXPECT_EQ(errors.size(), 1u);
+  errors.clear();
+  std::filesystem::create_directory(folder / "folder.json");
+  EXPECT_FALSE(StoreKeySetting::ReadFile(folder / "folder.json"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("is a folder"), std::string::npos) << errors[0];
+}
+
+// Settings stored under another key are not read, not overwritten and not mixed with this
+// run's: the user is told which folder holds them and how to get them back.
+TEST_F(CofferTest, AStoreOfAnotherKeyIsLeftAsItIsAndSaidSo) {
+  store().WriteEnc("count", 7);
+  store().WriteEnc("name", "kept");
+  Restart();
+  ::setenv("DICE_STORE_KEY", "{00000000-1111-4222-8333-444444444444}{55555555-6666-4777-8888-999999999999}", 1);
+  errors.clear();
+  EXPECT_EQ(store().ReadEncInt("count", 1), 1) << "read as absent, no cipher error";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("stored with another key"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(folder.string()), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("DICE_STORE_KEY"), std::string::npos) << errors[0];
+  store().WriteEnc("count", 2);
+  EXPECT_FALSE(Prefs::database().persistent());
+  Restart();
+  ::setenv("DICE_STORE_KEY", cipher_vectors::kKeyText, 1);
+  errors.clear();
+  EXPECT_EQ(store().ReadEncInt("count", 0), 7);
+  EXPECT_EQ(store().ReadEncString("name"), "kept");
+  EXPECT_TRUE(errors.empty());
+}
+
+// One damaged value among good ones is a damaged value, not another key.
+TEST_F(CofferTest, ADamagedValueAmongGoodOnesKeepsTheStore) {
+  store().WriteEnc("a", 1);
+  store().WriteEnc("b", 2);
+  store().WriteEnc("c", 3);
+  Prefs::SetString("b", "AAAAAAAAAAAAAAAAAAAAAA==");
+  Prefs::Save();
+  Restart();
+  errors.clear();
+  EXPECT_EQ(store().ReadEncInt("a", 0), 1);
+  EXPECT_TRUE(Prefs::database().persistent());
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(CofferTest, StoreWithoutAKeyRefusesEveryEncryptedValue) {

@@ -1,9 +1,12 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -154,6 +157,23 @@ class QuitProbe : public Component {
  protected:
   void OnApplicationQuit() override { ++quits; }
 };
+
+// Without a display the window is refused with a reason, instead of an invisible window
+// that runs until it is killed.
+TEST(WindowHostWithoutDisplay, OpeningSaysThereIsNoDisplay) {
+  std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  Scene scene;
+  WindowHost host(scene, WindowHost::Options{}, 1.0f / 60.0f);
+  bool opened = host.Open();
+  if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+  if (!wayland.empty()) ::setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+  if (std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "a video driver is asked for by name";
+  EXPECT_FALSE(opened);
+  EXPECT_NE(host.error().find("no display"), std::string::npos) << host.error();
+}
 
 class WindowHostDisplay : public ::testing::Test {
  protected:

@@ -197,6 +197,35 @@ TEST_F(PrefsDatabaseTest, SecondRunningCopyGetsAClearMessageAndLeavesTheFileAlon
   first.Save();
 }
 
+// A lock file that is a folder is reported under its own name, not the database's.
+TEST_F(PrefsDatabaseTest, LockFileThatIsAFolderIsNamedAndTheStoreLivesInMemory) {
+  fs::create_directories(folder / "prefs.sqlite3.lock");
+  PrefsDatabase prefs(folder);
+  EXPECT_FALSE(prefs.persistent());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("lock file " + (folder / "prefs.sqlite3.lock").string() + " (Is a directory)"),
+            std::string::npos)
+      << errors[0];
+}
+
+// Left for memory, a store writes nothing more to its file, which keeps what it held.
+TEST_F(PrefsDatabaseTest, KeptInMemoryOnlyTheFileStaysAsItWas) {
+  {
+    PrefsDatabase prefs(folder);
+    prefs.SetInt("kept", 1);
+    prefs.Save();
+    prefs.SetInt("unsaved", 2);
+    prefs.KeepInMemoryOnly();
+    EXPECT_FALSE(prefs.persistent());
+    EXPECT_FALSE(prefs.HasKey("kept"));
+    prefs.SetInt("kept", 3);
+    prefs.Save();
+  }
+  PrefsDatabase reopened(folder);
+  EXPECT_EQ(reopened.GetInt("kept", 0), 1);
+  EXPECT_FALSE(reopened.HasKey("unsaved"));
+}
+
 TEST_F(PrefsDatabaseTest, FolderThatCannotBeCreatedGivesAStoreInMemory) {
   { std::ofstream(folder / "plain-file") << "x"; }
   PrefsDatabase prefs(folder / "plain-file" / "data");
