@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <map>
 
-#include "catalog/DiceResourceManager.h"
+#include "catalog/DiceSetNotation.h"
 #include "engine/device/SyntheticCamera.h"
 
 namespace {
 
 constexpr int kMaxScreenSide = 16384;
+// Frame deltas the table can run at: below 0.1 ms a second of table time takes more than
+// 10,000 frames (1e-40 would take for ever); above a second it is no longer a frame.
+constexpr float kMinFrameDelta = 0.0001f;
+constexpr float kMaxFrameDelta = 1.0f;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -78,8 +82,8 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
       {"--fixed-dt",
        [](std::string_view value, ProgramOptions& options) -> std::string {
          auto seconds = ParseNumber<float>(value);
-         if (!seconds || !std::isfinite(*seconds) || *seconds <= 0.0f || *seconds > 1.0f) {
-           return "expects seconds per frame above 0 and at most 1, such as 0.016666";
+         if (!seconds || !std::isfinite(*seconds) || *seconds < kMinFrameDelta || *seconds > kMaxFrameDelta) {
+           return "expects seconds per frame from 0.0001 to 1, such as 0.016666";
          }
          options.fixedDt = seconds;
          return "";
@@ -128,7 +132,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
       {"--set",
        [](std::string_view value, ProgramOptions& options) -> std::string {
          std::string error;
-         options.diceSet = CommandLine::ParseDiceSet(value, error);
+         options.diceSet = DiceSetNotation::Parse(value, CommandLine::kMaxDice, error);
          return options.diceSet ? "" : "expects dice such as 2d6,d20:dia:black (" + error + ")";
        }},
       {"--setting",
@@ -138,75 +142,6 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
        }},
   };
   return table;
-}
-
-template <class Enum, int Count>
-std::optional<Enum> EnumFromText(std::string_view text) {
-  for (int value = 0; value < Count; ++value) {
-    if (ToString(static_cast<Enum>(value)) == text) return static_cast<Enum>(value);
-  }
-  return std::nullopt;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool InCatalog(const DiceResourceData& entry) {
-  std::vector<DiceResourceData> offered = DiceResourceManager::CrateDiceDataArray(entry.type);
-  return std::find(offered.begin(), offered.end(), entry) != offered.end();
-}
-
-// before + value + after, built by appending (GCC 12 misreads the inlined `"..." + string`
-// as an overlapping copy under -O2 and -Werror=restrict).
-std::string Message(std::string_view before, std::string_view value, std::string_view after) {
-  std::string text;
-  text.reserve(before.size() + value.size() + after.size());
-  return text.append(before).append(value).append(after);
-}
-
-// One entry: [N]KIND[:FINISH[:COLOR[:MARKING]]]; the text explains a refusal.
-std::string ParseDiceEntry(std::string_view text, std::vector<DiceResourceData>& dice) {
-  using Data = DiceResourceData;
-  std::vector<std::string_view> fields = Split(text, ':');
-  if (fields.size() > 4) return Message("'", text, "' has more than KIND:FINISH:COLOR:MARKING");
-  std::string_view kind = fields[0];
-  std::size_t d = kind.find('d');
-  int count = 1;
-  if (d != 0) {
-    auto parsed = d == std::string_view::npos ? std::nullopt : ParseNumber<int>(kind.substr(0, d));
-    if (!parsed || *parsed < 1) return Message("'", kind, "' is not a kind such as d6 or 2d6");
-    count = *parsed;
-    kind = kind.substr(d);
-  }
-  auto type = EnumFromText<Data::TYPE, Data::kTypeCount>(kind);
-  if (!type) return Message("unknown kind '", kind, "' (d4, d6, d8, d10, d12, d20)");
-  auto finish = fields.size() > 1 ? EnumFromText<Data::MAT_TYPE, Data::kMatTypeCount>(fields[1]) : Data::MAT_TYPE::normal;
-  if (!finish) return Message("unknown finish '", fields[1], "' (normal, dia)");
-  auto color = fields.size() > 2 ? EnumFromText<Data::COLOR, Data::kColorCount>(fields[2]) : Data::COLOR::white;
-  if (!color) return Message("unknown colour '", fields[2], "' (white, red, yellow, green, blue, black)");
-  auto marking = fields.size() > 3 ? EnumFromText<Data::FONT_TYPE, Data::kFontTypeCount>(fields[3]) : Data::FONT_TYPE::number;
-  if (!marking) return Message("unknown marking '", fields[3], "' (number, dots, x10)");
-  Data entry(*type, *finish, *color, *marking);
-  if (!InCatalog(entry)) return Message("'", text, "' is not a die of the catalog");
-  if (count > CommandLine::kMaxDice - static_cast<int>(dice.size())) {
-    return Message("more than ", std::to_string(CommandLine::kMaxDice), " dice");
-  }
-  dice.insert(dice.end(), static_cast<std::size_t>(count), entry);
-  return "";
 }
 
 const std::map<std::string_view, bool ProgramOptions::*>& Switches() {
@@ -271,20 +206,6 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
   return Parse(arguments);
 }
 
-std::optional<std::vector<DiceResourceData>> CommandLine::ParseDiceSet(std::string_view text, std::string& error) {
-  std::vector<DiceResourceData> dice;
-  for (std::string_view entry : Split(text, ',')) {
-    entry = TrimBlanks(entry);
-    if (entry.empty()) {
-      error = "an empty entry";
-      return std::nullopt;
-    }
-    error = ParseDiceEntry(entry, dice);
-    if (!error.empty()) return std::nullopt;
-  }
-  return dice;
-}
-
 std::string CommandLine::Usage(std::string_view programName) {
   std::string name(programName.empty() ? "dice-table" : programName);
   return "usage: " + name +
@@ -300,7 +221,7 @@ std::string CommandLine::Usage(std::string_view programName) {
          "                          in the data folder)\n"
          "  --audio DRIVER          sound output through this SDL audio driver (headless: none unless given;\n"
          "                          disk writes the mix to the file named by SDL_DISKAUDIOFILE)\n"
-         "  --set DICE              start with these dice on the table, e.g. 2d6,d20:dia:black\n"
+         "  --set DICE              start with these dice on the table, e.g. 2d6+d20 or 2d6,d20:dia:black\n"
          "  --script FILE           drive the program with the commands in FILE\n"
          "  --frames N              stop after N frames\n"
          "  --debug                 behave as a debug build: the app writes its log lines\n"

@@ -53,10 +53,6 @@ class CommandLine {
   static Result Parse(int argc, const char* const* argv);
   static std::string Usage(std::string_view programName);
 
-  // A set of dice as a user writes it: entries separated by commas, each
-  // [N]KIND[:FINISH[:COLOR[:MARKING]]] in the catalog's enumerator texts, defaults normal,
-  // white, number ("2d6", "d20:dia:black", "d10:normal:red:x10"). Only the looks the picker
-  // offers are accepted, and at most kMaxDice dice. Nullopt with the reason in `error`.
+  // The most dice --set and the script's `set` put on the table (DiceSetNotation reads them).
   static constexpr int kMaxDice = 100;
-  static std::optional<std::vector<DiceResourceData>> ParseDiceSet(std::string_view text, std::string& error);
 };

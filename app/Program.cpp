@@ -118,7 +118,7 @@ int Program::Run() {
   }
   std::optional<ScriptDriver::Parsed> commands = LoadCommands();
   if (commands && !commands->ok()) {
-    err_ << "dice-table: " << (options_.script ? options_.script->string() + ": " : "") << commands->error << "\n";
+    err_ << "dice-table: " << commands->error << "\n";
     return kExitFailed;
   }
   if (!PrepareEnvironment()) return kExitFailed;
@@ -215,6 +215,10 @@ int Program::Finish(const ScriptDriver* driver) {
   }
   if (driver && !driver->finished() && !driver->quitRequested()) {
     std::string reason = options_.frames ? "after " + std::to_string(*options_.frames) + " frames" : "early";
+    if (options_.demo) {
+      err_ << "dice-table: the run ended " << reason << ", before the demo roll had its result\n";
+      return kExitFailed;
+    }
     err_ << "dice-table: the run ended " << reason << ", at line " << driver->currentLine() << " of the script\n";
   }
   if (options_.demo) PrintDemoResult();

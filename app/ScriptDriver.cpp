@@ -1,7 +1,9 @@
 #include "app/ScriptDriver.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StateDump.h"
+#include "catalog/DiceSetNotation.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/Application.h"
@@ -96,8 +99,13 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 std::optional<float> ParseSeconds(std::string_view text) {
   auto seconds = ParseNumber<float>(text);
-  if (!seconds || *seconds < 0.0f) return std::nullopt;
+  if (!seconds || *seconds < 0.0f || *seconds > ScriptDriver::kMaxSeconds) return std::nullopt;
   return seconds;
+}
+
+std::string SecondsError(std::string_view text, std::string_view what = "seconds") {
+  return "needs " + std::string(what) + " from 0 to " + std::to_string(static_cast<int>(ScriptDriver::kMaxSeconds)) +
+         " (an hour), got '" + std::string(text) + "'";
 }
 
 std::optional<int> ParseDieIndex(std::string_view target) {
@@ -173,14 +181,17 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
     case Op::Wait: {
       if (auto error = count(1, "wait SECONDS"); !error.empty()) return error;
       auto seconds = ParseSeconds(words[1]);
-      if (!seconds) return "wait needs seconds, 0 or more, got '" + std::string(words[1]) + "'";
+      if (!seconds) return SecondsError(words[1]);
       command.seconds = *seconds;
       return "";
     }
     case Op::Frames: {
       if (auto error = count(1, "frames N"); !error.empty()) return error;
       auto frames = ParseNumber<int>(words[1]);
-      if (!frames || *frames < 0) return "frames needs a number of frames, 0 or more, got '" + std::string(words[1]) + "'";
+      if (!frames || *frames < 0 || *frames > ScriptDriver::kMaxFrames) {
+        return "needs a number of frames from 0 to " + std::to_string(ScriptDriver::kMaxFrames) + ", got '" +
+               std::string(words[1]) + "'";
+      }
       command.frames = *frames;
       return "";
     }
@@ -196,7 +207,7 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       if (auto error = count(2, "hold TARGET SECONDS"); !error.empty()) return error;
       command.target = std::string(words[1]);
       auto seconds = ParseSeconds(words[2]);
-      if (!seconds) return "hold needs seconds, 0 or more, got '" + std::string(words[2]) + "'";
+      if (!seconds) return SecondsError(words[2]);
       command.seconds = *seconds;
       return TargetError(command.target);
     }
@@ -207,7 +218,7 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       auto dy = ParseNumber<float>(words[3]);
       auto seconds = ParseSeconds(words[4]);
       if (!dx || !dy) return "drag needs pixel offsets DX DY, got '" + std::string(words[2]) + " " + std::string(words[3]) + "'";
-      if (!seconds) return "drag needs seconds, 0 or more, got '" + std::string(words[4]) + "'";
+      if (!seconds) return SecondsError(words[4]);
       command.offset = {*dx, *dy};
       command.seconds = *seconds;
       return TargetError(command.target);
@@ -217,14 +228,14 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       command.seconds = ScriptDriver::kDefaultUntilTimeout;
       if (words.size() == 3) {
         auto timeout = ParseSeconds(words[2]);
-        if (!timeout) return "until needs a timeout in seconds, got '" + std::string(words[2]) + "'";
+        if (!timeout) return SecondsError(words[2], "a timeout in seconds");
         command.seconds = *timeout;
       }
       return ParseCondition(words[1], command);
     }
     case Op::Set: {
       std::string error;
-      auto dice = CommandLine::ParseDiceSet(Trim(rest.substr(words[0].size())), error);
+      auto dice = DiceSetNotation::Parse(Trim(rest.substr(words[0].size())), CommandLine::kMaxDice, error);
       if (!dice) return "expects dice such as 2d6,d20:dia:black: " + error;
       command.dice = std::move(*dice);
       return "";
@@ -291,15 +302,37 @@ ScriptDriver::Parsed ScriptDriver::Parse(std::string_view text) {
 }
 
 ScriptDriver::Parsed ScriptDriver::Load(const std::filesystem::path& path) {
+  Parsed parsed = LoadText(path);
+  if (!parsed.ok()) parsed.error = path.string() + ": " + parsed.error;
+  return parsed;
+}
+
+ScriptDriver::Parsed ScriptDriver::LoadText(const std::filesystem::path& path) {
+  Parsed refused;
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    refused.error = "a folder, not a script file";
+    return refused;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Parsed parsed;
-    parsed.error = "cannot read the script " + path.string();
-    return parsed;
+    refused.error = std::string("cannot be read (") + std::strerror(errno) + ")";
+    return refused;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str());
+  // Read one byte past the limit, so that a device without end (/dev/zero) stops there too.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    refused.error = "cannot be read";
+    return refused;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    refused.error = "larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) +
+                    " MiB; a script is a list of commands, one a line";
+    return refused;
+  }
+  return Parse(text);
 }
 
 ScriptDriver::ScriptDriver(engine::Scene& scene, std::vector<Command> commands)

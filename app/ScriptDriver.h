@@ -23,7 +23,7 @@ class Scene;
 // DX DY are pixels with y growing downwards, like @X,Y. CONDITION is roll-ended,
 // state=NAME or visible:NAME. `key` presses a key for one frame (Escape is the back key).
 // `set` replaces the table's dice the way opening a bookmark
-// does (DICE as CommandLine::ParseDiceSet reads it) and waits until they are built.
+// does (DICE as DiceSetNotation reads it) and waits until they are built.
 // `hand` passes one hand across the synthetic camera and waits until it has passed;
 // `shake` shakes the device with an acceleration of G (in g) for SECONDS. Input goes through the engine's pointer events, one finger,
 // fed between frames, so controls and the table see exactly what a finger would do.
@@ -53,10 +53,15 @@ class ScriptDriver {
   };
 
   static constexpr float kDefaultUntilTimeout = 30.0f;
+  // Bounds of what a person writes: no step longer than an hour, no script above 1 MiB.
+  static constexpr float kMaxSeconds = 3600.0f;
+  static constexpr int kMaxFrames = 216000;  // an hour at 60 frames per second
+  static constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
   // Longest a `set` may take to build its dice (one per frame).
   static constexpr float kSetTimeout = 30.0f;
 
   static Parsed Parse(std::string_view text);
+  // As Parse, of the file's text; every error begins with the path.
   static Parsed Load(const std::filesystem::path& path);
 
   ScriptDriver(engine::Scene& scene, std::vector<Command> commands);
@@ -76,6 +81,7 @@ class ScriptDriver {
  private:
   enum class Progress { Done, NeedsFrame, Failed };
 
+  static Parsed LoadText(const std::filesystem::path& path);
   Progress Advance(const Command& command);
   Progress RunWait(const Command& command);
   Progress RunFrames(const Command& command);

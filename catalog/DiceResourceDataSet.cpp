@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/Console.h"
+#include "engine/prefs/Prefs.h"
 #include "persistence/Base64.h"
 #include "persistence/FormatError.h"
 #include "persistence/LittleEndianReader.h"
@@ -25,6 +27,16 @@ constexpr std::size_t kSimpleNameLimit = 6;
 constexpr std::size_t kSimpleNameKeep = 4;
 
 std::string KeyText(OrinSave::KEY_INT key) { return std::string(OrinSave::KeyName(key)); }
+
+// A record that cannot be read or written is news for the user in every build, not only a
+// debug line: the console hears of it always, the debug log copy too in a debug build.
+void ReportRecordError(const std::string& line) {
+  if (Debug::IsEnable()) {
+    Debug::LogError(line);
+  } else {
+    engine::Console::Error(line);
+  }
+}
 
 OrinSave& Settings() {
   OrinSave* save = OrinSave::GetInstance();
@@ -48,7 +60,7 @@ void AppendEntry(std::vector<DiceResourceData>& list, const std::array<int, 4>& 
     list.push_back(*entry);
     return;
   }
-  Debug::LogError("LoadError Unknown Entry : " + where + " (" + std::to_string(fields[0]) + " " +
+  ReportRecordError("LoadError Unknown Entry : " + where + " (" + std::to_string(fields[0]) + " " +
                   std::to_string(fields[1]) + " " + std::to_string(fields[2]) + " " + std::to_string(fields[3]) +
                   ") is skipped");
 }
@@ -61,7 +73,7 @@ std::vector<DiceResourceData> OrEmptyOnError(const std::string& id, Reading read
   try {
     return reading();
   } catch (const std::exception& error) {
-    Debug::LogError("LoadError " + id + " : " + error.what());
+    ReportRecordError("LoadError " + id + " : " + error.what());
     return {};
   }
 }
@@ -153,7 +165,7 @@ void DiceResourceDataSet::Write(const std::string& idValue, const std::vector<Di
     save.WriteString(idValue, Base64::Encode(writer.bytes()));
     save.WriteIntSub(KeyText(OrinSave::KEY_INT::SAVED_NEW) + idValue, 1);
   } catch (const std::exception& error) {
-    Debug::LogError("Save Erro : " + idValue + " :" + error.what());
+    ReportRecordError("Save Erro : " + idValue + " :" + error.what());
   }
 }
 
@@ -179,7 +191,7 @@ std::vector<DiceResourceData> DiceResourceDataSet::Read(const std::string& idVal
 std::vector<DiceResourceData> DiceResourceDataSet::Read(LittleEndianReader& reader) {
   std::int32_t version = reader.ReadInt32();
   if (version != VERSION) {
-    Debug::LogError("LoadError Unknown Version : " + std::to_string(version));
+    ReportRecordError("LoadError Unknown Version : " + std::to_string(version));
     return {};
   }
   std::int32_t count = reader.ReadInt32();
@@ -204,6 +216,12 @@ std::vector<DiceResourceData> DiceResourceDataSet::LoadLegacy(const std::string&
   return OrEmptyOnError(idValue, [&] {
     OrinSave& save = Settings();
     int count = save.ReadIntSub(KeyText(OrinSave::KEY_INT::DICE_NUM) + idValue, 0);
+    // Each die of the older form has its own entries, so a count above the number of entries
+    // the store holds cannot be a real record (and would otherwise loop for a very long time).
+    if (std::size_t entries = engine::Prefs::database().size(); count > 0 && static_cast<std::size_t>(count) > entries) {
+      throw FormatError("record: " + std::to_string(count) + " dice announced in the older form, more than the " +
+                        std::to_string(entries) + " entries of the store");
+    }
     const OrinSave::KEY_INT fieldKeys[] = {OrinSave::KEY_INT::DICE_TYPE, OrinSave::KEY_INT::DICE_MAT_TYPE,
                                            OrinSave::KEY_INT::DICE_COLOR, OrinSave::KEY_INT::DICE_FONT_TYPE};
     std::vector<DiceResourceData> list;

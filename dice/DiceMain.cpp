@@ -122,6 +122,7 @@ void DiceMain::Start() {
   Debug::Log("Current Save Version = " + std::to_string(OrinSave::CURRENT_VERSION) + "  Saved Version " +
              std::to_string(savedVersion) + " ");
   std::vector<DiceResourceData> list = currentDice.Load();
+  isTableRestored = true;
   LoadBookMarkDiceListIDs();
   if (menu) menu->GameStart();
   save->WriteInt(OrinSave::KEY_INT::DICE_VERSION, OrinSave::CURRENT_VERSION);
@@ -373,16 +374,8 @@ std::shared_ptr<DiceData> DiceMain::AddDice(Die* die, const DiceResourceData& re
 
 void DiceMain::StartCreateDiceSet(std::vector<DiceResourceData> list) { StartTask(CoCreateDiceSet(std::move(list))); }
 
-// A build or roll wait still running is stopped first: two builds at once would mix their
-// dice, and a second roll wait would log the new set's first result twice.
-void DiceMain::ReplaceDiceSet(std::vector<DiceResourceData> list) {
-  StopAllTasks();
-  CancelInvoke("PlaySeRolling");
-  RemoveDiceAll();
-  StartCreateDiceSet(std::move(list));
-}
-
 engine::Task DiceMain::CoCreateDiceSet(std::vector<DiceResourceData> list) {
+  buildingList = list;
   isAddingDice = true;
   isEnableInput = false;
   DiceSoundManager::PlaySE(DiceSoundManager::SE::DICE_ROLL, 1.0f);
@@ -401,6 +394,7 @@ engine::Task DiceMain::CoCreateDiceSet(std::vector<DiceResourceData> list) {
   state = STATE::WAIT_ROLL_END;
   isEnableInput = true;
   isAddingDice = false;
+  buildingList.clear();
   StartTask(CoWaitRolling());
 }
 
@@ -423,12 +417,27 @@ bool DiceMain::RemoveDice(Die* die) {
   return true;
 }
 
-void DiceMain::RemoveDiceAll() {
+void DiceMain::DestroyTableDice() {
   for (const auto& data : currentDice.DiceList()) {
     if (Die* die = data->GetDie()) scene().Destroy(&die->gameObject());
   }
   currentDice.MutableDiceList().clear();
+}
+
+void DiceMain::RemoveDiceAll() {
+  DestroyTableDice();
   currentDice.RefleshResouce(true);
+}
+
+// A build or roll wait still running is stopped first: two builds at once would mix their
+// dice, and a second roll wait would log the new set's first result twice. The old dice
+// go without storing the empty table; the new set is stored when it is built.
+void DiceMain::ReplaceDiceSet(std::vector<DiceResourceData> list) {
+  StopAllTasks();
+  CancelInvoke("PlaySeRolling");
+  DestroyTableDice();
+  currentDice.RefleshResouce(false);
+  StartCreateDiceSet(std::move(list));
 }
 
 void DiceMain::OnTapMenu() {
@@ -482,7 +491,14 @@ void DiceMain::InitNewIcon() {
   newIconD100->SetActive(!seen);
 }
 
+// A run that ends while a set is being built (at start-up or in a replacement) stores the
+// set being built, and one that ends before the table was restored stores nothing: the
+// stored set is never replaced by a partial table.
 void DiceMain::OnApplicationQuit() {
-  SaveCurrentDice();
+  if (isAddingDice) {
+    DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, buildingList);
+  } else if (isTableRestored) {
+    SaveCurrentDice();
+  }
   engine::Prefs::Save();
 }

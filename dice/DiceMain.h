@@ -109,6 +109,12 @@ class DiceMain : public engine::Component {
   void RemoveDiceAll();
   void StartCreateDiceSet(std::vector<DiceResourceData> list);
   engine::Task CoCreateDiceSet(std::vector<DiceResourceData> list);
+  // Puts `list` on the table in place of its dice; opening a bookmark and the script's `set`
+  // both come through here. Whatever runs (a roll wait, a build) stops, the dice go, the new
+  // ones are built one per frame. The stored set goes from the old dice straight to the new
+  // ones: it is written once the new set is built, or at quit while it is being built, never
+  // as an empty table.
+  void ReplaceDiceSet(std::vector<DiceResourceData> list);
   void CloseMainUI(bool isTitleActive);
   void OpenMainUI();
   std::shared_ptr<DiceData> FindDiceData(const Die* die) const;
@@ -116,9 +122,6 @@ class DiceMain : public engine::Component {
   bool CheckRollTime(float deltaTimeRoll) const;
   void InitNewIcon();
   void PlaySeRolling();
-  // Replaces the table's dice by a set built one per frame: opening a bookmark and the
-  // script driver's `set` both come through here.
-  void ReplaceDiceSet(std::vector<DiceResourceData> list);
 
   // The roll history, oldest entry first, at most LOG_MAX entries; never stored.
   void AddLog();
@@ -154,10 +157,15 @@ class DiceMain : public engine::Component {
   void ShowTotal(int total);
   float RealTime() const;
   void SaveCurrentDice() const;
+  void DestroyTableDice();
 
   void AddDefaultBookmarks(OrinSave& save);
 
   std::vector<DiceResourceDataSet> bookMarkSets;
   DiceDataSet currentDice;
   std::vector<DiceLogData> logTbl;
+  // The stored set was read at start; until then the table holds nothing worth storing.
+  bool isTableRestored = false;
+  // The set CoCreateDiceSet is building, stored at quit in place of the partial table.
+  std::vector<DiceResourceData> buildingList;
 };

@@ -7,28 +7,35 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "ChiSquare.h"
 #include "DiceSim.h"
-#include "SetNotation.h"
+#include "catalog/DiceSetNotation.h"
 #include "engine/core/Console.h"
 
 namespace {
+
+// More than the table takes (CommandLine::kMaxDice): the simulation also measures piles.
+constexpr int kMaxDice = 1000;
 
 struct Options {
   DiceSim::Settings sim;
   bool json = false;
 };
 
+constexpr const char* kUsage =
+    "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--json] [--verbose] [--tune NAME=VALUE ...]\n"
+    "  SET as dice-table reads it: 2d6+1d20, \"2d6, d20:dia:black\", d10x10+d10 (x10: the tens die)\n"
+    "  --tune NAME=VALUE changes one tuning value of the table (NAME from MIN to MAX):\n";
+
+std::string TuningList();
+
 [[noreturn]] void Usage(const std::string& problem) {
-  std::cerr
-      << "dice-sim: " << problem << "\n"
-      << "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--json] [--verbose] [--tune NAME=VALUE ...]\n"
-      << "  SET like d6, 2d6+1d20, d10x10+d10 (x10: the tens die)\n";
+  std::cerr << "dice-sim: " << problem << "\n" << kUsage << TuningList();
   std::exit(2);
 }
 
@@ -42,50 +49,81 @@ long ParseNumber(const std::string& text, const std::string& option, long min, l
   Usage(option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max));
 }
 
-// --tune NAME=VALUE changes one tuning value of the table for experiments.
+// One value --tune may change, with the range the table still rolls in.
+struct Tuning {
+  const char* name;
+  float min;
+  float max;
+  void (*apply)(TableSceneOptions& table, float value);
+};
+
+#define DICE_TUNING(NAME, MIN, MAX, FIELD) \
+  Tuning { NAME, MIN, MAX, [](TableSceneOptions& table, float value) { table.FIELD = value; } }
+
+const std::vector<Tuning>& Tunings() {
+  static const std::vector<Tuning> tunings = {
+      Tuning{"gravity", 0.1f, 200.0f, [](TableSceneOptions& table, float value) { table.gravity.y = -value; }},
+      DICE_TUNING("drag", 0.0f, 100.0f, drag),
+      DICE_TUNING("dragAngler", 0.0f, 100.0f, dragAngler),
+      DICE_TUNING("mass", 0.01f, 10000.0f, mass),
+      DICE_TUNING("forcePower", 0.0f, 10000.0f, forcePower),
+      DICE_TUNING("rotPower", 0.0f, 10000.0f, rotPower),
+      DICE_TUNING("width", 1.0f, 200.0f, arenaWidth),
+      DICE_TUNING("depth", 1.0f, 200.0f, arenaDepth),
+      DICE_TUNING("height", 0.5f, 100.0f, arenaHeight),
+      DICE_TUNING("dropHeight", 0.0f, 50.0f, dropHeight),
+      DICE_TUNING("floorFriction", 0.0f, 2.0f, floorSurface.dynamicFriction),
+      DICE_TUNING("floorBounce", 0.0f, 1.0f, floorSurface.bounciness),
+      DICE_TUNING("wallFriction", 0.0f, 2.0f, wallSurface.dynamicFriction),
+      DICE_TUNING("wallBounce", 0.0f, 1.0f, wallSurface.bounciness),
+      DICE_TUNING("dieFriction", 0.0f, 2.0f, dice.surface.dynamicFriction),
+      DICE_TUNING("dieBounce", 0.0f, 1.0f, dice.surface.bounciness),
+      DICE_TUNING("dieRadius", 0.05f, 10.0f, dice.dieRadius),
+      DICE_TUNING("sleep", 0.0f, 10.0f, dice.sleepThreshold),
+      DICE_TUNING("skirtWidth", 0.0f, 10.0f, skirtWidth),
+      DICE_TUNING("skirtFriction", 0.0f, 2.0f, skirtSurface.dynamicFriction),
+      DICE_TUNING("barrierScale", 0.5f, 5.0f, barrierScale),
+      DICE_TUNING("barrierMass", 0.001f, 1000.0f, barrierMass),
+      Tuning{"stepHz", 30.0f, 1000.0f, [](TableSceneOptions& table, float value) { table.fixedTimeStep = 1.0f / value; }},
+      Tuning{"iterations", 1.0f, 100.0f,
+             [](TableSceneOptions& table, float value) { table.solverIterations = static_cast<int>(value); }},
+  };
+  return tunings;
+}
+
+#undef DICE_TUNING
+
+std::string TuningList() {
+  std::string list;
+  for (const Tuning& tuning : Tunings()) {
+    char line[96];
+    std::snprintf(line, sizeof line, "    %-14s %g to %g\n", tuning.name, static_cast<double>(tuning.min),
+                  static_cast<double>(tuning.max));
+    list += line;
+  }
+  return list;
+}
+
 void Tune(TableSceneOptions& table, const std::string& setting) {
   std::size_t equals = setting.find('=');
-  if (equals == std::string::npos) Usage("--tune needs NAME=VALUE");
+  if (equals == std::string::npos) Usage("--tune needs NAME=VALUE, got '" + setting + "'");
   std::string name = setting.substr(0, equals);
+  auto tuning = std::find_if(Tunings().begin(), Tunings().end(), [&](const Tuning& t) { return name == t.name; });
+  if (tuning == Tunings().end()) Usage("--tune: no tuning value named '" + name + "'");
+  std::string text = setting.substr(equals + 1);
   float value = 0.0f;
+  std::size_t used = 0;
   try {
-    value = std::stof(setting.substr(equals + 1));
+    value = std::stof(text, &used);
   } catch (const std::exception&) {
-    Usage("--tune " + name + " needs a number");
+    used = 0;
   }
-  std::map<std::string, float*> fields = {
-      {"gravity", &table.gravity.y},
-      {"drag", &table.drag},
-      {"dragAngler", &table.dragAngler},
-      {"mass", &table.mass},
-      {"forcePower", &table.forcePower},
-      {"rotPower", &table.rotPower},
-      {"width", &table.arenaWidth},
-      {"depth", &table.arenaDepth},
-      {"height", &table.arenaHeight},
-      {"dropHeight", &table.dropHeight},
-      {"floorFriction", &table.floorSurface.dynamicFriction},
-      {"floorBounce", &table.floorSurface.bounciness},
-      {"wallFriction", &table.wallSurface.dynamicFriction},
-      {"wallBounce", &table.wallSurface.bounciness},
-      {"dieFriction", &table.dice.surface.dynamicFriction},
-      {"dieBounce", &table.dice.surface.bounciness},
-      {"dieRadius", &table.dice.dieRadius},
-      {"sleep", &table.dice.sleepThreshold},
-      {"skirtWidth", &table.skirtWidth},
-      {"skirtFriction", &table.skirtSurface.dynamicFriction},
-      {"barrierScale", &table.barrierScale},
-      {"barrierMass", &table.barrierMass},
-  };
-  if (name == "stepHz" || name == "iterations") {
-    if (value < 1.0f) Usage("--tune " + name + " needs a positive number");
-    if (name == "stepHz") table.fixedTimeStep = 1.0f / value;
-    if (name == "iterations") table.solverIterations = static_cast<int>(value);
-    return;
+  if (used == 0 || used != text.size() || !(value >= tuning->min && value <= tuning->max)) {
+    char range[64];
+    std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(tuning->min), static_cast<double>(tuning->max));
+    Usage("--tune " + name + " needs a number from " + range + ", got '" + text + "'");
   }
-  auto field = fields.find(name);
-  if (field == fields.end()) Usage("no tuning value named " + name);
-  *field->second = name == "gravity" ? -value : value;
+  tuning->apply(table, value);
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -97,7 +135,10 @@ Options ParseOptions(int argc, char** argv) {
       if (i + 1 >= argc) Usage(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--set") {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage << TuningList();
+      std::exit(0);
+    } else if (arg == "--set") {
       set = value();
     } else if (arg == "--rolls") {
       options.sim.rolls = static_cast<int>(ParseNumber(value(), arg, 1, 100000000));
@@ -115,11 +156,10 @@ Options ParseOptions(int argc, char** argv) {
       Usage("unknown option " + arg);
     }
   }
-  try {
-    options.sim.set = ParseSetNotation(set);
-  } catch (const std::exception& error) {
-    Usage(error.what());
-  }
+  std::string error;
+  std::optional<std::vector<DiceResourceData>> dice = DiceSetNotation::Parse(set, kMaxDice, error);
+  if (!dice) Usage("--set: " + error);
+  options.sim.set = std::move(*dice);
   return options;
 }
 

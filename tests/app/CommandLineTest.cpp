@@ -73,52 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--seed", "-3"}, "--seed"}, Refusal{{"--seed", "12x"}, "'12x'"},
                       Refusal{{"--screen", "540"}, "WIDTHxHEIGHT"}, Refusal{{"--screen", "0x960"}, "WIDTHxHEIGHT"},
                       Refusal{{"--screen", "99999x10"}, "WIDTHxHEIGHT"}, Refusal{{"--fixed-dt", "0"}, "--fixed-dt"},
-                      Refusal{{"--fixed-dt", "nan"}, "--fixed-dt"}, Refusal{{"--lang", "fr"}, "ja or en"},
+                      Refusal{{"--fixed-dt", "nan"}, "--fixed-dt"},
+                      Refusal{{"--fixed-dt", "1e-40"}, "from 0.0001 to 1"}, Refusal{{"--fixed-dt", "2"}, "from 0.0001 to 1"}, Refusal{{"--lang", "fr"}, "ja or en"},
                       Refusal{{"--camera", "usb:0"}, "synthetic:still"}, Refusal{{"--camera", "synthetic:blink"}, "synthetic:wave"},
                       Refusal{{"--camera-permission", "maybe"}, "grant, deny or ask"}, Refusal{{"--camera", "v4l2:"}, "v4l2:DEVICE"},
                       Refusal{{"--frames", "-1"}, "--frames"}, Refusal{{"--scene", "menu"}, "table or scenario"},
                       Refusal{{"--scene", "scenario"}, "needs --setting"}, Refusal{{"--setting", "u"}, "--scene scenario"},
                       Refusal{{"--demo", "--script", "a"}, "cannot be combined"},
                       Refusal{{"--headless=yes"}, "unknown option"}));
-
-using Data = DiceResourceData;
-
-TEST(CommandLineDiceSetTest, ReadsCountsKindsAndDefaultLooks) {
-  std::string error;
-  auto dice = CommandLine::ParseDiceSet("2d6:normal:white:dots, d20:dia:black ,d10:normal:red:x10,d8", error);
-  ASSERT_TRUE(dice) << error;
-  EXPECT_EQ(*dice, (std::vector<Data>{
-                       {Data::TYPE::d6, Data::MAT_TYPE::normal, Data::COLOR::white, Data::FONT_TYPE::dots},
-                       {Data::TYPE::d6, Data::MAT_TYPE::normal, Data::COLOR::white, Data::FONT_TYPE::dots},
-                       {Data::TYPE::d20, Data::MAT_TYPE::dia, Data::COLOR::black, Data::FONT_TYPE::number},
-                       {Data::TYPE::d10, Data::MAT_TYPE::normal, Data::COLOR::red, Data::FONT_TYPE::x10},
-                       {Data::TYPE::d8, Data::MAT_TYPE::normal, Data::COLOR::white, Data::FONT_TYPE::number},
-                   }));
-}
-
-struct BadDice {
-  const char* text;
-  const char* mentions;
-};
-
-class CommandLineBadDiceTest : public ::testing::TestWithParam<BadDice> {};
-
-TEST_P(CommandLineBadDiceTest, SaysWhichEntryIsWrong) {
-  std::string error;
-  EXPECT_FALSE(CommandLine::ParseDiceSet(GetParam().text, error));
-  EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineBadDiceTest,
-                         ::testing::Values(BadDice{"", "empty entry"}, BadDice{"d6,,d8", "empty entry"},
-                                           BadDice{"d7", "unknown kind 'd7'"}, BadDice{"0d6", "'0d6'"},
-                                           BadDice{"xd6", "'xd6'"}, BadDice{"d6:gold", "unknown finish 'gold'"},
-                                           BadDice{"d6:normal:pink", "unknown colour 'pink'"},
-                                           BadDice{"d6:normal:red:roman", "unknown marking 'roman'"},
-                                           BadDice{"d6:normal:red:x10", "not a die of the catalog"},
-                                           BadDice{"d6:normal:red:dots:big", "more than KIND:FINISH:COLOR:MARKING"},
-                                           BadDice{"60d6,41d8", "more than 100 dice"},
-                                           BadDice{"99999999999d6", "'99999999999d6'"}));
 
 TEST(CommandLineTest, SetOptionKeepsTheStartingDice) {
   CommandLine::Result result = Parse({"--set", "3d12:dia:green"});

@@ -72,6 +72,7 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
 }
 
 struct BadLine {
+  const char* name;
   const char* script;
   const char* error;
 };
@@ -86,30 +87,47 @@ TEST_P(ScriptParseErrorTest, NamesTheLineAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptParseErrorTest,
-    ::testing::Values(BadLine{"wait 1\njump 3\n", "line 2: unknown command 'jump'"},
-                      BadLine{"wait\n", "line 1: wait: expects 'wait SECONDS'"},
-                      BadLine{"wait -1\n", "line 1: wait: wait needs seconds"},
-                      BadLine{"# x\n\nframes 2.5\n", "line 3: frames"},
-                      BadLine{"press\n", "line 1: press: expects 'press TARGET'"},
-                      BadLine{"tap die:0\n", "die:N needs a die number"},
-                      BadLine{"tap @12\n", "@X,Y needs two pixel numbers"},
-                      BadLine{"hold RollButton\n", "hold TARGET SECONDS"},
-                      BadLine{"drag die:1 10 x 0.2\n", "pixel offsets"},
-                      BadLine{"until\n", "until CONDITION [TIMEOUT]"},
-                      BadLine{"until state=FLYING\n", "unknown state 'FLYING'"},
-                      BadLine{"until resting\n", "unknown condition 'resting'"},
-                      BadLine{"until roll-ended soon\n", "timeout in seconds"},
-                      BadLine{"dump\n", "line 1: dump: expects a file path"},
-                      BadLine{"quit now\n", "expects 'quit'"},
-                      BadLine{"set\n", "line 1: set: expects dice"},
-                      BadLine{"set 2d6:normal:white:x10\n", "not a die of the catalog"},
-                      BadLine{"key\n", "line 1: key: expects 'key NAME'"},
-                      BadLine{"key F13\n", "unknown key 'F13'"}));
+    ::testing::Values(BadLine{"UnknownCommand", "wait 1\njump 3\n", "line 2: unknown command 'jump'"},
+                      BadLine{"WaitWithoutTime", "wait\n", "line 1: wait: expects 'wait SECONDS'"},
+                      BadLine{"NegativeWait", "wait -1\n", "line 1: wait: needs seconds from 0 to 3600"},
+                      BadLine{"WaitOfYears", "wait 1e9\n", "line 1: wait: needs seconds from 0 to 3600"},
+                      BadLine{"HoldOfHours", "hold RollButton 4000\n", "line 1: hold: needs seconds from 0 to 3600"},
+                      BadLine{"DragOfYears", "drag die:1 10 10 1e9\n", "line 1: drag: needs seconds from 0 to 3600"},
+                      BadLine{"UntilOfYears", "until roll-ended 1e9\n", "needs a timeout in seconds from 0 to 3600"},
+                      BadLine{"FramesOfDays", "frames 99999999\n", "frames from 0 to 216000"},
+                      BadLine{"FractionOfAFrame", "# x\n\nframes 2.5\n", "line 3: frames"},
+                      BadLine{"PressWithoutTarget", "press\n", "line 1: press: expects 'press TARGET'"},
+                      BadLine{"DieZero", "tap die:0\n", "die:N needs a die number"},
+                      BadLine{"PixelWithOneNumber", "tap @12\n", "@X,Y needs two pixel numbers"},
+                      BadLine{"HoldWithoutTime", "hold RollButton\n", "hold TARGET SECONDS"},
+                      BadLine{"DragOffsetNotANumber", "drag die:1 10 x 0.2\n", "pixel offsets"},
+                      BadLine{"UntilWithoutCondition", "until\n", "until CONDITION [TIMEOUT]"},
+                      BadLine{"UnknownState", "until state=FLYING\n", "unknown state 'FLYING'"},
+                      BadLine{"UnknownCondition", "until resting\n", "unknown condition 'resting'"},
+                      BadLine{"TimeoutNotANumber", "until roll-ended soon\n", "timeout in seconds"},
+                      BadLine{"DumpWithoutPath", "dump\n", "line 1: dump: expects a file path"},
+                      BadLine{"QuitWithWords", "quit now\n", "expects 'quit'"},
+                      BadLine{"SetWithoutDice", "set\n", "line 1: set: expects dice"},
+                      BadLine{"SetWithTrailingPlus", "set 2d6+\n", "an empty entry"},
+                      BadLine{"SetOutsideTheCatalog", "set 2d6:normal:white:x10\n", "not a die of the catalog"},
+                      BadLine{"KeyWithoutName", "key\n", "line 1: key: expects 'key NAME'"},
+                      BadLine{"UnknownKey", "key F13\n", "unknown key 'F13'"}),
+    [](const ::testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(ScriptParseTest, AMissingFileIsAnError) {
   ScriptDriver::Parsed parsed = ScriptDriver::Load("/nonexistent/script.txt");
   EXPECT_FALSE(parsed.ok());
   EXPECT_NE(parsed.error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+// A folder, or a device that never ends, is refused at once and by name.
+TEST(ScriptParseTest, AFolderOrAnEndlessDeviceIsRefused) {
+  for (const char* path : {"/tmp", "/dev/zero"}) {
+    ScriptDriver::Parsed parsed = ScriptDriver::Load(path);
+    EXPECT_FALSE(parsed.ok()) << path;
+    EXPECT_EQ(parsed.error.rfind(path, 0), 0u) << parsed.error;
+  }
+  EXPECT_NE(ScriptDriver::Load("/dev/zero").error.find("larger than 1 MiB"), std::string::npos);
 }
 
 using ScriptRunTest = ScriptRunFixture;

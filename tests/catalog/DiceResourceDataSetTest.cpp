@@ -198,12 +198,32 @@ TEST_F(DiceResourceDataSetTest, UnreadableRecordsReadAsEmptyWithAnErrorLine) {
   }
 }
 
-TEST_F(DiceResourceDataSetTest, UndecryptableRecordReadsAsEmptyWithAnErrorLine) {
-  DiceResourceDataSet::Write("ID_bad", {kRedD20});
-  engine::Prefs::SetString("ID_bad", "AAAAAAAAAAAAAAAAAAAAAA==");
-  EXPECT_TRUE(DiceResourceDataSet::Load("ID_bad").empty());
+// The user hears of a damaged record in a release build too, where the log is silent.
+TEST_F(DiceResourceDataSetTest, UndecryptableRecordReadsAsEmptyWithAnErrorLineInEveryBuild) {
+  for (bool debugBuild : {true, false}) {
+    SCOPED_TRACE(debugBuild ? "debug build" : "release build");
+    engine::Application::SetDebugBuild(debugBuild);
+    errors.clear();
+    for (const char* damaged : {"AAAAAAAAAAAAAAAAAAAAAA==", "AAAA"}) {
+      DiceResourceDataSet::Write("ID_bad", {kRedD20});
+      engine::Prefs::SetString("ID_bad", damaged);
+      EXPECT_TRUE(DiceResourceDataSet::Load("ID_bad").empty());
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors) EXPECT_EQ(error.rfind("LoadError ID_bad : ", 0), 0u) << error;
+  }
+}
+
+// A damaged die count of the older form is a damaged record, read at once, not a loop
+// over two thousand million dice.
+TEST_F(DiceResourceDataSetTest, LegacyCountBeyondWhatTheStoreHoldsIsADamagedRecord) {
+  const std::string id = "ID_CurrentDiceList";
+  save->WriteInt(KEY_INT::DICE_NUM, id, 2147483647);
+  save->WriteInt(KEY_INT::DICE_TYPE, id + "0", 5);
+  EXPECT_TRUE(DiceResourceDataSet::Load(id).empty());
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("LoadError ID_bad : ", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[0].rfind("LoadError ID_CurrentDiceList : record: 2147483647 dice announced in the older form", 0), 0u)
+      << errors[0];
 }
 
 TEST_F(DiceResourceDataSetTest, EntriesOutsideTheEnumerationsAreSkipped) {

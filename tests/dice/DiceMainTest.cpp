@@ -86,6 +86,14 @@ class DiceMainTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& condition, float seconds) {
     return FixedSteps::RunUntil(*scene, condition, seconds);
   }
+  // A menu with the shake trigger stored on and a threshold of twice gravity.
+  void AddShakeMenu() {
+    auto* menu = scene->CreateGameObject("DiceMenu").AddComponent<DiceMenu>();
+    menu->minLvAccel = 2.0f;
+    menu->maxLvAccel = 2.0f;
+    main->menu = menu;
+    OrinSave::GetInstance()->WriteBool(OrinSave::KEY_BOOL::ACCEL_ENABLE, true);
+  }
   bool AtResult() { return main->state == DiceMain::STATE::DEFAULT && !main->isAddingDice; }
   void StartAndSettle() {
     ASSERT_TRUE(RunUntil([&] { return AtResult() && PlayCount(SE::RESULT_VIEW) > 0; }, 20.0f));
@@ -280,12 +288,7 @@ TEST_F(DiceMainTest, AddingAndRemovingDiceStoresTheTable) {
 
 #include "dice/ResultView.h"
 TEST_F(DiceMainTest, AShakeThrowsTheDiceAtMostOncePerSensorInterval) {
-  // A menu with the shake trigger stored on and a threshold of twice gravity.
-  auto* menu = scene->CreateGameObject("DiceMenu").AddComponent<DiceMenu>();
-  menu->minLvAccel = 2.0f;
-  menu->maxLvAccel = 2.0f;
-  main->menu = menu;
-  OrinSave::GetInstance()->WriteBool(OrinSave::KEY_BOOL::ACCEL_ENABLE, true);
+  AddShakeMenu();
   scene->CreateGameObject("TouchGestures").AddComponent<engine::TouchGestures>();
   StartAndSettle();
   int throwsBefore = PlayCount(SE::DICE_ROLL);
@@ -326,6 +329,102 @@ TEST_F(DiceMainTest, ADieThatCannotBeBuiltIsSkippedAndTheBuildEnds) {
   EXPECT_NE(errors[0].find("Prefabs/d12"), std::string::npos) << errors[0];
   EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST),
             (std::vector<Data>{kSixWithPips, kSixWithPips}));
+}
+
+}  // namespace
+
+namespace {
+
+using List = std::vector<Data>;
+
+const Data kTwenty{Data::TYPE::d20, Data::MAT_TYPE::normal, Data::COLOR::red, Data::FONT_TYPE::number};
+const Data kTwelve{Data::TYPE::d12, Data::MAT_TYPE::dia, Data::COLOR::blue, Data::FONT_TYPE::number};
+const Data kFour{Data::TYPE::d4, Data::MAT_TYPE::normal, Data::COLOR::green, Data::FONT_TYPE::number};
+
+List StoredTable() { return DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST); }
+
+// A kill can come at any frame: at every one of them the stored record is the old set or
+// the new one, never an empty or a partial table.
+TEST_F(DiceMainTest, AReplacedSetGoesFromTheOldRecordStraightToTheNewOne) {
+  StartAndSettle();
+  const List before{kSixWithPips, kSixWithPips};
+  const List after{kTwenty, kTwelve, kFour};
+  ASSERT_EQ(StoredTable(), before);
+  main->OnPushRollBtn();
+  Step();
+  main->ReplaceDiceSet(after);
+  EXPECT_EQ(StoredTable(), before);
+  int frames = 0;
+  while (main->isAddingDice && frames++ < 60) {
+    Step();
+    List stored = StoredTable();
+    EXPECT_TRUE(stored == before || stored == after) << "frame " << frames << ": " << stored.size() << " dice";
+  }
+  EXPECT_EQ(StoredTable(), after);
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+  EXPECT_EQ(main->CurrentDice().Resource().DataList(), after);
+  EXPECT_FALSE(scene->FindObjectOfType<DiceMain>()->IsInvoking("PlaySeRolling")) << "the held roll ended with it";
+}
+
+// Quitting before the table's set is built keeps the stored set: the set being built is
+// stored, and a run that ends before the table was even restored stores nothing.
+TEST_F(DiceMainTest, QuittingBeforeTheSetIsBuiltKeepsTheStoredSet) {
+  const List saved{kTwenty, kTwelve};
+  DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, saved);
+  scene->Quit();
+  EXPECT_EQ(StoredTable(), saved) << "before the first frame";
+  Step();
+  ASSERT_TRUE(main->isAddingDice);
+  ASSERT_EQ(main->CurrentDice().DiceList().size(), 1u);
+  scene->Quit();
+  EXPECT_EQ(StoredTable(), saved) << "one die of two built";
+}
+
+TEST_F(DiceMainTest, QuittingDuringAReplacementStoresTheNewSet) {
+  StartAndSettle();
+  const List after{kFour, kFour, kFour, kTwenty};
+  main->ReplaceDiceSet(after);
+  Step();
+  ASSERT_TRUE(main->isAddingDice);
+  scene->Quit();
+  EXPECT_EQ(StoredTable(), after);
+}
+
+TEST_F(DiceMainTest, TheTableIsStoredAtQuit) {
+  StartAndSettle();
+  DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, {kFour});
+  scene->Quit();
+  EXPECT_EQ(StoredTable(), (List{kSixWithPips, kSixWithPips}));
+}
+
+TEST_F(DiceMainTest, AFlickWhileTheMainUiIsHiddenIsIgnored) {
+  main->rootMainUI = &scene->CreateGameObject("MainUI");
+  StartAndSettle();
+  main->CloseMainUI(false);
+  Die* die = Dice()[0];
+  engine::Vector3 start = die->transform().position();
+  main->FlickRollDie(&die->gameObject(), {2.0f, 0.0f, 0.0f});
+  EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT);
+  EXPECT_EQ(die->transform().position(), start);
+  main->OpenMainUI();
+  main->FlickRollDie(&die->gameObject(), {2.0f, 0.0f, 0.0f});
+  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END) << "shown again, the flick throws";
+}
+
+TEST_F(DiceMainTest, SensorsDoNotRollWhileTouchGesturesAreOff) {
+  AddShakeMenu();
+  scene->CreateGameObject("TouchGestures").AddComponent<engine::TouchGestures>();
+  StartAndSettle();
+  int throwsBefore = PlayCount(SE::DICE_ROLL);
+  engine::TouchGestures::SetEnabled(false);
+  engine::Input::SetAcceleration({0.0f, -3.0f, 0.0f});
+  Run(1.0f);
+  EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT);
+  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore) << "the gate is shut";
+  engine::TouchGestures::SetEnabled(true);
+  Step();
+  EXPECT_EQ(PlayCount(SE::DICE_ROLL), throwsBefore + 1);
+  engine::Input::Reset();
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // orin-csv FILE: prints each line of a CSV file as a JSON array of the cells the
 // framework's CSV reader gives, one line of output per line of the file ("-" reads
 // standard input). A final line feed ends the last line rather than opening a new one.
+//
+// The file is read in blocks of whole lines, so memory stays a few times one block
+// whatever the file's size; a single line longer than kMaxLineBytes is refused.
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -15,24 +20,19 @@
 
 namespace {
 
+constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr std::size_t kMaxLineBytes = 16 << 20;
+
 constexpr std::string_view kUsage =
     "usage: orin-csv FILE\n"
-    "Prints each line of the CSV file FILE (- for standard input) as a JSON array of its cells.\n";
+    "Prints each line of the CSV file FILE (- for standard input) as a JSON array of its cells.\n"
+    "Lines may be up to 16 MiB long; the file may be of any length.\n";
 
-bool ReadAll(const std::string& name, std::string& text) {
-  try {
-    if (name == "-") {
-      std::ostringstream content;
-      content << std::cin.rdbuf();
-      text = content.str();
-      return !std::cin.bad();
-    }
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return false;
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-  } catch (const std::exception&) {  // a folder or a device that fails to read
-    return false;
+void PrintLines(std::string_view lines) {
+  OrinCsvData csv(lines);
+  for (const OrinCsvLineData& line : csv.CsvLines()) {
+    nlohmann::json cells = line.Cells();
+    std::cout << cells.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   }
 }
 
@@ -42,6 +42,42 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text;
 }
 
+// Reads `input` block by block and prints every line once its line feed has come; the
+// text after the last line feed waits for the next block. Returns the exit code.
+int PrintFile(std::FILE* input, const std::string& name) {
+  std::string pending;
+  std::size_t linesDone = 0;
+  bool first = true;
+  std::string block(kBlockBytes, '\0');
+  while (true) {
+    std::size_t got = std::fread(block.data(), 1, block.size(), input);
+    if (got == 0) break;
+    std::string_view fresh(block.data(), got);
+    if (first) fresh = WithoutByteOrderMark(fresh);
+    first = false;
+    pending.append(fresh);
+    std::size_t lastBreak = pending.rfind('\n');
+    if (lastBreak == std::string::npos) {
+      if (pending.size() > kMaxLineBytes) {
+        std::cerr << "orin-csv: " << name << ": line " << linesDone + 1 << " is longer than "
+                  << kMaxLineBytes / (1 << 20) << " MiB; lines up to that length are read\n";
+        return 1;
+      }
+      continue;
+    }
+    std::string_view complete(pending.data(), lastBreak);
+    PrintLines(complete);
+    linesDone += static_cast<std::size_t>(std::count(complete.begin(), complete.end(), '\n')) + 1;
+    pending.erase(0, lastBreak + 1);
+  }
+  if (std::ferror(input)) {
+    std::cerr << "orin-csv: cannot read " << name << " (" << std::strerror(errno) << ")\n";
+    return 1;
+  }
+  if (!pending.empty()) PrintLines(pending);
+  return std::cout.good() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,18 +85,19 @@ int main(int argc, char** argv) {
     (argc == 2 ? std::cout : std::cerr) << kUsage;
     return argc == 2 ? 0 : 2;
   }
-  std::string text;
-  if (!ReadAll(argv[1], text)) {
-    std::cerr << "orin-csv: cannot read " << argv[1] << "\n";
+  std::string name = argv[1];
+  if (name == "-") return PrintFile(stdin, "standard input");
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) {
+    std::cerr << "orin-csv: " << name << " is a folder, not a file\n";
     return 1;
   }
-  std::string_view content = WithoutByteOrderMark(text);
-  if (content.empty()) return 0;
-  if (content.back() == '\n') content.remove_suffix(1);
-  OrinCsvData csv(content);
-  for (const OrinCsvLineData& line : csv.CsvLines()) {
-    nlohmann::json cells = line.Cells();
-    std::cout << cells.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (!file) {
+    std::cerr << "orin-csv: cannot read " << name << " (" << std::strerror(errno) << ")\n";
+    return 1;
   }
-  return std::cout.good() ? 0 : 1;
+  int code = PrintFile(file, name);
+  std::fclose(file);
+  return code;
 }

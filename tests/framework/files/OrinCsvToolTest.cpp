@@ -43,6 +43,28 @@ TEST(OrinCsvTool, ReportsWhatItCannotRead) {
   EXPECT_EQ(RunTool("/nonexistent/file.csv").status, 1);
   EXPECT_EQ(RunTool(std::filesystem::temp_directory_path().string()).status, 1);
   EXPECT_EQ(RunTool("").status, 2);
+  EXPECT_EQ(RunTool("/dev/zero").status, 1) << "a line without end is refused past its limit";
+}
+
+// Lines reach the output block by block: the line that straddles two blocks (of 1 MiB)
+// comes out whole, the last line without a line feed too.
+TEST(OrinCsvTool, StreamsLongFilesLineByLine) {
+  const auto file = std::filesystem::temp_directory_path() / ("orin-csv-long-" + std::to_string(::getpid()) + ".csv");
+  const std::string line = "alpha,\"be,ta\",gamma";
+  std::string expected;
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 60000; ++i) {
+      out << line << "," << i << "\n";
+      expected += "[\"alpha\",\"be,ta\",\"gamma\",\"" + std::to_string(i) + "\"]\n";
+    }
+    out << "last";
+    expected += "[\"last\"]\n";
+  }
+  const ToolRun run = RunTool(file.string());
+  std::filesystem::remove(file);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.output == expected) << run.output.size() << " bytes, " << expected.size() << " expected";
 }
 
 }  // namespace
