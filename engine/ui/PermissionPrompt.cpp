@@ -31,7 +31,7 @@ struct Texts {
 
 const Texts& SystemTexts() {
   static const Texts english{"Allow this app to take pictures and record video?", "While using the app", "Don't allow",
-                             "Don't allow and don't ask again"};
+                             "Don't allow, don't ask again"};
   static const Texts japanese{"このアプリに写真の撮影と動画の録画を許可しますか？", "アプリの使用時のみ", "許可しない",
                               "許可しない（今後表示しない）"};
   return SystemLanguage::Get() == "Japanese" ? japanese : english;
@@ -48,7 +48,7 @@ void AddAnswer(Scene& scene, GameObject& panel, PermissionPrompt& prompt, const 
   plate.depth = 1;
   GameObject& caption = WidgetBuilder::AddChild(scene, "Text", button);
   caption.transform().localPosition = {0.0f, 0.0f, -0.1f};
-  LabelWidget& label = WidgetBuilder::AddLabel(caption, 28, kButtonText);
+  LabelWidget& label = WidgetBuilder::AddLabel(caption, 26, kButtonText);
   label.SetText(text);
   label.depth = 2;
   WidgetBuilder::AddTouchBox(button, {kButtonWidth, kButtonHeight});

@@ -4,44 +4,21 @@
 // switching the camera trigger on asks for the permission with the system's prompt.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Program.h"
+#include "ScriptRunFixture.h"
 
 namespace {
 
-class SensorTriggerTest : public ::testing::Test {
+class SensorTriggerTest : public ScriptRunFixture {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dice-sensors-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
-  // Runs `script` (its dump goes to {DUMP}) and returns the dump.
-  nlohmann::json Run(std::string script, std::vector<std::string> options) {
-    std::filesystem::path dump = folder / "dump.json";
-    script.replace(script.find("{DUMP}"), 6, dump.string());
-    std::filesystem::path file = folder / "script.txt";
-    std::ofstream(file) << script;
-    std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", (folder / "data").string(),
-                                          "--script", file.string()};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(Program::Main(static_cast<int>(argv.size()), argv.data(), out, err), Program::kExitOk) << err.str();
-    std::ifstream in(dump);
-    return nlohmann::json::parse(in);
+  // Runs the script (ended by a dump and quit) and returns the dump.
+  nlohmann::json Run(const std::string& script, std::vector<std::string> options) {
+    EXPECT_EQ(RunScript(script + DumpLine() + "quit\n", std::move(options)), Program::kExitOk) << err.str();
+    return ReadDump();
   }
 
   // Seconds of every throw of the dice after the table's first one (frames at 60 a second).
@@ -52,12 +29,10 @@ class SensorTriggerTest : public ::testing::Test {
     }
     return times;
   }
-
-  std::filesystem::path folder;
 };
 
 TEST_F(SensorTriggerTest, AHandPassingEveryThreeSecondsRollsEachTimeAndNotInBetween) {
-  nlohmann::json dump = Run("until roll-ended\nwait 10.5\ndump {DUMP}\nquit\n", {"--camera", "synthetic:wave", "--camera-permission", "grant"});
+  nlohmann::json dump = Run("until roll-ended\nwait 10.5\n", {"--camera", "synthetic:wave", "--camera-permission", "grant"});
   std::vector<float> throws = ThrowTimes(dump);
   float end = dump["time"].get<float>();
   ASSERT_GE(end, 9.5f);
@@ -72,7 +47,7 @@ TEST_F(SensorTriggerTest, AHandPassingEveryThreeSecondsRollsEachTimeAndNotInBetw
 }
 
 TEST_F(SensorTriggerTest, AStillPictureNeverRollsInAMinute) {
-  nlohmann::json dump = Run("until roll-ended\nwait 60\ndump {DUMP}\nquit\n", {"--camera", "synthetic:still", "--camera-permission", "grant"});
+  nlohmann::json dump = Run("until roll-ended\nwait 60\n", {"--camera", "synthetic:still", "--camera-permission", "grant"});
   EXPECT_TRUE(ThrowTimes(dump).empty()) << dump["sounds"].dump();
   EXPECT_EQ(dump["options"]["cameraPermitted"], true);
 }
@@ -89,9 +64,7 @@ TEST_F(SensorTriggerTest, TheScriptedHandRollsOnceAndAShakeRollsOncePerSensorInt
       "wait 1\n"
       "shake 2.5 0.3\n"
       "shake 2.5 0.3\n"
-      "until roll-ended\n"
-      "dump {DUMP}\n"
-      "quit\n",
+      "until roll-ended\n",
       {"--camera", "synthetic:still", "--camera-permission", "grant"});
   EXPECT_EQ(ThrowTimes(dump).size(), 2u) << "the hand, then the first shake only: " << dump["sounds"].dump();
   EXPECT_EQ(dump["options"]["accel"], true);
@@ -107,9 +80,7 @@ TEST_F(SensorTriggerTest, WithBothTriggersOffNothingRolls) {
       "wait 7\n"
       "shake 3 0.5\n"
       "hand\n"
-      "wait 1\n"
-      "dump {DUMP}\n"
-      "quit\n",
+      "wait 1\n",
       {"--camera", "synthetic:wave", "--camera-permission", "grant"});
   EXPECT_TRUE(ThrowTimes(dump).empty()) << dump["sounds"].dump();
   EXPECT_EQ(dump["options"]["motion"], false);
@@ -121,26 +92,41 @@ constexpr const char* kAskScript =
     "tap MenuButton\n"
     "tap ToggleMotion\n"
     "until visible:PermissionAllow 1\n"
+    "{WAIT}"
     "tap {ANSWER}\n"
-    "frames 3\n"
-    "dump {DUMP}\n"
-    "quit\n";
+    "frames 3\n";
+
+std::string Answering(const std::string& answer, const std::string& wait = "") {
+  std::string script = kAskScript;
+  script.replace(script.find("{WAIT}"), 6, wait);
+  script.replace(script.find("{ANSWER}"), 8, answer);
+  return script;
+}
 
 TEST_F(SensorTriggerTest, SwitchingTheCameraTriggerOnAsksAndAllowTurnsItOn) {
-  std::string script = kAskScript;
-  script.replace(script.find("{ANSWER}"), 8, "PermissionAllow");
-  nlohmann::json dump = Run(script, {"--camera", "synthetic:still"});
+  nlohmann::json dump = Run(Answering("PermissionAllow"), {"--camera", "synthetic:still"});
   EXPECT_EQ(dump["options"]["motion"], true);
   EXPECT_EQ(dump["options"]["cameraPermitted"], true);
   EXPECT_EQ(dump["options"]["cameraSupported"], true);
 }
 
 TEST_F(SensorTriggerTest, SwitchingTheCameraTriggerOnAsksAndDenyLeavesItOff) {
-  std::string script = kAskScript;
-  script.replace(script.find("{ANSWER}"), 8, "PermissionDeny");
-  nlohmann::json dump = Run(script, {"--camera", "synthetic:still"});
+  nlohmann::json dump = Run(Answering("PermissionDeny"), {"--camera", "synthetic:still"});
   EXPECT_EQ(dump["options"]["motion"], false);
   EXPECT_EQ(dump["options"]["cameraPermitted"], false);
+}
+
+TEST_F(SensorTriggerTest, APersonWhoTakesTimeToAllowStillGetsTheTrigger) {
+  nlohmann::json dump = Run(Answering("PermissionAllow", "wait 20\n"), {"--camera", "synthetic:still"});
+  EXPECT_EQ(dump["options"]["motion"], true) << "the request waits a minute for the answer";
+  EXPECT_EQ(err.str().find("タイムアウト"), std::string::npos);
+}
+
+TEST_F(SensorTriggerTest, DeniedForGoodIsRememberedAndNeverAskedAgain) {
+  Run(Answering("PermissionDenyAlways"), {"--camera", "synthetic:still"});
+  nlohmann::json dump = Run("until roll-ended\ntap MenuButton\ntap ToggleMotion\nframes 5\n", {"--camera", "synthetic:still"});
+  EXPECT_EQ(dump["options"]["motion"], false);
+  for (const auto& control : dump["controls"]) EXPECT_NE(control["name"], "PermissionAllow") << "no prompt";
 }
 
 }  // namespace
