@@ -37,11 +37,26 @@
 
 namespace {
 
+constexpr std::array<std::pair<DiceMain::TUTORIAL_PHASE, const char*>, 5> kTutorialNames = {{
+    {DiceMain::TUTORIAL_PHASE::NONE, "none"},
+    {DiceMain::TUTORIAL_PHASE::INTRO, "intro"},
+    {DiceMain::TUTORIAL_PHASE::ROLL_BUTTON, "rollButton"},
+    {DiceMain::TUTORIAL_PHASE::CAMERA, "camera"},
+    {DiceMain::TUTORIAL_PHASE::CLOSING, "closing"},
+}};
+
 constexpr std::array<std::pair<DiceMain::STATE, const char*>, 3> kStateNames = {{
     {DiceMain::STATE::DEFAULT, "DEFAULT"},
     {DiceMain::STATE::ROLLING, "ROLLING"},
     {DiceMain::STATE::WAIT_ROLL_END, "WAIT_ROLL_END"},
 }};
+
+const char* TutorialName(DiceMain::TUTORIAL_PHASE phase) {
+  for (const auto& [value, name] : kTutorialNames) {
+    if (value == phase) return name;
+  }
+  return "none";
+}
 
 nlohmann::json ToJson(engine::Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
@@ -246,6 +261,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   if (!main) {
     dump["result"] = {{"shown", false}, {"text", ""}};
     dump["state"] = nullptr;
+    dump["tutorial"] = TutorialName(DiceMain::TUTORIAL_PHASE::NONE);
     dump["total"] = 0;
     dump["label"] = "";
     dump["dice"] = nlohmann::json::array();
@@ -256,6 +272,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
     return dump;
   }
   dump["state"] = StateName(main->state);
+  dump["tutorial"] = TutorialName(main->tutorialPhase());
   dump["total"] = main->CurrentDice().GetTotal();
   dump["label"] = LabelText(*main);
   nlohmann::json dice = nlohmann::json::array();

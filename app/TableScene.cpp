@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "persistence/OrinSave.h"
+#include "shell/WrapperAppTrackingTransparency.h"
 
 namespace {
 
@@ -192,5 +193,7 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
   parts.main->barrierTemplate = engine::Resources::LoadTemplate(kBarrierPath);
   parts.camera = &AddCameraSensor(scene, options);
   parts.main->motionSencor = parts.camera;
+  parts.main->appTrackingTransparency =
+      scene.CreateGameObject("AppTrackingTransparency").AddComponent<Orin::WrapperAppTrackingTransparency>();
   return parts;
 }

@@ -9,6 +9,7 @@
 #include "dice/DiceResultMark.h"
 #include "dice/DiceResultMarkItem.h"
 #include "dice/DiceTitle.h"
+#include "dice/TutorialControlsBuilder.h"
 #include "dice/DiceTouch.h"
 #include "dice/ResultView.h"
 #include "dice/ui/DiceBandWidget.h"
@@ -246,6 +247,7 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   parts.fpsView = &BuildFpsView(scene, *parts.uiRoot, main);
   parts.title = &BuildTitle(scene, *parts.uiRoot, main);
   parts.dialogs = BuildCommonDialogs(scene, *parts.uiRoot, atlas);
+  parts.tutorial = BuildTutorialControls(scene, *parts.uiRoot, *parts.rollButton, main, atlas);
   engine::PermissionPrompt::Build(scene, *parts.uiRoot, atlas);
   parts.picker = BuildPickerScreens(scene, *parts.uiRoot, main, *table.resourceManager, tableCamera, *parts.uiCamera,
                                     *parts.cameraManager, atlas, PickerLayoutFor(options.controls));

@@ -3,6 +3,7 @@
 #include "app/MainControls.h"
 #include "app/TableScene.h"
 #include "catalog/PickerScreenBuilder.h"
+#include "dice/TutorialControlsBuilder.h"
 #include "dice/ui/CommonDialogsBuilder.h"
 #include "dice/ui/DiceScreenBands.h"
 
@@ -61,13 +62,15 @@ struct TableUiParts {
   DiceLogView* logView = nullptr;
   DiceSaveView* saveView = nullptr;
   DiceFavorite* favorite = nullptr;
+  TutorialControlsParts tutorial;
 };
 
 // Adds the table's screen to a scene built by BuildTableScene: the UI root and its camera
 // under the screen layout, the roll button (hold to shake, release to throw), the other
 // controls of the main screen (MainControls), the picker and the removal mode, the total
 // label, the result panel, the per-die result marks, the frame-rate label, the set title,
-// the common dialogs, the options menu, the system's permission prompt, and the touch input
-// that drags and flicks dice seen through `tableCamera`; wires them to the controller.
+// the common dialogs, the tutorial's pointers, the options menu, the system's permission
+// prompt, and the touch input that drags and flicks dice seen through `tableCamera`; wires
+// them to the controller.
 TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera,
                           const TableUiOptions& options = {});

@@ -102,6 +102,14 @@ void DiceMain::BindMessages(engine::MessageTable& table) {
   table.Bind("OnTapLog", &DiceMain::OnTapLog);
   table.Bind("OnTapBookMark", &DiceMain::OnTapBookMark);
   table.Bind("PlaySeRolling", &DiceMain::PlaySeRolling);
+  table.Bind("OnBeginRollButtonTutorial", &DiceMain::OnBeginRollButtonTutorial);
+  table.Bind("OnPushedRollButtonTutorial", &DiceMain::OnPushedRollButtonTutorial);
+  table.Bind("OnBeginCameraTutorial", &DiceMain::OnBeginCameraTutorial);
+  table.Bind("OnTapSkipTutorilal", &DiceMain::OnTapSkipTutorilal);
+  table.Bind("OnFinishTutorialEnd", &DiceMain::OnFinishTutorialEnd);
+  table.Bind("OnReviewOK", &DiceMain::OnReviewOK);
+  table.Bind("OnReviewCancel", &DiceMain::OnReviewCancel);
+  table.Bind("OnReviewIgnore", &DiceMain::OnReviewIgnore);
 }
 
 float DiceMain::RealTime() const { return scene().time().realTimeSinceStart(); }
@@ -126,8 +134,7 @@ void DiceMain::Start() {
   LoadBookMarkDiceListIDs();
   if (menu) menu->GameStart();
   save->WriteInt(OrinSave::KEY_INT::DICE_VERSION, OrinSave::CURRENT_VERSION);
-  // Without a tutorial to run first, the table starts as one whose tutorial has ended.
-  InitNewIcon();
+  StartTutorial();
   StartTask(CoCreateDiceSet(std::move(list)));
 }
 
@@ -152,6 +159,7 @@ void DiceMain::RunSensorTriggers() {
     if (trigger && CheckRollTime(deltaTimeRollSencor)) {
       OnPushRollBtn();
       OnReleaseRollBtn();
+      if (isCameraTutorial) StartTask(CoWaitCameraTutorial());
     }
     motionSencor->LastCheck();
   }
@@ -217,6 +225,7 @@ engine::Task DiceMain::CoWaitRolling() {
     co_await engine::NextFrame();
   }
   CancelInvoke("PlaySeRolling");
+  if (isRollButtonTutorial) StartTask(CoWaitRollButtonTutorial());
   co_await engine::WaitForSeconds(kRollEndGrace);
   while (!IsEnd()) co_await engine::NextFrame();
   co_await engine::WaitForSeconds(kResultDelay);
@@ -485,10 +494,12 @@ void DiceMain::OpenMainUI() {
 }
 
 void DiceMain::InitNewIcon() {
-  if (!newIconD100) return;
-  OrinSave* save = OrinSave::GetInstance();
-  bool seen = save && save->ReadBool(OrinSave::KEY_BOOL::END_NEW_D100, false);
-  newIconD100->SetActive(!seen);
+  if (newIconD100) {
+    OrinSave* save = OrinSave::GetInstance();
+    bool seen = save && save->ReadBool(OrinSave::KEY_BOOL::END_NEW_D100, false);
+    newIconD100->SetActive(!seen);
+  }
+  StartReview();
 }
 
 // A run that ends while a set is being built (at start-up or in a replacement) stores the

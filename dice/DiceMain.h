@@ -27,6 +27,9 @@ class IDiceFavorite;
 class IDiceLabel;
 class IDiceScreen;
 class IDiceTableView;
+namespace Orin {
+class WrapperAppTrackingTransparency;
+}
 class OrinSave;
 namespace engine {
 class GameObject;
@@ -76,6 +79,7 @@ class DiceMain : public engine::Component {
   engine::Ref<engine::GameObject> tutorialCameraIcon;
   engine::Ref<engine::GameObject> tutorialRollButtonIcon;
   engine::Ref<engine::GameObject> newIconD100;
+  engine::Ref<Orin::WrapperAppTrackingTransparency> appTrackingTransparency;
 
   // Run-time state.
   float lastTimeRoll = 0.0f;
@@ -123,6 +127,27 @@ class DiceMain : public engine::Component {
   void InitNewIcon();
   void PlaySeRolling();
 
+  // The first-run tutorial: intro pages, the roll button with its pointer, the camera
+  // page and the hand-motion phase with its pointer and skip control, the closing pages.
+  // Each phase's 3 s wait starts from the roll it teaches.
+  enum class TUTORIAL_PHASE { NONE, INTRO, ROLL_BUTTON, CAMERA, CLOSING };
+  static constexpr float kTutorialWait = 3.0f;
+  TUTORIAL_PHASE tutorialPhase() const { return tutorialPhase_; }
+  void StartTutorial();
+  void OnBeginRollButtonTutorial();
+  void OnPushedRollButtonTutorial();
+  engine::Task CoWaitRollButtonTutorial();
+  void OnBeginCameraTutorial();
+  engine::Task CoBeginCameraTutorial();
+  engine::Task CoWaitCameraTutorial();
+  void OnTapSkipTutorilal();
+  void OnFinishTutorialEnd();
+  // The review request on every fifth counted run, else the tracking request; once a run.
+  void StartReview();
+  void OnReviewOK();
+  void OnReviewCancel();
+  void OnReviewIgnore();
+
   // The roll history, oldest entry first, at most LOG_MAX entries; never stored.
   void AddLog();
   // Rebuilds the newest entry from the table (the dice moved after the result).
@@ -161,8 +186,12 @@ class DiceMain : public engine::Component {
 
   void AddDefaultBookmarks(OrinSave& save);
 
+  void EndTutorial();
+  void RequestTracking();
+
   std::vector<DiceResourceDataSet> bookMarkSets;
   DiceDataSet currentDice;
+  TUTORIAL_PHASE tutorialPhase_ = TUTORIAL_PHASE::NONE;
   std::vector<DiceLogData> logTbl;
   // The stored set was read at start; until then the table holds nothing worth storing.
   bool isTableRestored = false;

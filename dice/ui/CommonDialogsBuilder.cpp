@@ -47,10 +47,6 @@ const DialogLayout kTwoButtons{{kPanelWidth, 400.0f}, 50.0f, {230.0f, 92.0f}, {{
 const DialogLayout kThreeButtons{
     {kPanelWidth, 560.0f}, 150.0f, {420.0f, 84.0f}, {{0.0f, -30.0f}, {0.0f, -126.0f}, {0.0f, -222.0f}}};
 
-void OnLayer(engine::GameObject& object, const char* layerName) {
-  object.AddComponent<OrinVistaOffsetZ>()->offsetName = layerName;
-}
-
 // A sheet over the whole screen that takes every touch, dimmed by a stretched sprite.
 engine::GameObject& AddBlocker(engine::Scene& scene, const char* name, engine::GameObject& parent,
                                const std::shared_ptr<engine::SpriteAtlas>& atlas) {
@@ -157,7 +153,7 @@ OrinUiDialog3Button& AddDialog3Button(engine::Scene& scene, engine::GameObject& 
 void AddGameExit(engine::Scene& scene, engine::GameObject& parent, OrinUiSystem& system,
                  const std::shared_ptr<engine::SpriteAtlas>& atlas, CommonDialogsParts& parts) {
   engine::GameObject& holder = WidgetBuilder::AddChild(scene, "GameExit", parent);
-  OnLayer(holder, OrinVistaOffsetZ::NAME_UI_SYSTEM);
+  OrinVistaOffsetZ::Place(holder, OrinVistaOffsetZ::NAME_UI_SYSTEM);
   engine::GameObject& blocker = AddBlocker(scene, "GameExitFilter", holder, atlas);
   system.filterGameExit = blocker.GetComponent<engine::TouchBox>();
   auto& dialog =
@@ -179,12 +175,12 @@ CommonDialogsParts BuildCommonDialogs(engine::Scene& scene, engine::GameObject& 
   parts.system = holder.AddComponent<OrinUiSystem>();
 
   engine::GameObject& sheet = AddBlocker(scene, "Filter", holder, atlas);
-  OnLayer(sheet, "UI_COMMON");
+  OrinVistaOffsetZ::Place(sheet, "UI_COMMON");
   parts.filter = sheet.AddComponent<OrinUiFilter>();
   parts.system->filter = parts.filter;
 
   engine::GameObject& dialogs = WidgetBuilder::AddChild(scene, "Dialogs", holder);
-  OnLayer(dialogs, "UI_COMMON_FRONT");
+  OrinVistaOffsetZ::Place(dialogs, "UI_COMMON_FRONT");
   parts.dialog1Button = &AddDialog1Button(scene, dialogs, atlas);
   parts.dialog2Button = &AddDialog2Button<OrinUiDialog2Button>(scene, dialogs, "OrinUiDialog2Button",
                                                                {"Dialog2Button1", "Dialog2Button2"}, atlas);

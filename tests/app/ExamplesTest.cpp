@@ -5,12 +5,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
 #include "app/ScriptDriver.h"
+#include "tests/app/FinishedTutorial.h"
 
 namespace {
 
@@ -23,6 +25,18 @@ std::vector<std::filesystem::path> ExampleScripts() {
   }
   std::sort(scripts.begin(), scripts.end());
   return scripts;
+}
+
+// The options an example asks for on its "# options:" line (a camera, say), one per word.
+std::vector<std::string> ExampleOptions(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  std::vector<std::string> options;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("# options:")) continue;
+    std::istringstream words(line.substr(10));
+    for (std::string word; words >> word;) options.push_back(word);
+  }
+  return options;
 }
 
 // Runs in a scratch folder, since the examples write their pictures and dumps under out/.
@@ -50,7 +64,13 @@ TEST_P(ExamplesTest, RunsHeadlessToTheEnd) {
   ASSERT_TRUE(ScriptDriver::Load(GetParam()).ok()) << ScriptDriver::Load(GetParam()).error;
   std::string script = GetParam().string();
   std::string data = (folder / "data").string();
-  std::vector<const char*> argv = {"dice-table", "--headless", "--data-dir", data.c_str(), "--script", script.c_str()};
+  // The first-run examples play the first run; the others start where it has been played.
+  if (!GetParam().stem().string().starts_with("first-")) FinishTutorialIn(data);
+  std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", data, "--script", script};
+  std::vector<std::string> extra = ExampleOptions(GetParam());
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(Program::Main(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();

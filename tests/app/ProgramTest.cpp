@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Localization.h"
+#include "tests/app/FinishedTutorial.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ class ProgramTest : public ::testing::Test {
     return path;
   }
 
-  // Runs the program with a fresh data folder (unless one is given) and its own streams.
+  // Runs the program on a data folder of that name and its own streams; a new folder starts
+  // as one whose first-run tutorial has been played.
   int Run(std::vector<std::string> arguments, const std::string& dataName = "data") {
+    if (!std::filesystem::exists(folder / dataName)) FinishTutorialIn(folder / dataName);
     arguments.insert(arguments.begin(), {"dice-table", "--data-dir", (folder / dataName).string()});
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());

@@ -14,8 +14,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "tests/app/FinishedTutorial.h"
 
-// The program headless on a scratch data folder, driven by a script.
+// The program headless on a scratch data folder, driven by a script. A data folder starts
+// as one whose first-run tutorial has been played, unless the run asks for a fresh one.
 class ScriptRunFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,8 +30,10 @@ class ScriptRunFixture : public ::testing::Test {
     std::filesystem::remove_all(folder);
   }
 
-  int RunScript(const std::string& text, std::vector<std::string> extra = {}) {
-    std::vector<std::string> arguments = Arguments(text, std::move(extra));
+  enum class Data { TutorialPlayed, Fresh };
+
+  int RunScript(const std::string& text, std::vector<std::string> extra = {}, Data start = Data::TutorialPlayed) {
+    std::vector<std::string> arguments = Arguments(text, std::move(extra), start);
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     out.str("");
@@ -39,7 +43,7 @@ class ScriptRunFixture : public ::testing::Test {
 
   // The same run, with the program (and its scene) kept in `keptProgram` to look into afterwards.
   int RunKeepingScene(const std::string& text, std::vector<std::string> extra = {}) {
-    std::vector<std::string> arguments = Arguments(text, std::move(extra));
+    std::vector<std::string> arguments = Arguments(text, std::move(extra), Data::TutorialPlayed);
     std::vector<std::string_view> views(arguments.begin() + 1, arguments.end());  // without the program's name
     CommandLine::Result parsed = CommandLine::Parse(views);
     if (!parsed.ok()) return Program::kExitUsage;
@@ -47,6 +51,13 @@ class ScriptRunFixture : public ::testing::Test {
     err.str("");
     keptProgram = std::make_unique<Program>(std::move(parsed.options), out, err);
     return keptProgram->Run();
+  }
+
+  // The data folder of a run: one whose first-run tutorial has been played, or a fresh one.
+  std::filesystem::path DataFolder(Data start = Data::TutorialPlayed) const {
+    std::filesystem::path data = folder / (start == Data::Fresh ? "fresh" : "data");
+    if (start == Data::TutorialPlayed && !std::filesystem::exists(data)) FinishTutorialIn(data);
+    return data;
   }
 
   // A script line that dumps the state to `name` in the scratch folder, and the dump read back.
@@ -64,10 +75,10 @@ class ScriptRunFixture : public ::testing::Test {
   std::unique_ptr<Program> keptProgram;
 
  private:
-  std::vector<std::string> Arguments(const std::string& text, std::vector<std::string> extra) const {
+  std::vector<std::string> Arguments(const std::string& text, std::vector<std::string> extra, Data start) const {
     std::filesystem::path script = folder / "script.txt";
     std::ofstream(script) << text;
-    std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", (folder / "data").string(),
+    std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", DataFolder(start).string(),
                                           "--script", script.string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return arguments;

@@ -55,7 +55,7 @@ class TableViewTest : public ScriptRunFixture {
  protected:
   std::unique_ptr<Program> Start(Screen screen, int dice, const std::string& script = {}) {
     std::vector<std::string> arguments = {"--headless", "--screen", std::to_string(screen.width) + "x" + std::to_string(screen.height),
-                                          "--data-dir", (folder / "data").string(), "--set", MixedSet(dice)};
+                                          "--data-dir", DataFolder().string(), "--set", MixedSet(dice)};
     if (script.empty()) {
       arguments.insert(arguments.end(), {"--frames", "3"});
     } else {

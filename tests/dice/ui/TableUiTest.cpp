@@ -27,6 +27,7 @@
 #include "engine/ui/WidgetCamera.h"
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/Utf8.h"
+#include "persistence/OrinSave.h"
 #include "catalog/DiceResourceManager.h"
 
 namespace {
@@ -56,6 +57,8 @@ struct MainScreen {
     engine::Application::SetPersistentDataPath(data);
     engine::Renderer::Install(scene);
     table = BuildTableScene(scene);
+    // The main screen as it is once the first-run tutorial has been played.
+    OrinSave::GetInstance()->WriteBool(OrinSave::KEY_BOOL::END_TUTORIAL, true);
     engine::GameObject& cameraObject = scene.CreateGameObject("TableCamera");
     cameraObject.transform().localPosition = Vector3(0, 14, -2.5f);
     cameraObject.transform().LookAt(Vector3(0, 0, 0.5f), Vector3(0, 0, 1));

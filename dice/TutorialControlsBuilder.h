@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class DiceMain;
+namespace engine {
+class GameObject;
+class Scene;
+class SpriteAtlas;
+}  // namespace engine
+
+struct TutorialControlsParts {
+  engine::GameObject* rollButtonPointer = nullptr;
+  engine::GameObject* cameraPointer = nullptr;
+  engine::GameObject* skip = nullptr;
+};
+
+// Builds the first-run tutorial's pointers, hidden until the controller shows them: one
+// over the roll button (while it shows, the button's touch box sits in front of the filter)
+// and one at the top of the screen towards the camera, with the skip control
+// "TutorialSkip" under it. Wires them to the controller.
+TutorialControlsParts BuildTutorialControls(engine::Scene& scene, engine::GameObject& uiRoot,
+                                            engine::GameObject& rollButton, DiceMain& main,
+                                            const std::shared_ptr<engine::SpriteAtlas>& atlas);

@@ -1,0 +1,139 @@
+// The first-run tutorial on a fresh data folder, driven headless through the finger's
+// path, and the start after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/ScriptRunFixture.h"
+
+namespace {
+
+bool HasControl(const nlohmann::json& state, const std::string& name) {
+  const auto& controls = state["controls"];
+  return std::any_of(controls.begin(), controls.end(), [&](const auto& control) { return control["name"] == name; });
+}
+
+// Scripts write "{DUMP name}" where the state is dumped to name.json.
+class FirstRunTest : public ScriptRunFixture {
+ protected:
+  std::string WithDumps(std::string script) const {
+    for (std::size_t at = script.find("{DUMP "); at != std::string::npos; at = script.find("{DUMP ")) {
+      std::size_t end = script.find('}', at);
+      script.replace(at, end - at + 1, DumpLine(script.substr(at + 6, end - at - 6) + ".json"));
+    }
+    return script;
+  }
+};
+
+// The welcome pages, the roll button's phase with its 3 s wait, the camera page.
+const std::vector<std::string> kFirstRunOptions = {"--lang", "en", "--camera", "synthetic:still", "--camera-permission",
+                                                   "ask"};
+
+constexpr const char* kToTheCameraPage =
+    "frames 2\n"
+    "{DUMP welcome}"
+    "tap Dialog1Button\n"
+    "{DUMP second-page}"
+    "tap Dialog1Button\n"
+    "{DUMP roll-button}"
+    "hold RollButton 1\n"
+    "{DUMP thrown}"
+    "wait 2.8\n"
+    "{DUMP waiting}"
+    "wait 0.3\n"
+    "{DUMP camera-page}"
+    "tap Dialog1Button\n"
+    "{DUMP permission}"
+    "tap PermissionAllow\n"
+    "frames 20\n"
+    "{DUMP camera}";
+
+TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTheCameraStep) {
+  ASSERT_EQ(RunScript(WithDumps(std::string(kToTheCameraPage) + "tap TutorialSkip\n{DUMP skipped}"), kFirstRunOptions,
+                      Data::Fresh),
+            0)
+      << err.str();
+  nlohmann::json welcome = ReadDump("welcome.json");
+  EXPECT_EQ(welcome["tutorial"], "intro");
+  EXPECT_EQ(welcome["dialog"]["kind"], "1button");
+  EXPECT_EQ(welcome["dialog"]["text"], "Welcome!\nLet's roll some dice.");
+  EXPECT_EQ(welcome["dialog"]["buttons"], nlohmann::json::array({"OK"}));
+  EXPECT_EQ(welcome["filter"]["dimmed"], true);
+  EXPECT_NE(ReadDump("second-page.json")["dialog"]["text"], welcome["dialog"]["text"]);
+  EXPECT_EQ(ReadDump("second-page.json")["tutorial"], "intro");
+
+  nlohmann::json rollButton = ReadDump("roll-button.json");
+  EXPECT_EQ(rollButton["tutorial"], "rollButton");
+  EXPECT_TRUE(rollButton["dialog"].is_null());
+  EXPECT_EQ(rollButton["filter"], (nlohmann::json{{"open", true}, {"dimmed", false}}));
+  EXPECT_TRUE(HasControl(rollButton, "TutorialRollButton")) << "the pointer at the roll button";
+
+  nlohmann::json thrown = ReadDump("thrown.json");
+  EXPECT_EQ(thrown["state"], "WAIT_ROLL_END") << "the button reached through the filter threw the dice";
+  EXPECT_FALSE(HasControl(thrown, "TutorialRollButton"));
+  EXPECT_EQ(ReadDump("waiting.json")["tutorial"], "rollButton") << "three seconds pass first";
+  EXPECT_TRUE(ReadDump("waiting.json")["dialog"].is_null());
+
+  nlohmann::json cameraPage = ReadDump("camera-page.json");
+  EXPECT_EQ(cameraPage["tutorial"], "camera");
+  EXPECT_EQ(cameraPage["dialog"]["text"], "You can also roll without touching:\nwave your hand in front of the camera.");
+  EXPECT_EQ(cameraPage["filter"]["dimmed"], true);
+
+  EXPECT_TRUE(HasControl(ReadDump("permission.json"), "PermissionAllow")) << "the camera's permission is asked";
+  nlohmann::json camera = ReadDump("camera.json");
+  EXPECT_EQ(camera["options"]["cameraPermitted"], true);
+  EXPECT_EQ(camera["tutorial"], "camera");
+  EXPECT_EQ(camera["filter"], (nlohmann::json{{"open", true}, {"dimmed", false}}));
+  EXPECT_TRUE(HasControl(camera, "TutorialSkip"));
+
+  nlohmann::json skipped = ReadDump("skipped.json");
+  EXPECT_EQ(skipped["tutorial"], "none");
+  EXPECT_EQ(skipped["filter"]["open"], false);
+  EXPECT_FALSE(HasControl(skipped, "TutorialSkip"));
+  EXPECT_EQ(skipped["options"]["motion"], false) << "skipping switches the hand-motion trigger off";
+
+  // The next start has no tutorial.
+  ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP next-start}"), {}, Data::Fresh), 0) << err.str();
+  EXPECT_EQ(ReadDump("next-start.json")["tutorial"], "none");
+  EXPECT_TRUE(ReadDump("next-start.json")["dialog"].is_null());
+}
+
+TEST_F(FirstRunTest, AHandPassingTheCameraRollsTheDiceAndThreeSecondsLaterTheClosingPagesEndTheTutorial) {
+  ASSERT_EQ(RunScript(WithDumps(std::string(kToTheCameraPage) +
+                                "hand\n{DUMP hand}wait 2.0\n{DUMP hand-waiting}wait 1.0\n{DUMP closing}"
+                                "tap Dialog1Button\ntap Dialog1Button\n{DUMP last-page}tap Dialog1Button\n{DUMP done}"),
+                      kFirstRunOptions, Data::Fresh),
+            0)
+      << err.str();
+  nlohmann::json hand = ReadDump("hand.json");
+  EXPECT_EQ(hand["state"], "WAIT_ROLL_END") << "the hand threw the dice through the filter";
+  EXPECT_EQ(hand["tutorial"], "camera");
+  EXPECT_FALSE(HasControl(hand, "TutorialSkip")) << "the pointer and the skip control are gone";
+  EXPECT_EQ(ReadDump("hand-waiting.json")["tutorial"], "camera");
+  nlohmann::json closing = ReadDump("closing.json");
+  EXPECT_EQ(closing["tutorial"], "closing");
+  EXPECT_EQ(closing["dialog"]["text"], "Flick a die with your finger\nto throw just that one.");
+  EXPECT_EQ(ReadDump("last-page.json")["dialog"]["text"], "Add more dice with the buttons\nat the bottom. Have fun!");
+  nlohmann::json done = ReadDump("done.json");
+  EXPECT_EQ(done["tutorial"], "none");
+  EXPECT_TRUE(done["dialog"].is_null());
+  EXPECT_EQ(done["filter"]["open"], false);
+  EXPECT_EQ(done["options"]["motion"], true) << "played to its end, the hand-motion trigger stays on";
+
+  ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP next-start}"), kFirstRunOptions, Data::Fresh), 0) << err.str();
+  EXPECT_EQ(ReadDump("next-start.json")["tutorial"], "none");
+}
+
+TEST_F(FirstRunTest, ATutorialCutShortByQuittingStartsAgainFromItsFirstPage) {
+  ASSERT_EQ(RunScript(WithDumps("frames 2\ntap Dialog1Button\ntap Dialog1Button\nquit\n"), {}, Data::Fresh), 0)
+      << err.str();
+  ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP again}"), {"--lang", "ja"}, Data::Fresh), 0) << err.str();
+  EXPECT_EQ(ReadDump("again.json")["tutorial"], "intro");
+  EXPECT_EQ(ReadDump("again.json")["dialog"]["text"], "ようこそ！\nサイコロを振ってみましょう。");
+}
+
+}  // namespace
