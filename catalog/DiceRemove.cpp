@@ -8,6 +8,7 @@
 #include "dice/DiceMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/WorldToWidget.h"
 #include "framework/files/OrinToolKit.h"
 
 void DiceRemove::BindMessages(engine::MessageTable& table) {
@@ -92,4 +93,14 @@ void DiceRemove::RenameButtons() {
 // the names follow the table's order once its size changes.
 void DiceRemove::Update() {
   if (main && main->CurrentDice().DiceList().size() != namedForDice_) RenameButtons();
+  FollowDice();
+}
+
+// Every button follows its die through the cameras taken once for all of them.
+void DiceRemove::FollowDice() {
+  if (!camera3D || !camera2D || !rootBottuns) return;
+  engine::WorldToWidget view(*camera3D, *camera2D, &rootBottuns->transform());
+  for (const auto& button : buttons_) {
+    if (button) button->Follow(view);
+  }
 }

@@ -42,6 +42,8 @@ class DiceRemove : public engine::Component, public IDiceScreen {
 
   // Gives every button the name of its die's current place on the table.
   void RenameButtons();
+  // Moves every button over its die (each frame).
+  void FollowDice();
   std::size_t buttonCount() const;
 
  protected:

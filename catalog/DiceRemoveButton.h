@@ -8,7 +8,8 @@ class Die;
 class OrinVistaSimpleButton;
 namespace engine {
 class Camera;
-}
+class WorldToWidget;
+}  // namespace engine
 
 // The remove button of one die: it keeps itself over the die as the table camera shows it,
 // and a tap takes the die off the table (refused while a die is being dragged).
@@ -16,16 +17,25 @@ class DiceRemoveButton : public engine::Component {
  public:
   ENGINE_MESSAGES(DiceRemoveButton)
 
+  // The button sits on the upper right of the die's outline, so the top face stays in
+  // view: this share of the die's radius on screen along each axis, and at least
+  // `minOffset` virtual units, for dice shown small.
+  static constexpr float kOutlineShare = 0.6f;
+
   engine::Ref<engine::Camera> camera3D;
   engine::Ref<engine::Camera> camera2D;
   engine::Ref<DiceMain> main;
   engine::Ref<Die> die;
+  float minOffset = 26.0f;
 
   void Init(engine::Camera* table, engine::Camera* ui, DiceMain* controller, Die* target);
   // Moves the button to where the die appears on screen, at local depth 0.
   void UpdatePos();
+  // The same through cameras taken once for every button of a frame (its removal overlay
+  // runs it for all of them).
+  void Follow(const engine::WorldToWidget& view);
   void OnTapRemoveDice(OrinVistaSimpleButton* button);
 
- protected:
-  void Update() override { UpdatePos(); }
+ private:
+  float dieRadius_ = 0.0f;  // the die's mesh reaches this far from its centre (local units)
 };

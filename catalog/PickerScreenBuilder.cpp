@@ -70,8 +70,7 @@ void RegisterNewIconTemplate(const std::shared_ptr<engine::SpriteAtlas>& atlas) 
   engine::Resources::RegisterTemplate(kNewIconPath, std::move(badge));
 }
 
-// A red round cross at the upper right of the die it follows; it shrinks on its own
-// centre when pressed.
+// A red round cross that follows its die; it shrinks on its own centre when pressed.
 // Its parts are on the UI's layer from the start: only the copy's top object takes its
 // parent's layer.
 void RegisterRemoveButtonTemplate(const std::shared_ptr<engine::SpriteAtlas>& atlas, const PickerScreenLayout& layout,
@@ -81,17 +80,11 @@ void RegisterRemoveButtonTemplate(const std::shared_ptr<engine::SpriteAtlas>& at
   remove.build = [atlas, layout, uiLayer](engine::Scene& scene) -> engine::GameObject& {
     engine::GameObject& object = scene.CreateGameObject("RemoveDie");
     object.layer = uiLayer;
-    engine::GameObject& mark = WidgetBuilder::AddChild(scene, "Mark", object);
-    engine::Vector3 offset(layout.removeButtonOffset, layout.removeButtonOffset, 0.0f);
-    mark.transform().localPosition = offset;
-    WidgetBuilder::AddPlateWithIcon(scene, mark, atlas, "circle", {layout.removeButtonSize, layout.removeButtonSize},
-                                    kRemoveColor, "icon_close", layout.removeButtonSize * 0.5f,
-                                    engine::Color::white());
-    OrinVistaSimpleButton& button = OrinVistaSimpleButton::Attach(
-        object, {layout.removeButtonSize, layout.removeButtonSize}, object, "OnTapRemoveDice", DiceSoundManager::SE::CANCEL);
-    object.GetComponent<engine::TouchBox>()->center = offset;
-    button.tweenTarget = &mark;
-    object.AddComponent<DiceRemoveButton>();
+    float size = layout.removeButtonSize;
+    WidgetBuilder::AddPlateWithIcon(scene, object, atlas, "circle", {size, size}, kRemoveColor, "icon_close",
+                                    size * 0.5f, engine::Color::white());
+    OrinVistaSimpleButton::Attach(object, {size, size}, object, "OnTapRemoveDice", DiceSoundManager::SE::CANCEL);
+    object.AddComponent<DiceRemoveButton>()->minOffset = layout.removeButtonOffset;
     return object;
   };
   engine::Resources::RegisterTemplate(kRemoveButtonPath, std::move(remove));

@@ -28,7 +28,7 @@ struct PickerScreenLayout {
   // The picker slides in from the right by this much, in this many seconds.
   float slideX = 640.0f;
   float slideTime = 0.3f;
-  // The remove button sits at the upper right of its die.
+  // The remove button sits at the upper right of its die, at least this far from its centre.
   float removeButtonOffset = 26.0f;
   float removeButtonSize = 52.0f;
 };

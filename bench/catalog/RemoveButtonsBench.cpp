@@ -1,6 +1,5 @@
 // The removal mode with many dice on the table: every remove button keeps itself over its
-// die each frame (two projections a button), and the overlay checks once a frame whether
-// the table changed. Also the renaming of every button after a die is taken off.
+// die each frame, and after a die is taken off every button is named again.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -55,28 +54,34 @@ struct RemovalMode {
   void Step() { engine::FrameLoop::Step(scene, 1.0f / 60.0f); }
 };
 
-// What the buttons and the overlay do in one frame of the removal mode.
+// An ordinary frame of the removal mode: every button follows its die.
 void BM_RemoveButtonsFollowTheirDice(benchmark::State& state) {
   RemovalMode mode(static_cast<int>(state.range(0)));
   if (mode.buttons.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("not every die got its button");
   DiceRemove& overlay = *mode.ui.picker.removal;
-  for (auto _ : state) {
-    for (DiceRemoveButton* button : mode.buttons) button->UpdatePos();
-    overlay.RenameButtons();
-  }
+  for (auto _ : state) overlay.FollowDice();
   state.counters["buttons"] = static_cast<double>(mode.buttons.size());
 }
 BENCHMARK(BM_RemoveButtonsFollowTheirDice)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// Only the following: the per-frame cost when no die was taken off.
-void BM_RemoveButtonsUpdatePosOnly(benchmark::State& state) {
+// The frame a die was taken off: every button is named again after its die's place.
+void BM_RemoveButtonsRenamed(benchmark::State& state) {
+  RemovalMode mode(static_cast<int>(state.range(0)));
+  DiceRemove& overlay = *mode.ui.picker.removal;
+  for (auto _ : state) overlay.RenameButtons();
+  state.counters["buttons"] = static_cast<double>(mode.buttons.size());
+}
+BENCHMARK(BM_RemoveButtonsRenamed)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// For comparison: each button taking the cameras' conversions on its own.
+void BM_RemoveButtonsEachOnItsOwn(benchmark::State& state) {
   RemovalMode mode(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     for (DiceRemoveButton* button : mode.buttons) button->UpdatePos();
   }
   state.counters["buttons"] = static_cast<double>(mode.buttons.size());
 }
-BENCHMARK(BM_RemoveButtonsUpdatePosOnly)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveButtonsEachOnItsOwn)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -135,16 +135,16 @@ TEST_F(PickerTest, EveryTapAddsADieWithItsRemoveButtonAndTheTableKeepsThemAfterA
   std::vector<std::string> buttons = RemoveButtons(picked);
   ASSERT_EQ(buttons, (std::vector<std::string>{"RemoveDie:1", "RemoveDie:2", "RemoveDie:3", "RemoveDie:4",
                                                 "RemoveDie:5"}));
-  // Each button hovers at the upper right of its own die.
+  // Each button hovers at the upper right of its own die, on its outline.
   for (const auto& control : picked["controls"]) {
     std::string name = control["name"];
     if (!name.starts_with("RemoveDie:")) continue;
-    const auto& die = picked["dice"][std::stoi(name.substr(10)) - 1]["screen"];
-    float dx = control["screen"][0].get<float>() - die[0].get<float>();
-    float dy = control["screen"][1].get<float>() - die[1].get<float>();
+    const auto& die = picked["dice"][std::stoi(name.substr(10)) - 1];
+    float dx = control["screen"][0].get<float>() - die["screen"][0].get<float>();
+    float dy = control["screen"][1].get<float>() - die["screen"][1].get<float>();
     EXPECT_GT(dx, 5.0f) << name;
     EXPECT_LT(dy, -5.0f) << name;
-    EXPECT_LT(std::hypot(dx, dy), 50.0f) << name;
+    EXPECT_LT(std::hypot(dx, dy), die["screenRadius"].get<float>() * 1.2f + 20.0f) << name;
   }
 
   // The back button brings the main screen back, and it shows the new dice's total.
@@ -155,6 +155,12 @@ TEST_F(PickerTest, EveryTapAddsADieWithItsRemoveButtonAndTheTableKeepsThemAfterA
   for (const auto& die : back["dice"]) sum += die["counted"].get<int>();
   EXPECT_EQ(back["total"], sum);
   EXPECT_EQ(back["label"], std::to_string(sum));
+  EXPECT_EQ(back["result"]["shown"], true);
+  EXPECT_EQ(back["result"]["text"], std::to_string(sum));
+  for (const auto& die : back["dice"]) {
+    EXPECT_EQ(die["mark"]["shown"], true) << die.dump();
+    EXPECT_EQ(die["mark"]["text"], std::to_string(die["counted"].get<int>())) << die.dump();
+  }
 
   ASSERT_EQ(RunScript("until roll-ended\n" + DumpLine("restarted.json")), 0) << err.str();
   nlohmann::json restarted = ReadDump("restarted.json");
