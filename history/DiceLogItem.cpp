@@ -14,17 +14,23 @@ float DiceLogItem::Init(int index, const DiceLogData& data, const std::shared_pt
                         const std::shared_ptr<engine::Font>& font, float y) {
   if (label) label->SetText(std::to_string(data.Total()));
   if (indexLabel) indexLabel->SetText(std::to_string(index) + ".");
+  int extraRows = root ? AddIcons(data, atlas, font) - 1 : 0;
+  if (extraRows > 0) GrowBy(iconH * static_cast<float>(extraRows) * root->transform().localScale.y);
+  float height = touchBox ? touchBox->size.y : iconH;
+  transform().localPosition = {0.0f, y - height * 0.5f, 0.0f};
+  return height;
+}
+
+// An outline and a number per die; returns the number of icon rows.
+int DiceLogItem::AddIcons(const DiceLogData& data, const std::shared_ptr<engine::SpriteAtlas>& atlas,
+                          const std::shared_ptr<engine::Font>& font) {
   IconRowLayout icons(x0, y0, iconW, iconH, itemW);
-  for (const DiceLogData::DiceLogValueData& die : root ? data.ValueList() : std::vector<DiceLogData::DiceLogValueData>{}) {
+  for (const DiceLogData::DiceLogValueData& die : data.ValueList()) {
     engine::Vector3 centre = icons.Next();
     AddSprite(die, atlas, centre);
     AddLabel(die, font, centre);
   }
-  int extraRows = icons.rowCount() - 1;
-  if (extraRows > 0 && root) GrowBy(iconH * static_cast<float>(extraRows) * root->transform().localScale.y);
-  float height = touchBox ? touchBox->size.y : iconH;
-  transform().localPosition = {0.0f, y - height * 0.5f, 0.0f};
-  return height;
+  return icons.rowCount();
 }
 
 // The backgrounds and the touch box grow downwards; the icons move up to keep their first

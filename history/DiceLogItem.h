@@ -48,5 +48,7 @@ class DiceLogItem : public engine::Component {
                                 engine::Vector3 pos);
 
  private:
+  int AddIcons(const DiceLogData& data, const std::shared_ptr<engine::SpriteAtlas>& atlas,
+               const std::shared_ptr<engine::Font>& font);
   void GrowBy(float height);
 };
