@@ -105,3 +105,13 @@ std::optional<std::vector<DiceResourceData>> DiceSetNotation::Parse(std::string_
   }
   return dice;
 }
+
+std::string DiceSetNotation::Format(const std::vector<DiceResourceData>& dice) {
+  std::string text;
+  for (const Data& entry : dice) {
+    if (!text.empty()) text += ", ";
+    text.append(ToString(entry.type)).append(":").append(ToString(entry.matType)).append(":");
+    text.append(ToString(entry.color)).append(":").append(ToString(entry.fontType));
+  }
+  return text;
+}

@@ -17,4 +17,6 @@ class DiceSetNotation {
  public:
   // The dice, or nullopt with the reason in `error` (naming the entry); at most maxDice.
   static std::optional<std::vector<DiceResourceData>> Parse(std::string_view text, int maxDice, std::string& error);
+  // Every die in full (KIND:FINISH:COLOR:MARKING), separated by ", "; Parse reads it back.
+  static std::string Format(const std::vector<DiceResourceData>& dice);
 };

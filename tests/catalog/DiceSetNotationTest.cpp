@@ -42,6 +42,15 @@ TEST(DiceSetNotationTest, PlusAndCommaSeparateAlike) {
   EXPECT_EQ(Parsed("d10x10+d10"), (List{kTens, kD10}));
 }
 
+TEST(DiceSetNotationTest, FormatIsReadBackAsTheSameDice) {
+  const List dice = Parsed("2d6:normal:white:dots, d20:dia:black, d10x10, d4:normal:green");
+  EXPECT_EQ(DiceSetNotation::Format(dice),
+            "d6:normal:white:dots, d6:normal:white:dots, d20:dia:black:number, d10:normal:white:x10, "
+            "d4:normal:green:number");
+  EXPECT_EQ(Parsed(DiceSetNotation::Format(dice).c_str()), dice);
+  EXPECT_EQ(DiceSetNotation::Format({}), "");
+}
+
 struct BadDice {
   const char* name;
   const char* text;
