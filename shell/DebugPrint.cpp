@@ -30,7 +30,7 @@ std::vector<std::string>& DebugPrint::logList() {
 DebugPrint* DebugPrint::GetInstance() {
   if (DebugPrint* existing = Registration::Get()) return existing;
   engine::Scene* scene = engine::Scene::current();
-  if (!scene) return nullptr;
+  if (!scene || scene->isClosing()) return nullptr;
   return scene->CreateGameObject("DebugPrint").AddComponent<DebugPrint>();
 }
 
@@ -63,9 +63,13 @@ void DebugPrint::RefreshMemory() {
   memSizeManagedUsedHeap = static_cast<float>(engine::SystemInfo::allocatedBytes()) / kMegabyte;
 }
 
-void DebugPrint::Log(std::string_view message) { logList().emplace_back(message); }
-void DebugPrint::LogError(std::string_view message) { logList().emplace_back(message); }
-void DebugPrint::LogWarning(std::string_view message) { logList().emplace_back(message); }
+// The first line logged brings the meter into the scene, so that it runs from then on.
+void DebugPrint::Log(std::string_view message) {
+  GetInstance();
+  logList().emplace_back(message);
+}
+void DebugPrint::LogError(std::string_view message) { Log(message); }
+void DebugPrint::LogWarning(std::string_view message) { Log(message); }
 
 const std::vector<std::string>& DebugPrint::GetLogList() { return logList(); }
 

@@ -10,6 +10,7 @@ Scene* currentScene = nullptr;
 Scene::Scene(std::uint32_t seed) : random_(seed), tasks_(time_), timers_(time_) { currentScene = this; }
 
 Scene::~Scene() {
+  closing_ = true;
   tasks_.StopEverything();
   while (!roots_.empty()) DestroyObjectNow(roots_.back()->gameObject());
   systems_.clear();

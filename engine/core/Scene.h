@@ -29,6 +29,8 @@ class Scene {
   // The scene most recently created or made current; null when none is alive.
   static Scene* current();
   void MakeCurrent();
+  // True while the scene destroys its objects on the way out: nothing new should be built.
+  bool isClosing() const { return closing_; }
 
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
   // An active object by path from a root ("Root/Child") or, without '/', by name anywhere.
@@ -113,6 +115,7 @@ class Scene {
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
+  bool closing_ = false;
   std::vector<Component*> components_;    // awake components, in wake order
   std::vector<Component*> pendingStart_;  // awake components whose Start has not run
   std::vector<Component*> awakeQueue_;

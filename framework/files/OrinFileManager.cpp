@@ -69,14 +69,14 @@ OrinFile& OrinFileManager::StartLoad(OrinFile& file, LOAD_TYPE loadType) {
   return file;
 }
 
-void OrinFileManager::Update() { ReleaseUnusedTextures(); }
+void OrinFileManager::Update() {
+  ReleaseUnusedTextures([](const OrinFile& file) { return file.IsUsing(); });
+}
 
-// Files no longer in use join the release list once loaded; while the textures of all
-// files reach the limit, the oldest listed file gives its texture up.
-void OrinFileManager::ReleaseUnusedTextures() {
+void OrinFileManager::ReleaseUnusedTextures(const std::function<bool(const OrinFile&)>& inUse) {
   long long totalSize = 0;
   for (const auto& [fullPath, file] : fileTbl) {
-    if (!file->IsUsing() && file->IsLoadEnd() &&
+    if (!inUse(*file) && file->IsLoadEnd() &&
         std::find(cachedFileList.begin(), cachedFileList.end(), file.get()) == cachedFileList.end()) {
       cachedFileList.push_back(file.get());
     }

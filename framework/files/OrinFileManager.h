@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,11 @@ class OrinFileManager : public engine::Component {
 
   std::size_t fileCount() const { return fileTbl.size(); }
 
+  // The release step of every frame: files that `inUse` says are no longer in use join the
+  // release list once loaded, and while the textures of all files reach the limit the oldest
+  // listed file gives its texture up. Update asks OrinFile::IsUsing, which keeps every file.
+  void ReleaseUnusedTextures(const std::function<bool(const OrinFile&)>& inUse);
+
  protected:
   void Awake() override;
   void Update() override;
@@ -55,7 +61,6 @@ class OrinFileManager : public engine::Component {
  private:
   OrinFile& Register(std::string_view path, FILE_TYPE type, int version);
   OrinFile& StartLoad(OrinFile& file, LOAD_TYPE loadType);
-  void ReleaseUnusedTextures();
 
   static inline std::string rootDir;
   std::map<std::string, std::unique_ptr<OrinFile>, std::less<>> fileTbl;

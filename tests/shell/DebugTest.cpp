@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/host/HeadlessHost.h"
@@ -75,6 +76,21 @@ TEST(DebugPrintTest, FrameRateUpdatesOncePerIntervalAndRestartsTheCount) {
   meter->frame = 58;
   meter->CountFrame(1.02f);
   EXPECT_NEAR(meter->frameRate, 57.8f, 0.05f);
+}
+
+// Nothing calls GetInstance in a debug run: the first line logged brings the meter in.
+TEST_F(DebugTest, TheFirstLoggedLineStartsTheMeter) {
+  engine::Application::SetDebugBuild(true);
+  engine::Scene scene;
+  ASSERT_EQ(scene.Find("DebugPrint"), nullptr);
+  Debug::Log("first");
+  engine::GameObject* holder = scene.Find("DebugPrint");
+  ASSERT_NE(holder, nullptr);
+  DebugPrint* meter = holder->GetComponent<DebugPrint>();
+  engine::HeadlessHost host(scene, 1.0f / 60.0f);
+  host.RunFrames(70);
+  EXPECT_GT(meter->frameRate, 0.0f) << "the meter ran";
+  EXPECT_EQ(DebugPrint::GetLogList().back(), "first");
 }
 
 TEST(DebugPrintTest, MeterRunsInTheFrameLoopAndReportsMemory) {

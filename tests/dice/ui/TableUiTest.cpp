@@ -26,6 +26,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/WidgetCamera.h"
 #include "engine/ui/LabelWidget.h"
+#include "engine/ui/WidgetAnchor.h"
 #include "engine/ui/Utf8.h"
 #include "persistence/OrinSave.h"
 #include "catalog/DiceResourceManager.h"
@@ -161,6 +162,10 @@ TEST(TableUiTest, TitleIsCentredWhenShortAndRightAlignedWhenLong) {
   engine::LabelWidget& label = *s.ui.title->label;
   EXPECT_EQ(label.text(), "2D6");
   EXPECT_EQ(label.pivot, engine::Pivot::Center);
+  // The title's anchor puts it back in place every frame; without it, only the title's own
+  // pivot change can move the label, and it must not.
+  label.gameObject().GetComponent<engine::WidgetAnchor>()->SetEnabled(false);
+  label.transform().localPosition = {12.0f, -34.0f, label.transform().localPosition.z};  // z: its depth layer
   Vector3 placed = label.transform().localPosition;
 
   DiceResourceData d20(DiceResourceData::TYPE::d20, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::red,

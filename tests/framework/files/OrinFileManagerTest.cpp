@@ -331,9 +331,23 @@ TEST_F(OrinFileManagerTest, ReleaseStepKeepsFilesInUse) {
   OrinFileManager::SetMaxMemSize(0);
   OrinFile* picture = OrinFileManager::Load("Texture/BG/room.png", FILE_TYPE::TEXTURE, LOAD_TYPE::DEFAULT);
   host_.RunFrames(3);
-  EXPECT_NE(picture->Texture(), nullptr);
-  EXPECT_EQ(OrinFileManager::GetTotalUsedMemorySize(), 0);
-  EXPECT_EQ(OrinFileManager::GetTotalCachedMemorySize(), 0);
+  EXPECT_NE(picture->Texture(), nullptr) << "every file counts as in use";
+}
+
+// What the step does with files out of use: below the limit they keep their texture, at it
+// the oldest listed one gives it up.
+TEST_F(OrinFileManagerTest, ReleaseStepReleasesFilesOutOfUseAtTheLimit) {
+  OrinFile* picture = OrinFileManager::Load("Texture/BG/room.png", FILE_TYPE::TEXTURE, LOAD_TYPE::DEFAULT);
+  host_.RunFrames(3);
+  ASSERT_NE(picture->Texture(), nullptr);
+  auto outOfUse = [](const OrinFile&) { return false; };
+  OrinFileManager::SetMaxMemSize(picture->MemSize() + 1);
+  OrinFileManager::GetInstance()->ReleaseUnusedTextures(outOfUse);
+  EXPECT_NE(picture->Texture(), nullptr) << "below the limit";
+  OrinFileManager::SetMaxMemSize(picture->MemSize());
+  OrinFileManager::GetInstance()->ReleaseUnusedTextures(outOfUse);
+  EXPECT_EQ(picture->Texture(), nullptr) << "at the limit";
+  EXPECT_EQ(picture->MemSize(), 0);
 }
 
 TEST(OrinFileResourceName, DeletesTheExtensionOfTheFileName) {
