@@ -25,7 +25,7 @@ using engine::WidgetBuilder;
 // Larger than any screen the layout allows, in virtual units.
 constexpr float kFullScreen = 4096.0f;
 constexpr float kPanelWidth = 540.0f;
-constexpr float kTextWidth = 470.0f;
+constexpr float kTextWidth = 500.0f;
 constexpr int kTextSize = 32;
 constexpr int kButtonTextSize = 30;
 const engine::Color kDimming{0.0f, 0.0f, 0.0f, 0.55f};

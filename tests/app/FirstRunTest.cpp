@@ -8,9 +8,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Localization.h"
 #include "tests/app/ScriptRunFixture.h"
 
 namespace {
+
+// A page's text as the localization tables have it.
+std::string Text(const char* language, const char* key) {
+  engine::Localization::EnsureLoaded();
+  std::string previous = engine::Localization::language();
+  engine::Localization::SetLanguage(language);
+  std::string text = engine::Localization::Get(key);
+  engine::Localization::SetLanguage(previous);
+  return text;
+}
+std::string English(const char* key) { return Text("English", key); }
 
 bool HasControl(const nlohmann::json& state, const std::string& name) {
   const auto& controls = state["controls"];
@@ -60,7 +72,7 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTh
   nlohmann::json welcome = ReadDump("welcome.json");
   EXPECT_EQ(welcome["tutorial"], "intro");
   EXPECT_EQ(welcome["dialog"]["kind"], "1button");
-  EXPECT_EQ(welcome["dialog"]["text"], "Welcome!\nLet's roll some dice.");
+  EXPECT_EQ(welcome["dialog"]["text"], English("TUTORIAL_1"));
   EXPECT_EQ(welcome["dialog"]["buttons"], nlohmann::json::array({"OK"}));
   EXPECT_EQ(welcome["filter"]["dimmed"], true);
   EXPECT_NE(ReadDump("second-page.json")["dialog"]["text"], welcome["dialog"]["text"]);
@@ -80,7 +92,7 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTh
 
   nlohmann::json cameraPage = ReadDump("camera-page.json");
   EXPECT_EQ(cameraPage["tutorial"], "camera");
-  EXPECT_EQ(cameraPage["dialog"]["text"], "You can also roll without touching:\nwave your hand in front of the camera.");
+  EXPECT_EQ(cameraPage["dialog"]["text"], English("TUTORIAL_3"));
   EXPECT_EQ(cameraPage["filter"]["dimmed"], true);
 
   EXPECT_TRUE(HasControl(ReadDump("permission.json"), "PermissionAllow")) << "the camera's permission is asked";
@@ -116,8 +128,8 @@ TEST_F(FirstRunTest, AHandPassingTheCameraRollsTheDiceAndThreeSecondsLaterTheClo
   EXPECT_EQ(ReadDump("hand-waiting.json")["tutorial"], "camera");
   nlohmann::json closing = ReadDump("closing.json");
   EXPECT_EQ(closing["tutorial"], "closing");
-  EXPECT_EQ(closing["dialog"]["text"], "Flick a die with your finger\nto throw just that one.");
-  EXPECT_EQ(ReadDump("last-page.json")["dialog"]["text"], "Add more dice with the buttons\nat the bottom. Have fun!");
+  EXPECT_EQ(closing["dialog"]["text"], English("TUTORIAL_4"));
+  EXPECT_EQ(ReadDump("last-page.json")["dialog"]["text"], English("TUTORIAL_6"));
   nlohmann::json done = ReadDump("done.json");
   EXPECT_EQ(done["tutorial"], "none");
   EXPECT_TRUE(done["dialog"].is_null());
@@ -133,7 +145,7 @@ TEST_F(FirstRunTest, ATutorialCutShortByQuittingStartsAgainFromItsFirstPage) {
       << err.str();
   ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP again}"), {"--lang", "ja"}, Data::Fresh), 0) << err.str();
   EXPECT_EQ(ReadDump("again.json")["tutorial"], "intro");
-  EXPECT_EQ(ReadDump("again.json")["dialog"]["text"], "ようこそ！\nサイコロを振ってみましょう。");
+  EXPECT_EQ(ReadDump("again.json")["dialog"]["text"], Text("Japanese", "TUTORIAL_1"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/FinishedTutorial.h"
+
 namespace {
 
 bool OnPath(const char* program) {
@@ -24,6 +26,7 @@ TEST(WindowRunTest, ScriptedRollInTheWindowEndsWithTheCountedTotal) {
   std::string pattern = (std::filesystem::temp_directory_path() / "dice-window-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   std::filesystem::path folder = pattern;
+  FinishTutorialIn(folder / "data");
   std::filesystem::path dump = folder / "state.json";
   std::filesystem::path picture = folder / "window.png";
   std::ofstream(folder / "script.txt") << "until roll-ended\nhold RollButton 0.4\nuntil roll-ended\nscreenshot "
