@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -105,15 +104,13 @@ void RegisterBarrier(const TableSceneOptions& options) {
   barrier.build = [options](engine::Scene& scene) -> engine::GameObject& {
     engine::GameObject& object = scene.CreateGameObject("DiceBarrier");
     object.layer = TableLayers::kBarrier;
-    auto* body = object.AddComponent<engine::Rigidbody>();
-    body->mass = options.barrierMass;
-    body->useGravity = false;
-    // Rides on its die, which sweeps for both of them.
-    body->continuousCollision = false;
+    // No body of its own: under its die the sphere becomes part of the die's body (a second
+    // shape that meets the walls only). A barrier body held by a fixed joint cost more than
+    // the dice themselves and, spinning slower than its die, skewed the faces of dice in
+    // piles (see TableSceneOptions::barrierScale).
     auto* sphere = object.AddComponent<engine::SphereCollider>();
     sphere->radius = options.dice.dieRadius * options.barrierScale;
     sphere->material = options.wallSurface;
-    object.AddComponent<engine::FixedJoint>();
     object.SetActive(false);
     return object;
   };

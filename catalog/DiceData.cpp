@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -17,14 +16,14 @@ engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
 
 }  // namespace
 
-DiceData::DiceData(Die* dieValue, engine::FixedJoint* jointValue, DiceResourceData resourceDataValue)
+DiceData::DiceData(Die* dieValue, engine::GameObject* jointValue, DiceResourceData resourceDataValue)
     : die(dieValue), joint(jointValue), resourceData(resourceDataValue) {}
 
 void DiceData::PlaceBarrierAtOrigin() const {
-  engine::FixedJoint* barrier = joint.get();
+  engine::GameObject* barrier = joint.get();
   if (!barrier) return;
   barrier->transform().localPosition = engine::Vector3::zero();
-  barrier->gameObject().SetActive(true);
+  barrier->SetActive(true);
 }
 
 void DiceData::UpdateRolling(float rotPower) {
@@ -62,8 +61,8 @@ void DiceData::Roll(float rotPower, engine::Vector3 force) {
   body->AddForce(force, engine::ForceKind::Impulse);
   float m = live->transform().localScale.magnitude();
   float r = live->scene().random().Range(0.5f, 1.0f);
-  engine::FixedJoint* barrier = joint.get();
-  if (barrier && !barrier->gameObject().activeSelf()) PlaceBarrierAtOrigin();
+  engine::GameObject* barrier = joint.get();
+  if (barrier && !barrier->activeSelf()) PlaceBarrierAtOrigin();
   live->RollStart(barrier, NormalizedOrZero(force) * (m * rotPower * r));
 }
 

@@ -6,17 +6,19 @@
 
 class Die;
 namespace engine {
-class FixedJoint;
+class GameObject;
 }
 
-// One die on the table: its live body, the fixed joint of its barrier child and the catalog
-// entry it was built from. Carries the pushes that start a roll and the counting rule.
+// One die on the table: its live body, its barrier child and the catalog entry it was built
+// from. Carries the pushes that start a roll and the counting rule.
 class DiceData {
  public:
-  DiceData(Die* die, engine::FixedJoint* joint, DiceResourceData resourceData);
+  DiceData(Die* die, engine::GameObject* joint, DiceResourceData resourceData);
 
   Die* GetDie() const { return die.get(); }
-  engine::FixedJoint* Joint() const { return joint.get(); }
+  // The barrier child: switched on for a throw, off again when the die's barrier phase ends.
+  // It rides on the die's own body, so it needs no joint of its own.
+  engine::GameObject* Joint() const { return joint.get(); }
   const DiceResourceData& ResourceData() const { return resourceData; }
 
   // One frame of the held roll: an upward push, a random spin, x and z locked, barrier on.
@@ -36,7 +38,7 @@ class DiceData {
   void PlaceBarrierAtOrigin() const;
 
   engine::Ref<Die> die;
-  engine::Ref<engine::FixedJoint> joint;
+  engine::Ref<engine::GameObject> joint;
   DiceResourceData resourceData;
 
   static inline bool isD10_0To10 = false;

@@ -22,7 +22,6 @@
 #include "engine/core/Transform.h"
 #include "engine/device/Input.h"
 #include "engine/gesture/TouchGestures.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/files/OrinToolKit.h"
@@ -227,8 +226,12 @@ engine::Task DiceMain::CoWaitRolling() {
   CancelInvoke("PlaySeRolling");
   if (isRollButtonTutorial) StartTask(CoWaitRollButtonTutorial());
   co_await engine::WaitForSeconds(kRollEndGrace);
-  while (!IsEnd()) co_await engine::NextFrame();
-  co_await engine::WaitForSeconds(kResultDelay);
+  // Rest is tested again after the result delay: a die knocked or tipping in the meantime
+  // sends the wait back, so a result never shows a die that reads no face.
+  do {
+    while (!IsEnd()) co_await engine::NextFrame();
+    co_await engine::WaitForSeconds(kResultDelay);
+  } while (!IsEnd());
   bool reviewCoversResult = isReview && isTutorial && !isCameraTutorial && !isRollButtonTutorial;
   if (!reviewCoversResult) {
     ShowTotal(currentDice.GetTotal());
@@ -359,15 +362,13 @@ std::shared_ptr<DiceData> DiceMain::AddDiceSub(Die* die, const DiceResourceData&
     body->maxAngularVelocity = kMaxAngularVelocity;
   }
   if (rootDice) OrinToolKit::AddChild(&rootDice->transform(), &dieObject);
-  engine::FixedJoint* joint = nullptr;
+  engine::GameObject* joint = nullptr;
   if (barrierTemplate) {
     // Placed like AddChildFromTemplate, but the barrier keeps the template's layer.
-    engine::GameObject& barrier = scene().Instantiate(*barrierTemplate, nullptr);
-    int templateLayer = barrier.layer;
-    OrinToolKit::AddChild(&dieObject.transform(), &barrier);
-    barrier.layer = templateLayer;
-    joint = barrier.GetComponent<engine::FixedJoint>();
-    if (joint) joint->connectedBody = dieObject.GetComponent<engine::Rigidbody>();
+    joint = &scene().Instantiate(*barrierTemplate, nullptr);
+    int templateLayer = joint->layer;
+    OrinToolKit::AddChild(&dieObject.transform(), joint);
+    joint->layer = templateLayer;
   }
   auto data = std::make_shared<DiceData>(die, joint, resourceData);
   if (resultMark) resultMark->AddMark(data, !isPauseResultEffect);

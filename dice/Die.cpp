@@ -1,12 +1,13 @@
 #include "dice/Die.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RayHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +15,13 @@
 namespace {
 
 constexpr float kRollingSqrSpeed = 0.01f;
+// A die whose up direction is more than this off the face it reads is not lying on that
+// face: balanced on an edge it reads the nearer of two faces (a d20 on an edge is 21 degrees
+// off both) and may tip over long after six still frames, since an unstable balance grows
+// out of rest slowly. Such a die counts as at rest only after kTiltedRestFrames still
+// frames. Dice lying on a face are within about a degree of it, on the floor or on others.
+constexpr float kLevelDegrees = 10.0f;
+constexpr int kTiltedRestFrames = 30;
 constexpr float kSpinSecondsMin = 0.1f;
 constexpr float kSpinSecondsMax = 0.3f;
 constexpr float kBarrierSeconds = 1.2f;
@@ -72,6 +80,8 @@ void Die::GetValue() {
     if (distance < best) {
       value = side;
       best = distance;
+      float cosine = std::clamp(engine::Vector3::Dot(hit, n), -1.0f, 1.0f);
+      tiltDegrees_ = std::acos(cosine) * engine::MathUtil::Rad2Deg;
     }
   }
 }
@@ -79,8 +89,9 @@ void Die::GetValue() {
 engine::Vector3 Die::HitVector(int) const { return engine::Vector3::zero(); }
 
 bool Die::IsRoolEnd() const {
-  return !isLastRolling5 && !isLastRolling4 && !isLastRolling3 && !isLastRolling2 && !isLastRolling &&
-         !isCurrentRolling;
+  bool window = !isLastRolling5 && !isLastRolling4 && !isLastRolling3 && !isLastRolling2 && !isLastRolling &&
+                !isCurrentRolling;
+  return window && (tiltDegrees_ <= kLevelDegrees || stillFrames_ >= kTiltedRestFrames);
 }
 
 void Die::PushVerdict(bool isRolling) {
@@ -90,6 +101,7 @@ void Die::PushVerdict(bool isRolling) {
   isLastRolling2 = isLastRolling;
   isLastRolling = isCurrentRolling;
   isCurrentRolling = isRolling;
+  stillFrames_ = isRolling ? 0 : stillFrames_ + 1;
 }
 
 void Die::Update() {
@@ -103,11 +115,11 @@ void Die::Update() {
   PushVerdict(verdict);
 }
 
-void Die::RollStart(engine::FixedJoint* joint, engine::Vector3 rot) {
-  StartTask(CoWaitBarrierEnd(engine::Ref<engine::FixedJoint>(joint), rot));
+void Die::RollStart(engine::GameObject* joint, engine::Vector3 rot) {
+  StartTask(CoWaitBarrierEnd(engine::Ref<engine::GameObject>(joint), rot));
 }
 
-engine::Task Die::CoWaitBarrierEnd(engine::Ref<engine::FixedJoint> joint, engine::Vector3 rot) {
+engine::Task Die::CoWaitBarrierEnd(engine::Ref<engine::GameObject> joint, engine::Vector3 rot) {
   float duration = scene().random().Range(kSpinSecondsMin, kSpinSecondsMax);
   float start = scene().time().time();
   while (scene().time().time() - start < duration) {
@@ -115,5 +127,5 @@ engine::Task Die::CoWaitBarrierEnd(engine::Ref<engine::FixedJoint> joint, engine
     co_await engine::NextFrame();
   }
   co_await engine::WaitForSeconds(kBarrierSeconds);
-  if (joint) joint->gameObject().SetActive(false);
+  if (joint) joint->SetActive(false);
 }

@@ -7,7 +7,7 @@
 
 namespace engine {
 class Collider;
-class FixedJoint;
+class GameObject;
 class Rigidbody;
 }  // namespace engine
 
@@ -36,10 +36,11 @@ class Die : public engine::Component {
   bool valid(float t, float v) const;
   // Face direction of face `side` in the die's own coordinates; zero for no such face.
   virtual engine::Vector3 HitVector(int side) const;
-  // Still with a recognised face for the current frame and the five before it.
+  // Still with a recognised face for the current frame and the five before it; a die tilted
+  // off the face it reads (balanced on an edge, or leaning) must stay still longer.
   bool IsRoolEnd() const;
   // Starts the spin-and-barrier phase that follows a throw.
-  void RollStart(engine::FixedJoint* joint, engine::Vector3 rot);
+  void RollStart(engine::GameObject* joint, engine::Vector3 rot);
 
   void Update() override;
 
@@ -47,10 +48,12 @@ class Die : public engine::Component {
   void PushVerdict(bool isRolling);
 
  private:
-  engine::Task CoWaitBarrierEnd(engine::Ref<engine::FixedJoint> joint, engine::Vector3 rot);
+  engine::Task CoWaitBarrierEnd(engine::Ref<engine::GameObject> joint, engine::Vector3 rot);
   engine::Rigidbody* body();
   engine::Collider* collider();
 
   engine::Ref<engine::Rigidbody> body_;
   engine::Ref<engine::Collider> collider_;
+  float tiltDegrees_ = 0.0f;  // between the up direction and the face read, at the last read
+  int stillFrames_ = 0;       // consecutive frames at rest with a face
 };

@@ -30,7 +30,7 @@ class Roller {
   Roller(const DiceSim::Settings& settings, DiceSim::Report& report)
       : settings_(settings),
         report_(report),
-        rig_(settings.seed, settings.set, settings.table),
+        rig_(settings.seed, settings.set, settings.table, settings.screenWidth, settings.screenHeight),
         draws_(settings.seed ^ 0x9e3779b9u) {}
 
   void RunAll() {
@@ -70,6 +70,29 @@ class Roller {
     } else {
       report_.settleSeconds.push_back(rig_.now() - released);
       CountFaces();
+      if (settings_.watchSeconds > 0.0f) WatchAfterResult();
+    }
+  }
+
+  void WatchAfterResult() {
+    std::vector<int> shown;
+    for (const auto& data : main().CurrentDice().DiceList()) shown.push_back(data->GetDie() ? data->GetDie()->value : 0);
+    float until = rig_.now() + settings_.watchSeconds;
+    while (rig_.now() < until) rig_.Step();
+    // A die that reads no face now is still moving: its face is the one it settles on.
+    rig_.RunUntil([&] { return main().CurrentDice().CheckFixed(); }, settings_.stuckSeconds);
+    std::size_t index = 0;
+    for (const auto& data : main().CurrentDice().DiceList()) {
+      int now = data->GetDie() ? data->GetDie()->value : 0;
+      if (index < shown.size() && now != shown[index]) {
+        ++report_.changed;
+        if (settings_.verbose) {
+          engine::Vector3 p = data->GetDie()->transform().position();
+          std::fprintf(stderr, "changed at %.2f s: die %zu (%s) at (%.2f %.2f %.2f) showed %d, now %d\n", rig_.now(), index,
+                       DiceSim::KindName(data->ResourceData()).c_str(), p.x, p.y, p.z, shown[index], now);
+        }
+      }
+      ++index;
     }
   }
 
@@ -110,6 +133,9 @@ class Roller {
       counts.resize(static_cast<std::size_t>(FacesOf(data->ResourceData().type)));
       if (die && die->value >= 1 && die->value <= static_cast<int>(counts.size())) {
         ++counts[static_cast<std::size_t>(die->value - 1)];
+      } else {
+        ++report_.unread;
+        if (settings_.verbose) Describe("unread");
       }
     }
   }

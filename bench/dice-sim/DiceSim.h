@@ -10,7 +10,7 @@
 
 // Rolls a dice set on the real table N times through the roll button's path (press, hold
 // for a drawn time, release, wait for the result) or by flicking every die, and gathers
-// face counts, settle times, stuck rolls and escaped dice.
+// face counts, settle times, stuck rolls, escaped dice and dice read as no face.
 class DiceSim {
  public:
   struct Settings {
@@ -20,7 +20,12 @@ class DiceSim {
     bool flick = false;
     float stuckSeconds = 30.0f;
     TableSceneOptions table;
+    int screenWidth = 540;
+    int screenHeight = 960;
     bool verbose = false;  // describe every stuck roll and escaped die on standard error
+    // Seconds to keep watching the dice after each result; a die that then shows another
+    // face counts as `changed` (the result showed a die that was not at rest).
+    float watchSeconds = 0.0f;
   };
   struct Report {
     // Face counts per kind name ("d6", "d10x10"), index 0 for face 1.
@@ -28,6 +33,8 @@ class DiceSim {
     std::vector<float> settleSeconds;  // release to result, per finished roll
     int stuck = 0;
     int escaped = 0;
+    int unread = 0;  // dice that read no face in the frame their roll's result was shown
+    int changed = 0;  // dice that showed another face watchSeconds after the result
     int rolls = 0;
     double cpuSeconds = 0.0;
   };

@@ -6,10 +6,12 @@
 
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceDataSet.h"
+#include "dice/DiceArena.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Screen.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/prefs/Prefs.h"
 
@@ -25,13 +27,21 @@ std::filesystem::path MakeDataDir() {
 
 }  // namespace
 
-TableRig::TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set, const TableSceneOptions& options)
-    : dataDir_(MakeDataDir()), options_(options) {
+TableRig::TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set, const TableSceneOptions& options,
+                   int screenWidth, int screenHeight, Scope scope)
+    : dataDir_(MakeDataDir()), options_(options), scope_(scope) {
   engine::Prefs::Close();
   engine::Application::SetPersistentDataPath(dataDir_);
+  engine::Screen::SetSize(screenWidth, screenHeight);
   scene_ = std::make_unique<engine::Scene>(seed);
   scene_->MakeCurrent();
-  parts_ = BuildTableScene(*scene_, options_);
+  if (scope == Scope::Program) {
+    parts_ = BuildTableScreen(*scene_, options_);
+  } else {
+    options_.dice.trail = false;
+    parts_.table = BuildTableScene(*scene_, options_);
+    parts_.table.main->barrierTemplate = nullptr;
+  }
   // Stored before the controller starts, so it restores exactly this set.
   DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, set);
 }
@@ -45,6 +55,15 @@ TableRig::~TableRig() {
 
 void TableRig::Step() { engine::FrameLoop::Step(*scene_, kFrameDelta); }
 
+void TableRig::WaitForSet() {
+  constexpr float kBuildSeconds = 60.0f;
+  RunUntil([&] { return !main().isAddingDice && !main().CurrentDice().DiceList().empty(); }, kBuildSeconds);
+  if (scope_ != Scope::PhysicsOnly) return;
+  for (const auto& data : main().CurrentDice().DiceList()) {
+    if (Die* die = data->GetDie()) die->SetEnabled(false);
+  }
+}
+
 bool TableRig::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
   float start = now();
   while (now() - start < maxSeconds) {
@@ -55,14 +74,17 @@ bool TableRig::RunUntil(const std::function<bool()>& condition, float maxSeconds
 }
 
 bool TableRig::AnyDieOutside() const {
-  float halfWidth = options_.arenaWidth * 0.5f + kEscapeMargin;
-  float halfDepth = options_.arenaDepth * 0.5f + kEscapeMargin;
-  float top = options_.arenaHeight + kEscapeMargin;
-  for (const auto& data : parts_.main->CurrentDice().DiceList()) {
+  const DiceArena* arena = parts_.table.arena;
+  if (!arena) return false;
+  engine::Rect inner = arena->Inner();
+  float top = arena->height + kEscapeMargin;
+  for (const auto& data : parts_.table.main->CurrentDice().DiceList()) {
     const Die* die = data->GetDie();
     if (!die) continue;
     engine::Vector3 p = die->transform().position();
-    if (std::abs(p.x) > halfWidth || std::abs(p.z) > halfDepth || p.y < -kEscapeMargin || p.y > top) return true;
+    bool across = p.x < inner.x - kEscapeMargin || p.x > inner.x + inner.width + kEscapeMargin;
+    bool along = p.z < inner.y - kEscapeMargin || p.z > inner.y + inner.height + kEscapeMargin;
+    if (across || along || p.y < -kEscapeMargin || p.y > top) return true;
   }
   return false;
 }

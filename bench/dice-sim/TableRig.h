@@ -6,27 +6,41 @@
 #include <memory>
 #include <vector>
 
-#include "app/TableScene.h"
+#include "app/TableScreen.h"
 #include "catalog/DiceResourceData.h"
 #include "engine/core/Scene.h"
 
-// The real table scene run headless at a fixed 60 frames per second, with its own
+// The table scene as the program builds it (physics, camera, screen layout and controls) on
+// a screen of the given size, run headless at a fixed 60 frames per second, with its own
 // throw-away data folder and a given dice set standing on the table at start.
+//
+// PhysicsOnly builds the same arena and dice for comparison with nothing but their physics:
+// no screen, no barriers, no trails, and the dice read no faces (their Die components are
+// switched off once built); the controller still holds and throws them.
 class TableRig {
  public:
   static constexpr float kFrameDelta = 1.0f / 60.0f;
+  static constexpr int kDefaultScreenWidth = 540;
+  static constexpr int kDefaultScreenHeight = 960;
 
-  TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set, const TableSceneOptions& options = {});
+  enum class Scope { Program, PhysicsOnly };
+
+  TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set, const TableSceneOptions& options = {},
+           int screenWidth = kDefaultScreenWidth, int screenHeight = kDefaultScreenHeight,
+           Scope scope = Scope::Program);
   ~TableRig();
   TableRig(const TableRig&) = delete;
   TableRig& operator=(const TableRig&) = delete;
 
   engine::Scene& scene() { return *scene_; }
-  DiceMain& main() { return *parts_.main; }
-  const TableSceneParts& parts() const { return parts_; }
+  DiceMain& main() { return *parts_.table.main; }
+  const TableSceneParts& parts() const { return parts_.table; }
+  const TableScreenParts& screenParts() const { return parts_; }
   const TableSceneOptions& options() const { return options_; }
 
   void Step();
+  // Waits for the dice set standing at start to be built and thrown.
+  void WaitForSet();
   // Steps until the condition holds (checked after each frame); false after maxSeconds.
   bool RunUntil(const std::function<bool()>& condition, float maxSeconds);
   float now() { return scene_->time().time(); }
@@ -37,5 +51,6 @@ class TableRig {
   std::filesystem::path dataDir_;
   TableSceneOptions options_;
   std::unique_ptr<engine::Scene> scene_;
-  TableSceneParts parts_;
+  TableScreenParts parts_;
+  Scope scope_;
 };

@@ -1,7 +1,7 @@
 // dice-sim: rolls a dice set on the real table, headless and seeded, and reports whether
 // the dice are fair, how fast a roll settles and whether any roll got stuck.
 //
-//   dice-sim --set "2d6+1d20" --rolls 20000 --seed 7 [--flick] [--json]
+//   dice-sim --set "2d6+1d20" --rolls 20000 --seed 7 [--flick] [--screen 540x960] [--json]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +28,12 @@ struct Options {
 };
 
 constexpr const char* kUsage =
-    "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--json] [--verbose] [--tune NAME=VALUE ...]\n"
+    "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--screen WxH] [--watch S] [--json] [--verbose]\n"
+    "                [--tune NAME=VALUE ...]\n"
     "  SET as dice-table reads it: 2d6+1d20, \"2d6, d20:dia:black\", d10x10+d10 (x10: the tens die)\n"
+    "  --screen the screen the table is laid out for, as the program lays it out (default 540x960)\n"
+    "  --watch S keeps watching S seconds after each result and counts the dice that then show\n"
+    "    another face (changed)\n"
     "  --tune NAME=VALUE changes one tuning value of the table (NAME from MIN to MAX):\n";
 
 std::string TuningList();
@@ -83,7 +87,6 @@ const std::vector<Tuning>& Tunings() {
       DICE_TUNING("skirtWidth", 0.0f, 10.0f, skirtWidth),
       DICE_TUNING("skirtFriction", 0.0f, 2.0f, skirtSurface.dynamicFriction),
       DICE_TUNING("barrierScale", 0.5f, 5.0f, barrierScale),
-      DICE_TUNING("barrierMass", 0.001f, 1000.0f, barrierMass),
       Tuning{"stepHz", 30.0f, 1000.0f, [](TableSceneOptions& table, float value) { table.fixedTimeStep = 1.0f / value; }},
       Tuning{"iterations", 1.0f, 100.0f,
              [](TableSceneOptions& table, float value) { table.solverIterations = static_cast<int>(value); }},
@@ -126,6 +129,14 @@ void Tune(TableSceneOptions& table, const std::string& setting) {
   tuning->apply(table, value);
 }
 
+// --screen WxH, the screen in pixels that the program would lay the table out for.
+void ParseScreen(const std::string& text, DiceSim::Settings& sim) {
+  std::size_t by = text.find('x');
+  if (by == std::string::npos) Usage("--screen needs WIDTHxHEIGHT, like 540x960, got '" + text + "'");
+  sim.screenWidth = static_cast<int>(ParseNumber(text.substr(0, by), "--screen width", 64, 16384));
+  sim.screenHeight = static_cast<int>(ParseNumber(text.substr(by + 1), "--screen height", 64, 16384));
+}
+
 Options ParseOptions(int argc, char** argv) {
   Options options;
   std::string set = "d6";
@@ -144,6 +155,10 @@ Options ParseOptions(int argc, char** argv) {
       options.sim.rolls = static_cast<int>(ParseNumber(value(), arg, 1, 100000000));
     } else if (arg == "--seed") {
       options.sim.seed = static_cast<std::uint32_t>(ParseNumber(value(), arg, 0, 4294967295L));
+    } else if (arg == "--screen") {
+      ParseScreen(value(), options.sim);
+    } else if (arg == "--watch") {
+      options.sim.watchSeconds = static_cast<float>(ParseNumber(value(), arg, 0, 60));
     } else if (arg == "--flick") {
       options.sim.flick = true;
     } else if (arg == "--tune") {
@@ -184,13 +199,16 @@ nlohmann::json ToJson(const DiceSim::Report& report) {
        {{"median", Quantile(report.settleSeconds, 0.5)}, {"p95", Quantile(report.settleSeconds, 0.95)}, {"max", max}}},
       {"stuck", report.stuck},
       {"escaped", report.escaped},
+      {"unread", report.unread},
+      {"changed", report.changed},
       {"cpu_per_roll_s", report.rolls > 0 ? report.cpuSeconds / report.rolls : 0.0},
       {"rolls", report.rolls}};
 }
 
 void PrintText(const nlohmann::json& result) {
-  std::printf("rolls %d, stuck %d, escaped %d, cpu per roll %.5f s\n", result["rolls"].get<int>(),
-              result["stuck"].get<int>(), result["escaped"].get<int>(), result["cpu_per_roll_s"].get<double>());
+  std::printf("rolls %d, stuck %d, escaped %d, unread %d, changed %d, cpu per roll %.5f s\n",
+              result["rolls"].get<int>(), result["stuck"].get<int>(), result["escaped"].get<int>(),
+              result["unread"].get<int>(), result["changed"].get<int>(), result["cpu_per_roll_s"].get<double>());
   std::printf("settle (release to result, simulated s): median %.3f  p95 %.3f  max %.3f\n",
               result["settle"]["median"].get<double>(), result["settle"]["p95"].get<double>(),
               result["settle"]["max"].get<double>());
@@ -214,5 +232,6 @@ int main(int argc, char** argv) {
   } else {
     PrintText(result);
   }
-  return result["stuck"].get<int>() == 0 && result["escaped"].get<int>() == 0 ? 0 : 1;
+  bool clean = result["stuck"].get<int>() == 0 && result["escaped"].get<int>() == 0 && result["unread"].get<int>() == 0;
+  return clean ? 0 : 1;
 }

@@ -1,7 +1,9 @@
-// One frame of the dice table (physics and controller, headless) with many dice in flight:
-// the dice are held (floating and spinning) and thrown in turn, so every frame has them
-// moving. Reports the mean frame time and the worst frame. DICE_BENCH_STEP_HZ and
-// DICE_BENCH_ITERATIONS override the physics step rate and solver iterations for comparisons.
+// One frame of the dice table as it ships (physics, controller, dice, screen; headless, no
+// drawing) against the physics alone of the same dice in the same arena, thrown the same
+// way: the dice are held (floating and spinning) and thrown in turn, so every frame has
+// them moving. Each case runs both scenes in one run and reports their mean frames, the
+// ratio table / physics and the table's worst frame. DICE_BENCH_STEP_HZ and
+// DICE_BENCH_ITERATIONS override the physics step rate and solver iterations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kHoldFrames = 30;
 constexpr int kFlightFrames = 45;
+constexpr int kFrames = 1500;
 
 std::vector<DiceResourceData> Dice(int count, DiceResourceData::TYPE type) {
   DiceResourceData die(type, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::white,
@@ -26,38 +29,58 @@ std::vector<DiceResourceData> Dice(int count, DiceResourceData::TYPE type) {
   return std::vector<DiceResourceData>(static_cast<std::size_t>(count), die);
 }
 
-void BM_TableFrame(benchmark::State& state) {
-  int count = static_cast<int>(state.range(0));
-  auto type = static_cast<DiceResourceData::TYPE>(state.range(1));
+struct Frames {
+  double mean = 0.0;
+  double worst = 0.0;
+};
+
+// kFrames frames of hold-and-throw cycles on a rig built with `scope`, in seconds.
+Frames Measure(int count, DiceResourceData::TYPE type, TableRig::Scope scope) {
   TableSceneOptions options;
   if (const char* hz = std::getenv("DICE_BENCH_STEP_HZ")) options.fixedTimeStep = 1.0f / std::stof(hz);
   if (const char* iterations = std::getenv("DICE_BENCH_ITERATIONS")) options.solverIterations = std::stoi(iterations);
-  TableRig rig(11, Dice(count, type), options);
-  rig.RunUntil([&] { return !rig.main().isAddingDice; }, 60.0f);
-  double worst = 0.0;
-  int frame = 0;
-  for (auto _ : state) {
+  TableRig rig(11, Dice(count, type), options, TableRig::kDefaultScreenWidth, TableRig::kDefaultScreenHeight, scope);
+  rig.WaitForSet();
+  Frames frames;
+  double total = 0.0;
+  for (int frame = 0; frame < kFrames; ++frame) {
     int phase = frame % (kHoldFrames + kFlightFrames);
     if (phase == 0) rig.main().gameObject().SendMessage("OnPushRollBtn");
     if (phase == kHoldFrames) rig.main().gameObject().SendMessage("OnReleaseRollBtn");
     auto start = std::chrono::steady_clock::now();
     rig.Step();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    worst = std::max(worst, seconds);
-    ++frame;
+    frames.worst = std::max(frames.worst, seconds);
+    total += seconds;
   }
-  state.counters["worst_ms"] = worst * 1000.0;
+  frames.mean = total / kFrames;
+  return frames;
+}
+
+void BM_TableFrameVsPhysics(benchmark::State& state) {
+  int count = static_cast<int>(state.range(0));
+  auto type = static_cast<DiceResourceData::TYPE>(state.range(1));
+  Frames table;
+  Frames physics;
+  for (auto _ : state) {
+    table = Measure(count, type, TableRig::Scope::Program);
+    physics = Measure(count, type, TableRig::Scope::PhysicsOnly);
+  }
+  state.counters["table_ms"] = table.mean * 1e3;
+  state.counters["physics_ms"] = physics.mean * 1e3;
+  state.counters["ratio"] = table.mean / physics.mean;
+  state.counters["worst_ms"] = table.worst * 1e3;
   state.counters["dice"] = count;
   state.SetLabel(std::string(ToString(type)));
 }
 
 // Six-sided dice (box colliders), and twenty-sided ones for the cost of convex hulls.
-BENCHMARK(BM_TableFrame)
+BENCHMARK(BM_TableFrameVsPhysics)
     ->Args({100, static_cast<int>(DiceResourceData::TYPE::d6)})
     ->Args({300, static_cast<int>(DiceResourceData::TYPE::d6)})
     ->Args({100, static_cast<int>(DiceResourceData::TYPE::d20)})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1500);
+    ->Iterations(1);
 
 }  // namespace
 

@@ -244,6 +244,23 @@ TEST_F(DiceMainTest, AKnockedDieUpdatesTheTotalAndTheNewestEntry) {
   EXPECT_EQ(main->currentTotal, main->CurrentDice().GetTotal());
 }
 
+// Rest is tested again when the result delay is over: a die knocked in those 0.2 s sends the
+// wait back, and the result shows only once every die reads a face.
+TEST_F(DiceMainTest, ADieKnockedDuringTheResultDelaySendsTheWaitBack) {
+  StartAndSettle();
+  main->FlickRollDie(&Dice()[0]->gameObject(), {1.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(RunUntil([&] { return main->IsEnd(); }, 10.0f));
+  Run(0.1f);
+  Die* knocked = Dice()[1];
+  knocked->transform().SetPosition(knocked->transform().position() + engine::Vector3(0.0f, 1.0f, 0.0f));
+  knocked->gameObject().GetComponent<engine::Rigidbody>()->WakeUp();
+  Run(0.2f);
+  EXPECT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END) << "the knocked die is still moving";
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 10.0f));
+  for (Die* die : Dice()) EXPECT_NE(die->value, 0) << "every die reads a face at the result";
+  EXPECT_EQ(recorder.text, std::to_string(main->CurrentDice().GetTotal()));
+}
+
 TEST_F(DiceMainTest, NoResultWhileAnotherScreenCoversTheTable) {
   StartAndSettle();
   main->OnPushRollBtn();

@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/host/FrameLoop.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -34,14 +33,12 @@ class DieBarrierTest : public ::testing::TestWithParam<int> {
     body->angularDrag = 0.0f;
     body->maxAngularVelocity = 1e6f;
     barrier = &scene.CreateGameObject("Barrier");
-    barrier->AddComponent<engine::Rigidbody>()->useGravity = false;  // held in place by its joint
-    joint = barrier->AddComponent<engine::FixedJoint>();
   }
 
   // The throw as DiceData does it: the barrier on, then the task.
   void Throw() {
     barrier->SetActive(true);
-    die->RollStart(joint, kSpin);
+    die->RollStart(barrier, kSpin);
   }
 
   float Time() const { return scene.time().time(); }
@@ -52,7 +49,6 @@ class DieBarrierTest : public ::testing::TestWithParam<int> {
   Die* die = nullptr;
   engine::Rigidbody* body = nullptr;
   engine::GameObject* barrier = nullptr;
-  engine::FixedJoint* joint = nullptr;
 };
 
 TEST_P(DieBarrierTest, SpinsForATenthToThreeTenthsThenTheBarrierGoesOffAfterOnePointTwoSeconds) {

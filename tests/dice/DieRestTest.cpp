@@ -119,4 +119,38 @@ TEST_F(DieRestTest, ADieHeldTiltedOnAnEdgeReadsNothingAndNeverRests) {
   EXPECT_FALSE(die->IsRoolEnd());
 }
 
+struct TiltCase {
+  float degrees;
+  int restFrame;  // the still frame on which the die first counts as at rest
+};
+
+class DieTiltTest : public DieRestTest, public ::testing::WithParamInterface<TiltCase> {};
+
+// A die held still off the face it reads (a d20 balanced on an edge is 21 degrees off both
+// faces) reads that face at once but rests only after half a second, long enough for a
+// balance that will tip to show it; a die lying on its face rests on the sixth frame.
+TEST_P(DieTiltTest, ADieTiltedOffItsFaceRestsOnlyAfterAStillHalfSecond) {
+  TiltCase tilt = GetParam();
+  Die* die = Lay(TYPE::d20, 20, 0.0f);
+  die->gameObject().GetComponent<engine::Rigidbody>()->isKinematic = true;
+  die->transform().SetRotation(engine::Quaternion::AngleAxis(tilt.degrees, engine::Vector3::forward()) *
+                               die->transform().rotation());
+  die->transform().SetPosition({0.0f, 1.0f, 0.0f});
+  die->PushVerdict(true);  // as after a throw: the window starts from a moving frame
+  int restFrame = 0;
+  for (int frame = 1; frame <= 60 && restFrame == 0; ++frame) {
+    engine::FrameLoop::Step(scene, kDt);
+    EXPECT_EQ(die->value, 20) << "frame " << frame;
+    if (die->IsRoolEnd()) restFrame = frame;
+  }
+  EXPECT_EQ(restFrame, tilt.restFrame) << tilt.degrees << " degrees";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tilts, DieTiltTest,
+                         ::testing::Values(TiltCase{0.0f, 6}, TiltCase{8.0f, 6}, TiltCase{12.0f, 30},
+                                           TiltCase{21.0f, 30}),
+                         [](const ::testing::TestParamInfo<TiltCase>& tiltCase) {
+                           return std::to_string(static_cast<int>(tiltCase.param.degrees)) + "Degrees";
+                         });
+
 }  // namespace

@@ -13,7 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/FixedJoint.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -90,23 +89,21 @@ struct Table {
       body->drag = 0.05f;
       body->angularDrag = 0.1f;
       body->maxAngularVelocity = 30.0f;
+      body->inertiaFromOwnCollider = true;
       auto* hull = die.AddComponent<engine::MeshCollider>();
       hull->SetConvexPoints(corners);
       hull->material = {0.35f, 0.35f, 0.15f};
       dice.push_back(body);
-      if (barriers) AddBarrier(die, *body);
+      if (barriers) AddBarrier(die);
     }
   }
 
-  // The table's barrier: a sphere body held to the die by a fixed joint, meeting walls only.
-  void AddBarrier(engine::GameObject& die, engine::Rigidbody& dieBody) {
+  // The table's barrier: a sphere on a child of the die, part of the die's own body,
+  // meeting walls only.
+  void AddBarrier(engine::GameObject& die) {
     engine::GameObject& barrier = scene.CreateGameObject("Barrier", &die.transform());
     barrier.layer = 9;
-    auto* body = barrier.AddComponent<engine::Rigidbody>();
-    body->mass = 0.5f;
-    body->useGravity = false;
     barrier.AddComponent<engine::SphereCollider>()->radius = 1.1f;
-    barrier.AddComponent<engine::FixedJoint>()->connectedBody = &dieBody;
   }
 
   // The table's release: an upward throw in a random direction with spin.

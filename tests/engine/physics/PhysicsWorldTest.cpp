@@ -354,4 +354,66 @@ TEST_F(PhysicsWorldTest, EachColliderOfABodyKeepsItsOwnLayer) {
   EXPECT_TRUE(near.empty());
 }
 
+// A bumper: a sphere on a child of a box body, on a layer that meets walls only. The box
+// meets other bodies with its own shape, the wall meets the bumper, and with
+// inertiaFromOwnCollider the bumper switched on and off leaves the body's inertia alone.
+class BumperTest : public PhysicsFixture {
+ protected:
+  static constexpr int kBody = 8;
+  static constexpr int kBumper = 9;
+  static constexpr int kWall = 10;
+
+  void SetUp() override {
+    world.gravity = Vector3::zero();
+    for (int layer = 0; layer < engine::PhysicsWorld::LayerCount; ++layer) {
+      if (layer != kWall) world.IgnoreLayerCollision(kBumper, layer);
+    }
+  }
+
+  engine::GameObject& Bumped(const std::string& name, Vector3 position) {
+    engine::GameObject& body = Box(name, position);
+    body.layer = kBody;
+    BodyOf(body).inertiaFromOwnCollider = true;
+    engine::GameObject& bumper = scene.CreateGameObject(name + "Bumper", &body.transform());
+    bumper.layer = kBumper;
+    bumper.AddComponent<engine::SphereCollider>()->radius = 1.0f;
+    return body;
+  }
+};
+
+TEST_F(BumperTest, BodiesMeetByTheirOwnShapesAndTheWallByTheBumper) {
+  engine::GameObject& a = Bumped("A", {-3, 0, 0});
+  engine::GameObject& b = Bumped("B", {0, 0, 0});
+  StaticBox("Wall", {0, 0, 5.5f}, {20, 20, 1}, kWall);
+  auto* recorder = a.AddComponent<ContactRecorder>();
+  BodyOf(a).SetVelocity({3, 0, 0});
+  float closest = 10.0f;
+  for (int step = 0; step < 240 && recorder->enters == 0; ++step) {
+    Steps(1);
+    closest = std::min(closest, b.transform().position().x - a.transform().position().x);
+  }
+  ASSERT_EQ(recorder->enters, 1);
+  EXPECT_EQ(recorder->entered[0].collider, b.GetComponent<engine::BoxCollider>()) << "box against box";
+  EXPECT_LT(closest, 1.05f) << "the bumpers, 2 apart, never met";
+
+  BodyOf(b).SetVelocity({0, 0, 2});
+  float farthest = 0.0f;
+  for (int step = 0; step < 360; ++step) {
+    Steps(1);
+    farthest = std::max(farthest, b.transform().position().z);
+  }
+  // The wall's face is at z = 5: the box alone would come to 4.5.
+  EXPECT_NEAR(farthest, 4.0f, 0.05f) << "held off the wall by the bumper's radius";
+}
+
+TEST_F(BumperTest, SwitchingTheBumperLeavesTheInertiaAlone) {
+  engine::GameObject& body = Bumped("Body", {0, 0, 0});
+  Steps(1);
+  Vector3 withBumper = BodyOf(body).inertiaTensor();
+  body.transform().GetChild(0)->gameObject().SetActive(false);
+  Steps(1);
+  ExpectNear(BodyOf(body).inertiaTensor(), withBumper, 1e-6f);
+  EXPECT_NEAR(withBumper.x, 1.0f / 6.0f, 1e-4f) << "a unit cube of mass 1";
+}
+
 }  // namespace
