@@ -60,6 +60,9 @@ const char* TutorialName(DiceMain::TUTORIAL_PHASE phase) {
 
 nlohmann::json ToJson(engine::Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
+// x, y, z, w: the die's world orientation, so its top face can be worked out from outside.
+nlohmann::json ToJson(engine::Quaternion q) { return nlohmann::json::array({q.x, q.y, q.z, q.w}); }
+
 nlohmann::json ToJson(const DiceResourceData& entry) {
   return {{"type", ToString(entry.type)},
           {"matType", ToString(entry.matType)},
@@ -142,6 +145,7 @@ nlohmann::json DieJson(engine::Scene& scene, const DiceData& data) {
   die["counted"] = data.GetValue();
   die["rest"] = body && body->IsRoolEnd();
   die["position"] = body ? ToJson(body->transform().position()) : nlohmann::json(nullptr);
+  die["rotation"] = body ? ToJson(body->transform().rotation()) : nlohmann::json(nullptr);
   die["screen"] = ScreenJson(body ? StateDump::ScreenPointOf(scene, body->gameObject()) : std::nullopt);
   std::optional<float> radius = body ? StateDump::ScreenRadiusOf(scene, body->gameObject()) : std::nullopt;
   die["screenRadius"] = radius ? nlohmann::json(*radius) : nlohmann::json(nullptr);

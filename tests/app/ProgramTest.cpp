@@ -18,6 +18,8 @@
 #include "app/TableScene.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Localization.h"
@@ -74,6 +76,17 @@ constexpr const char* kRollScript =
     "dump {DUMP}\n"
     "quit\n";
 
+// The six-sided die's face directions in its own axes, face n at n - 1, as a reader of the
+// dump would take them from the face table.
+const engine::Vector3 kD6Faces[] = {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}};
+
+// The die's own direction that points up in the world, from the dump's rotation.
+engine::Vector3 LocalUp(const nlohmann::json& rotation) {
+  engine::Quaternion q(rotation[0].get<float>(), rotation[1].get<float>(), rotation[2].get<float>(),
+                       rotation[3].get<float>());
+  return engine::Quaternion::Inverse(q) * engine::Vector3::up();
+}
+
 std::string WithDump(std::string script, const std::filesystem::path& dump) {
   script.replace(script.find("{DUMP}"), 6, dump.string());
   return script;
@@ -95,6 +108,10 @@ TEST_F(ProgramTest, ScriptedRollThroughTheButtonEndsWithTheCountedTotalShown) {
     EXPECT_GE(die["value"].get<int>(), 1);
     EXPECT_EQ(die["counted"], die["value"]);
     EXPECT_TRUE(die["screen"].is_array()) << "a resting die is on screen";
+    int value = die["value"].get<int>();
+    ASSERT_TRUE(value >= 1 && value <= 6);
+    EXPECT_GT(engine::Vector3::Dot(LocalUp(die["rotation"]), kD6Faces[value - 1]), 0.9f)
+        << "the rotation in the dump shows the face read on top";
     sum += die["counted"].get<int>();
   }
   EXPECT_EQ(state["total"], sum);

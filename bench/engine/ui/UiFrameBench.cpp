@@ -3,15 +3,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/TableScene.h"
-#include "app/TableUi.h"
+#include "app/TableScreen.h"
 #include "dice/DiceTitle.h"
 #include "dice/ui/OrinUIRoot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
 #include "engine/host/FrameLoop.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/WidgetAnchor.h"
 #include "engine/ui/WidgetDrawer.h"
 #include "engine/ui/LabelWidget.h"
@@ -22,17 +20,15 @@ namespace {
 // the dice set and its title are in place.
 struct MainScreen {
   engine::Scene scene{5};
-  TableSceneParts table;
-  TableUiParts ui;
+  TableScreenParts parts;
+  TableUiParts& ui = parts.ui;
 
   MainScreen() {
     engine::Screen::SetSize(1080, 1920);
     auto data = std::filesystem::temp_directory_path() / "dice-bench-ui";
     std::filesystem::create_directories(data);
     engine::Application::SetPersistentDataPath(data);
-    table = BuildTableScene(scene);
-    auto* camera = scene.CreateGameObject("TableCamera").AddComponent<engine::Camera>();
-    ui = BuildTableUi(scene, table, *camera);
+    parts = BuildTableScreen(scene);
     for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(scene, 1.0f / 60.0f);
   }
 
