@@ -28,15 +28,10 @@ std::optional<Number> ParseNumber(std::string_view text) {
 }
 
 bool ParseScreen(std::string_view text, ProgramOptions& options) {
-  std::size_t cross = text.find_first_of("xX");
-  if (cross == std::string_view::npos) return false;
-  auto width = ParseNumber<int>(text.substr(0, cross));
-  auto height = ParseNumber<int>(text.substr(cross + 1));
-  if (!width || !height || *width < 1 || *height < 1 || *width > kMaxScreenSide || *height > kMaxScreenSide) {
-    return false;
-  }
-  options.screenWidth = *width;
-  options.screenHeight = *height;
+  std::optional<std::pair<int, int>> size = CommandLine::ParseScreenSize(text);
+  if (!size) return false;
+  options.screenWidth = size->first;
+  options.screenHeight = size->second;
   return true;
 }
 
@@ -229,4 +224,15 @@ std::string CommandLine::Usage(std::string_view programName) {
          "  --scene table|scenario  which scene to start (default table)\n"
          "  --setting URL           the scenario's setting file (with --scene scenario)\n"
          "  --help                  show this text\n";
+}
+
+std::optional<std::pair<int, int>> CommandLine::ParseScreenSize(std::string_view text) {
+  std::size_t cross = text.find_first_of("xX");
+  if (cross == std::string_view::npos) return std::nullopt;
+  auto width = ParseNumber<int>(text.substr(0, cross));
+  auto height = ParseNumber<int>(text.substr(cross + 1));
+  if (!width || !height || *width < 1 || *height < 1 || *width > kMaxScreenSide || *height > kMaxScreenSide) {
+    return std::nullopt;
+  }
+  return std::pair{*width, *height};
 }

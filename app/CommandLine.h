@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalog/DiceResourceData.h"
@@ -55,4 +56,6 @@ class CommandLine {
 
   // The most dice --set and the script's `set` put on the table (DiceSetNotation reads them).
   static constexpr int kMaxDice = 100;
+  // "WIDTHxHEIGHT" in pixels, each side 1 to 16384.
+  static std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text);
 };

@@ -43,7 +43,7 @@ const std::map<std::string_view, Op>& OpNames() {
       {"wait", Op::Wait},       {"frames", Op::Frames}, {"press", Op::Press},
       {"hold", Op::Hold},       {"release", Op::Release}, {"tap", Op::Tap},
       {"drag", Op::Drag},       {"until", Op::Until},   {"set", Op::Set},   {"hand", Op::Hand},
-      {"shake", Op::Shake},     {"screenshot", Op::Screenshot},
+      {"shake", Op::Shake},     {"screen", Op::Screen}, {"screenshot", Op::Screenshot},
       {"dump", Op::Dump},       {"quit", Op::Quit},     {"key", Op::Key},
   };
   return names;
@@ -252,6 +252,13 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       command.seconds = *seconds;
       return "";
     }
+    case Op::Screen: {
+      if (auto error = count(1, "screen WIDTHxHEIGHT"); !error.empty()) return error;
+      auto size = CommandLine::ParseScreenSize(words[1]);
+      if (!size) return "expects WIDTHxHEIGHT in pixels, such as 1024x768, got '" + std::string(words[1]) + "'";
+      command.screen = *size;
+      return "";
+    }
     case Op::Screenshot:
     case Op::Dump: {
       // The rest of the line is the path, so that it may hold blanks.
@@ -366,6 +373,7 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
     case Op::Set: return RunSet(command);
     case Op::Hand: return RunHand(command);
     case Op::Shake: return RunShake(command);
+    case Op::Screen: return RunScreen(command);
     case Op::Screenshot: return RunScreenshot(command);
     case Op::Dump: return RunDump(command);
     case Op::Key: return RunKey(command);
@@ -378,6 +386,12 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
 }
 
 ScriptDriver::Progress ScriptDriver::RunWait(const Command& command) { return RunTimed(command.seconds); }
+
+// The screen turns or changes size, as when the device is rotated.
+ScriptDriver::Progress ScriptDriver::RunScreen(const Command& command) {
+  engine::Screen::SetSize(command.screen.first, command.screen.second);
+  return Progress::Done;
+}
 
 ScriptDriver::Progress ScriptDriver::RunFrames(const Command& command) {
   if (!stepStarted_) {

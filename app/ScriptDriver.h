@@ -30,7 +30,7 @@ class Scene;
 // Times are the scene's unscaled seconds.
 class ScriptDriver {
  public:
-  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Hand, Shake, Screenshot, Dump, Key, Quit };
+  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Hand, Shake, Screen, Screenshot, Dump, Key, Quit };
   enum class Condition { RollEnded, State, Visible };
 
   struct Command {
@@ -44,6 +44,7 @@ class ScriptDriver {
     int frames = 0;
     engine::Vector2 offset;  // drag, in pixels with y growing downwards
     std::vector<DiceResourceData> dice;  // set
+    std::pair<int, int> screen;          // screen: width, height in pixels
   };
 
   struct Parsed {
@@ -94,6 +95,7 @@ class ScriptDriver {
   Progress RunSet(const Command& command);
   Progress RunHand(const Command& command);
   Progress RunShake(const Command& command);
+  Progress RunScreen(const Command& command);
   Progress RunTimed(float seconds);
   Progress RunScreenshot(const Command& command);
   Progress RunDump(const Command& command);
