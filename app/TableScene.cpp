@@ -25,8 +25,9 @@
 namespace {
 
 constexpr const char* kBarrierPath = "Prefabs/DiceBarrier";
+constexpr const char* kFeltPath = "Materials/felt";
 constexpr float kWallThickness = 1.0f;
-const engine::Color kFeltColor{0.08f, 0.32f, 0.18f, 1.0f};
+const engine::Color kFeltColor{0.07f, 0.31f, 0.29f, 1.0f};
 const engine::Color kRimColor{0.23f, 0.14f, 0.08f, 1.0f};
 
 void SetUpPhysics(engine::Scene& scene, engine::PhysicsWorld& physics, const TableSceneOptions& options) {
@@ -38,6 +39,14 @@ void SetUpPhysics(engine::Scene& scene, engine::PhysicsWorld& physics, const Tab
   for (int layer = 0; layer < engine::PhysicsWorld::LayerCount; ++layer) {
     if (layer != TableLayers::kWall) physics.IgnoreLayerCollision(TableLayers::kBarrier, layer, true);
   }
+}
+
+// The baked cloth, its weave repeating across the table; a plain one when the assets lack it.
+std::shared_ptr<engine::Material> FeltMaterial() {
+  std::shared_ptr<engine::Material> felt = engine::Material::Load(kFeltPath);
+  if (!felt) return std::make_shared<engine::Material>("opaque", kFeltColor);
+  if (felt->texture) felt->texture->wrapMode = engine::TextureWrapMode::Repeat;
+  return felt;
 }
 
 engine::GameObject& AddFloor(engine::Scene& scene, engine::Transform& table, const TableSceneOptions& options,
@@ -54,7 +63,7 @@ engine::GameObject& AddFloor(engine::Scene& scene, engine::Transform& table, con
   felt.layer = TableLayers::kGround;
   felt.transform().localRotation = engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f);
   auto* renderer = felt.AddComponent<engine::MeshRenderer>();
-  renderer->materials = {std::make_shared<engine::Material>("opaque", kFeltColor)};
+  renderer->materials = {FeltMaterial()};
   renderer->castShadows = false;
   arena.felt = renderer;
   return floor;

@@ -32,10 +32,11 @@ engine::Camera& AddTableCamera(engine::Scene& scene) {
   return *camera;
 }
 
-// From the far right corner, high enough that its glare on the felt falls outside the view.
+// High over the far right corner (about 60 degrees up), so a die's shadow is short and
+// starts at its foot; its glare on the felt falls outside the view.
 void AddKeyLight(engine::Scene& scene) {
   engine::GameObject& object = scene.CreateGameObject("KeyLight");
-  object.transform().localPosition = {-6.0f, 12.0f, 8.0f};
+  object.transform().localPosition = {-4.0f, 13.0f, 6.0f};
   object.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
   object.AddComponent<engine::Light>();
 }

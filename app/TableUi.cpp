@@ -48,6 +48,10 @@ const engine::Color kPanelColor{0.03f, 0.14f, 0.08f, 0.92f};
 constexpr engine::Vector2 kTitleOffset{0.0f, -40.0f};
 constexpr engine::Vector2 kTotalOffset{0.0f, -132.0f};
 constexpr float kTopBand = 206.0f;
+// The screen layout takes any aspect outside its list as square (1.0): the UI goes without
+// side bars up to a square screen and keeps narrow ones on wider, landscape screens, where
+// the table, fitted between the bands, fills the rest.
+constexpr auto kWidestUiAspect = static_cast<OrinCameraManager::ASPECT>(-1);
 
 using engine::WidgetBuilder;
 
@@ -234,6 +238,7 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   // The table camera is not boxed with the UI: it fills the whole screen on every aspect,
   // landscape included, and the table's view fits the floor into the window between the bands.
   parts.cameraManager->camera2DOrthographicSize = parts.uiCamera->orthographicSize;
+  parts.cameraManager->wideAspect = kWidestUiAspect;
   parts.uiRoot->AddComponent<OrinUIRoot>()->cameraManager = parts.cameraManager;
 
   parts.mainUI = &WidgetBuilder::AddChild(scene, "MainUI", *parts.uiRoot);

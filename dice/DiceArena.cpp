@@ -40,7 +40,7 @@ void DiceArena::SetSize(float width, float depth) {
     ceiling->transform().localPosition = {0.0f, height + t * 0.5f, 0.0f};
     ceiling->size = {outerWidth, t, outerDepth};
   }
-  ShapeFelt(outerWidth, outerDepth);
+  ShapeFelt(between + 2.0f * rimWidth, depth + 2.0f * rimWidth);
 }
 
 void DiceArena::PlaceSide(Side& side, float mountX, float depth) {
@@ -59,8 +59,8 @@ void DiceArena::PlaceSide(Side& side, float mountX, float depth) {
     side.skirt->size = {skirtWidth, t, depth};
   }
   if (side.rim) {
-    side.rim->transform().localPosition = {0.0f, rimHeight * 0.5f - wallY, 0.0f};
-    side.rim->transform().localScale = {t, rimHeight, length};
+    side.rim->transform().localPosition = {inward * (t - rimWidth) * 0.5f, rimHeight * 0.5f - wallY, 0.0f};
+    side.rim->transform().localScale = {rimWidth, rimHeight, depth + 2.0f * rimWidth};
   }
 }
 
@@ -78,12 +78,12 @@ void DiceArena::PlaceEnd(Side& end, float mountZ, float width, float inward) {
     end.skirt->size = {width, t, skirtWidth};
   }
   if (end.rim) {
-    end.rim->transform().localPosition = {0.0f, rimHeight * 0.5f - wallY, 0.0f};
-    end.rim->transform().localScale = {length, rimHeight, t};
+    end.rim->transform().localPosition = {0.0f, rimHeight * 0.5f - wallY, inward * (t - rimWidth) * 0.5f};
+    end.rim->transform().localScale = {width + 2.0f * rimWidth, rimHeight, rimWidth};
   }
 }
 
-// The felt reaches under the walls; its texture repeats at a fixed size on the table
+// The felt reaches under the rims and no further; its texture repeats at a fixed size on the table
 // whatever the arena's size, so the weave looks the same for one die and for a hundred.
 void DiceArena::ShapeFelt(float width, float depth) {
   if (!felt) return;

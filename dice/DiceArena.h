@@ -33,6 +33,7 @@ class DiceArena : public engine::Component {
   float height = 6.0f;       // inner height, floor to ceiling
   float skirtWidth = 0.6f;
   float rimHeight = 0.3f;
+  float rimWidth = 0.35f;  // the rim lines the wall's inner face
   float feltTileSize = 2.0f;  // world units of felt per repeat of its texture
 
   // Moves the walls so that the floor between them is `width` (x) by `depth` (z), centred

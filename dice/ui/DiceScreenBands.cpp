@@ -7,9 +7,8 @@
 
 engine::Rect DiceScreenBands::FloorWindow(const OrinCameraManager& layout, const engine::Camera& uiCamera) const {
   engine::Rect ui = uiCamera.pixelRect();
-  engine::Vector2 screen = engine::Camera::targetSize();
   float pixelsPerUnit = ui.height / static_cast<float>(std::max(layout.CurrentHeight(), 1));
   float floorBottom = ui.y + bottom * pixelsPerUnit;
   float floorTop = ui.yMax() - top * pixelsPerUnit;
-  return {0.0f, floorBottom, screen.x, std::max(floorTop - floorBottom, 1.0f)};
+  return {ui.x, floorBottom, ui.width, std::max(floorTop - floorBottom, 1.0f)};
 }

@@ -10,14 +10,14 @@ class Camera;
 // The main screen's two bands, in virtual units of the 2D layout measured from the top and
 // bottom edges of the UI's viewport: the top band holds the set title, the total label and
 // the result panel, the bottom band the controls above the banner slot. The dice table's
-// visible floor is what lies between them across the whole screen width, so a die never
-// rests under anything shown in a band.
+// visible floor is what lies between them across the UI's viewport, so a die never rests
+// under anything shown in a band, and the marks that follow the dice (drawn by the UI
+// camera) are never cut off at its sides.
 struct DiceScreenBands {
   float top = 0.0f;
   float bottom = 0.0f;
 
   // The screen rectangle between the bands, in pixels with the origin at the lower left:
-  // the full screen width, from the bottom band's top to the top band's bottom inside the
-  // UI camera's viewport.
+  // the UI camera's viewport from the bottom band's top to the top band's bottom.
   engine::Rect FloorWindow(const OrinCameraManager& layout, const engine::Camera& uiCamera) const;
 };

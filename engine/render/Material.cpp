@@ -71,6 +71,7 @@ std::shared_ptr<Material> Material::FromJson(std::string_view text, std::string 
     if (!IsKnownShader(material->shader)) throw std::runtime_error("unknown shader \"" + material->shader + "\"");
     if (document.contains("color")) material->color = ReadColor(document.at("color"));
     material->smoothness = document.value("smoothness", kDefaultSmoothness);
+    material->vignette = document.value("vignette", 0.0f);
     material->renderQueue = document.value("renderQueue", DefaultQueue(material->shader));
     if (document.contains("texture")) {
       auto texturePath = document.at("texture").get<std::string>();

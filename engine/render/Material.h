@@ -30,6 +30,8 @@ class Material {
   Color color = Color::white();
   std::shared_ptr<Texture> texture;
   float smoothness = kDefaultSmoothness;  // matte unless a material asks for gloss
+  // How much an opaque surface darkens towards the edges of its object's bounds (0..1).
+  float vignette = 0.0f;
   int renderQueue = RenderQueue::Opaque;
 
   Material() = default;

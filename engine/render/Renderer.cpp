@@ -357,22 +357,38 @@ class FrameDrawer {
       program.Set("uFaceAlpha", faceAlpha);
       program.Set("uObjectCenter", bounds.center);
       program.Set("uObjectRadius", std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z}));
-      // A clear body filters what is behind it per channel (its tint) through the second
-      // colour it writes; everything else blends premultiplied.
-      if (mode == LitMode::Transparent) {
-        glBlendFuncSeparate(GL_ONE, GL_SRC1_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      }
+      program.Set("uObjectExtents", bounds.extents);
+      program.Set("uVignette", std::clamp(material->vignette, 0.0f, 1.0f));
       glActiveTexture(GL_TEXTURE0);
       bool mixesColour = mode == LitMode::Opaque || mode == LitMode::Transparent;
       glBindTexture(GL_TEXTURE_2D, GpuResources::TextureName(material->texture.get(), mixesColour
                                                                                       ? GpuResources::Fallback::Clear
                                                                                       : GpuResources::Fallback::White));
-      glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
-      ++stats_.drawCalls;
-      stats_.triangles += item.buffers->indexCount / 3;
+      if (mode == LitMode::Transparent) {
+        DrawClearBody(program, *item.buffers);
+      } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        DrawElements(*item.buffers);
+      }
     }
+  }
+
+  // A clear body filters what is behind it per channel by its tint (multiplied in), then
+  // adds the light it scatters and reflects; the target's alpha stays as it is.
+  void DrawClearBody(ShaderProgram& program, const GpuResources::MeshBuffers& buffers) {
+    program.Set("uPass", 0);
+    glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    DrawElements(buffers);
+    program.Set("uPass", 1);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    DrawElements(buffers);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  void DrawElements(const GpuResources::MeshBuffers& buffers) {
+    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    stats_.triangles += buffers.indexCount / 3;
   }
 
   void SetFrameUniforms(ShaderProgram& program) {

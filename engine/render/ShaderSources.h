@@ -30,16 +30,18 @@ void main() {
 
 // MODE_OPAQUE, MODE_TRANSPARENT, MODE_MARKINGS or MODE_UNLIT is defined before this.
 // Every mode writes premultiplied colour (blending is ONE, ONE_MINUS_SRC_ALPHA) except the
-// clear body, which also writes what it lets through per channel (second blend source).
+// clear body, which is drawn twice: a multiply pass (uPass 0, blending ZERO, SRC_COLOR)
+// writes what it lets through per channel, an additive pass (uPass 1, ONE, ONE) the light
+// it adds; no second blend source, which OpenGL ES and WebGL lack.
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightSpace;
-layout(location = 0, index = 0) out vec4 fragColor;
-#ifdef MODE_TRANSPARENT
-layout(location = 0, index = 1) out vec4 fragTransmit;
-#endif
+layout(location = 0) out vec4 fragColor;
+uniform int uPass;
+uniform float uVignette;
+uniform vec3 uObjectExtents;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform float uSmoothness;
@@ -64,13 +66,20 @@ vec3 ToDisplay(vec3 c) {
   return sqrt(c / (1.0 + 0.15 * c));  // soft shoulder so highlights do not clip hard
 }
 
-// Four filtered lookups (each compares a 2x2 block) soften the edge over 3x3 texels.
+// Eight filtered lookups (each compares a 2x2 block) on two rings soften the edge over
+// about 7x7 texels: a shadow with a soft penumbra, as under a broad studio light.
 float LitFraction(sampler2DShadow map, vec3 p, float bias) {
-  vec2 o = uShadowTexel * 0.75;
-  return 0.25 * (texture(map, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias)) +
-                 texture(map, vec3(p.xy + vec2(o.x, -o.y), p.z - bias)) +
-                 texture(map, vec3(p.xy + vec2(-o.x, o.y), p.z - bias)) +
-                 texture(map, vec3(p.xy + vec2(o.x, o.y), p.z - bias)));
+  vec2 o = uShadowTexel * 1.2;
+  vec2 d = uShadowTexel * 2.6;
+  float lit = texture(map, vec3(p.xy + vec2(-o.x, -o.y), p.z - bias)) +
+              texture(map, vec3(p.xy + vec2(o.x, -o.y), p.z - bias)) +
+              texture(map, vec3(p.xy + vec2(-o.x, o.y), p.z - bias)) +
+              texture(map, vec3(p.xy + vec2(o.x, o.y), p.z - bias)) +
+              texture(map, vec3(p.xy + vec2(-d.x, 0.0), p.z - bias)) +
+              texture(map, vec3(p.xy + vec2(d.x, 0.0), p.z - bias)) +
+              texture(map, vec3(p.xy + vec2(0.0, -d.y), p.z - bias)) +
+              texture(map, vec3(p.xy + vec2(0.0, d.y), p.z - bias));
+  return lit * 0.125;
 }
 
 // Clear bodies let much of the light through, so their shadow is a pale one.
@@ -131,48 +140,65 @@ void main() {
 #ifdef MODE_OPAQUE
   vec3 highlight = uLightColor * Specular(n, l, v) * shadow;
   vec3 albedo = ToLinear(mix(uColor.rgb, tex.rgb, tex.a));
+  // A cloth darkens a little towards the edges of what it covers.
+  if (uVignette > 0.0) {
+    vec2 across = (vWorld.xz - uObjectCenter.xz) / max(uObjectExtents.xz, vec2(1e-3));
+    albedo *= 1.0 - uVignette * smoothstep(0.35, 1.15, length(across));
+  }
   float f0 = mix(0.03, 0.06, uSmoothness);
   float reflectance = f0 + (1.0 - f0) * fresnel * uSmoothness;
   // Matte surfaces (felt, cloth) have no highlight at all; glossy ones a growing one.
   float gloss = max(uSmoothness - 0.2, 0.0) * 0.8;
+  // A glossy body catches a thin line of sky along its outline, so a die keeps its edge
+  // on a cloth of its own colour.
+  vec3 edge = mix(uAmbientSky, vec3(1.0), 0.3) * fresnel * gloss * 1.6;
   vec3 lit = albedo * (ambient + direct) * (1.0 - reflectance) + highlight * gloss
-      + Ambient(reflect(-v, n)) * reflectance * 0.6;
+      + Ambient(reflect(-v, n)) * reflectance * 0.6 + edge;
   fragColor = vec4(ToDisplay(lit), 1.0);
 #endif
 #ifdef MODE_TRANSPARENT
-  // Clear plastic: each wall takes on the tint (color.a = how strongly) and lets the rest
-  // through, more at grazing angles where the wall is thicker to the eye; it glows a
-  // little in its colour, mirrors the sky at its rim and shows a sharp highlight spot.
-  // The far wall (drawn first, uFaceAlpha < 1) is seen from inside: it reflects more.
+  // Clear tinted resin: each wall lets part of what is behind it through, filtered by its
+  // tint (color.a = how strongly; more at grazing angles where the wall is thicker to the
+  // eye), and scatters light in its own colour, so a yellow die stays yellow on a green
+  // cloth; it mirrors the sky at its rim and shows a sharp highlight spot. The far wall
+  // (drawn first, uFaceAlpha < 1) is seen from inside: it reflects more.
   bool farWall = uFaceAlpha < 1.0;
   vec3 tint = ToLinear(mix(uColor.rgb, tex.rgb, tex.a));
   float facing = max(dot(n, v), 0.0);
-  float absorb = clamp(uColor.a * (0.6 + 0.6 / max(facing, 0.4)), 0.0, 1.0);
+  float absorb = clamp(uColor.a * (0.7 + 0.7 / max(facing, 0.4)), 0.0, 1.0);
   float reflectance = 0.04 + 0.96 * fresnel;
-  vec3 transmit = mix(vec3(1.0), tint, absorb) * (1.0 - reflectance);
-  vec3 glow = tint * (ambient * 0.5 + direct * 0.4) * absorb;
+  // Share of the light from behind that the resin scatters instead of letting through.
+  const float kScatter = 0.42;
+  vec3 transmit = mix(vec3(1.0), tint, absorb) * (1.0 - reflectance) * (1.0 - kScatter * absorb);
+  if (uPass == 0) {
+    // The destination is display-encoded (square root), so its transmittance is too.
+    fragColor = vec4(sqrt(transmit), 1.0);
+    return;
+  }
+  vec3 glow = tint * (ambient * 0.8 + direct * 0.7 + 0.05) * absorb * kScatter * 1.6;
   vec3 domed = DomedNormal(n);
   vec3 h = normalize(l + v);
   float spot = pow(max(dot(domed, h), 0.0), exp2(6.0 + uSmoothness * 4.0)) * step(0.0, dot(n, l));
   vec3 sheen = uLightColor * (spot * (farWall ? 0.35 : 1.4) + Specular(n, l, v) * 0.5) * shadow;
-  vec3 rim = mix(Ambient(reflect(-v, n)), vec3(1.0), 0.35) * reflectance * (farWall ? 0.5 : 1.1);
-  if (farWall) glow += tint * ambient * 0.12;  // light caught inside the body
+  vec3 rim = mix(Ambient(reflect(-v, n)), vec3(1.0), 0.35) * reflectance * (farWall ? 0.5 : 1.2);
+  if (farWall) glow *= 0.6;  // the back wall's glow reaches the eye through the front one
   // Light added over what shows through: blending adds display values, so the addition is
-  // taken over a typical background (the felt) instead of over black, where the square root
-  // would turn a faint glow into a milky veil.
-  const float kBackground = 0.07;
+  // taken over a typical background (the cloth) instead of over black, where the square
+  // root would turn a faint glow into a milky veil.
+  const float kBackground = 0.05;
   vec3 added = ToDisplay(glow + rim + sheen + kBackground) - sqrt(kBackground / (1.0 + 0.15 * kBackground));
-  fragColor = vec4(max(added, vec3(0.0)), 1.0 - dot(transmit, vec3(0.333)));
-  // The destination is display-encoded (square root), so its transmittance is too.
-  fragTransmit = vec4(sqrt(transmit), 1.0);
+  fragColor = vec4(max(added, vec3(0.0)), 0.0);
 #endif
 #ifdef MODE_MARKINGS
   // Ink cut out sharply, with a thin dark keyline around it (from a blurrier lookup of the
-  // same alpha), so light ink reads on a light or busy body too.
+  // same alpha), so light ink reads on a light or busy body too. Seen through the body
+  // (the far side, uFaceAlpha < 1) the ink is only a faint trace without a keyline, so
+  // that only the faces towards the eye read.
+  bool farSide = uFaceAlpha < 1.0;
   float ink = SharpCoverage(tex.a);
   float halo = texture(uTexture, vUv, 1.5).a;
-  float keyline = clamp(halo * 2.0, 0.0, 1.0) * 0.55;
-  float alpha = max(ink, keyline) * uColor.a * uFaceAlpha;
+  float keyline = farSide ? 0.0 : clamp(halo * 2.0, 0.0, 1.0) * 0.55;
+  float alpha = max(ink, keyline) * uColor.a * (farSide ? 0.16 : 1.0);
   if (alpha < 0.004) discard;
   vec3 inkColour = ToLinear(tex.rgb * uColor.rgb);
   vec3 lit = inkColour * (ambient + direct * 0.9 + vec3(0.08));

@@ -6,6 +6,7 @@
 #include "tools/bake/DieIcons.h"
 #include "tools/bake/DieModel.h"
 #include "tools/bake/FaceTextureBaker.h"
+#include "tools/bake/FeltBaker.h"
 #include "tools/bake/GlyphFont.h"
 #include "tools/bake/MaterialBaker.h"
 #include "tools/bake/MeshBaker.h"
@@ -38,6 +39,7 @@ void AssetBaker::Run(const Options& options) {
     DieIcons::Draw(model, faceTextures, marks, sprites);
   }
   MaterialBaker::Bake(out);
+  FeltBaker::Bake(out);
   const GlyphFont labelFont(options.fontFile, kLabelGlyphPixels);
   for (Sprite& sprite : UiSprites::Draw(labelFont)) sprites.push_back(std::move(sprite));
   AtlasBaker::Bake(sprites, out);

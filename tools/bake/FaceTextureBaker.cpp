@@ -124,6 +124,10 @@ double HeightCap(DieKind kind) {
   }
 }
 constexpr double kEdgeMargin = 0.1;
+// The four-sided die's numbers: where they stand between the face's centre (0) and a
+// corner (1), and how close they come to the edges.
+constexpr double kVertexNumberPlace = 0.5;
+constexpr double kVertexMargin = 0.05;
 
 }  // namespace
 
@@ -188,8 +192,9 @@ void FaceTextureBaker::PaintVertexNumbers(Canvas& canvas, const DieModel& model,
     const TextShape shape = font_.Shape(std::to_string(face.cornerValues[i]));
     const Point corner = polygon[i];
     const double angle = std::atan2(-corner.a, corner.b);
-    const Point centre{corner.a * 0.56, corner.b * 0.56};
-    const double height = FitHeight(shape, centre, angle, polygon, kEdgeMargin * inRadius, 1.0 * inRadius);
+    // As big as the corner allows: the three numbers nearly meet at the face's centre.
+    const Point centre{corner.a * kVertexNumberPlace, corner.b * kVertexNumberPlace};
+    const double height = FitHeight(shape, centre, angle, polygon, kVertexMargin * inRadius, 1.3 * inRadius);
     DrawText(canvas, model, index, shape, centre, height, angle, kWhite);
   }
 }

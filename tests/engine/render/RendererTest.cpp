@@ -9,6 +9,18 @@ namespace {
 
 float Brightness(Color c) { return (c.r + c.g + c.b) / 3.0f; }
 
+// A markings material: white ink in a square of a 64 x 64 texture, texels x0..x1 across and
+// 24..40 up.
+std::shared_ptr<Material> InkSquare(int x0, int x1) {
+  auto ink = std::make_shared<Texture>(64, 64, Color::clear());
+  for (int y = 24; y < 40; ++y) {
+    for (int x = x0; x < x1; ++x) ink->SetPixel(x, y, Color::white());
+  }
+  auto markings = std::make_shared<Material>("markings", Color::white());
+  markings->texture = ink;
+  return markings;
+}
+
 TEST_F(RenderFixture, LitCubeAppearsWhereTheCameraProjectsIt) {
   Vector3 where(1.2f, 0.6f, 0.0f);
   AddCube("Cube", where, Solid(Color(0.9f, 0.1f, 0.1f)));
@@ -128,12 +140,7 @@ TEST_F(RenderFixture, TransparentObjectsBlendBackToFront) {
 
 TEST_F(RenderFixture, ClearDieMarkingsAreOpaqueOnASeeThroughBody) {
   AddCube("Back", {0, 0, -2}, Solid(Color(0.1f, 0.2f, 0.95f)), 3.0f);
-  auto ink = std::make_shared<Texture>(64, 64, Color::clear());
-  for (int y = 24; y < 40; ++y) {
-    for (int x = 24; x < 40; ++x) ink->SetPixel(x, y, Color::white());
-  }
-  auto markings = std::make_shared<Material>("markings", Color::white());
-  markings->texture = ink;
+  auto markings = InkSquare(24, 40);
   auto* die = AddCube("Die", {0, 0, 1}, Solid(Color(0.9f, 0.9f, 0.9f, 0.3f), "transparent"), 1.2f);
   die->materials.push_back(markings);
   auto picture = Render();
@@ -143,6 +150,43 @@ TEST_F(RenderFixture, ClearDieMarkingsAreOpaqueOnASeeThroughBody) {
   Color body = PixelAt(*picture, {0.45f, 0.45f, 1.6f});
   EXPECT_GT(Brightness(mark), 0.7f) << "the ink reads clearly";
   EXPECT_GT(body.b, body.r + 0.1f) << "the body beside the mark is see-through";
+}
+
+// Only the faces towards the eye read on a clear die: ink on the far side, seen through
+// the body, is a faint trace. The ink square sits off centre, so the far face's (seen from
+// inside, mirrored) lands on the other side of the picture from the near face's.
+TEST_F(RenderFixture, AClearDieShowsItsFarMarkingsOnlyFaintly) {
+  AddCube("Back", {0, 0, -3.5f}, Solid(Color(0.1f, 0.2f, 0.3f)), 3.0f);
+  auto markings = InkSquare(6, 22);
+  auto* die = AddCube("Die", {0, 0, 0}, Solid(Color(0.9f, 0.9f, 0.9f, 0.3f), "transparent"), 1.6f);
+  die->materials.push_back(markings);
+  auto picture = Render();
+  ASSERT_NE(picture, nullptr);
+  Keep(*picture, "clear-die-far-markings");
+  // The near face's ink at its left third; the far face's shows at the right third.
+  float nearInk = Brightness(PixelAt(*picture, {-0.45f, 0, 0.8f}));
+  float farInk = Brightness(PixelAt(*picture, {0.45f, 0, -0.8f}));
+  float plain = Brightness(PixelAt(*picture, {0.0f, -0.45f, 0.8f}));
+  EXPECT_GT(nearInk, plain + 0.35f) << "the near face's number reads";
+  EXPECT_LT(std::fabs(farInk - plain), 0.1f) << "the far face's number hardly shows";
+}
+
+// A cloth darkens a little towards the edges of what it covers, evenly lit as it is.
+TEST_F(RenderFixture, AVignetteDarkensTheEdgesOfItsObject) {
+  camera->transform().SetPosition({0, 9, 0.01f});
+  camera->transform().LookAt({0, 0, 0});
+  light->transform().SetRotation(Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+  auto* cloth = AddCube("Cloth", {0, -0.5f, 0}, Solid(Color(0.5f, 0.5f, 0.5f)), 1.0f);
+  cloth->transform().localScale = {6, 1, 6};
+  auto ratio = [&] {
+    auto picture = Render();
+    return Brightness(PixelAt(*picture, {2.8f, 0.0f, 2.8f})) / Brightness(PixelAt(*picture, {0.0f, 0.0f, 0.0f}));
+  };
+  float plain = ratio();
+  cloth->materials[0]->vignette = 0.4f;
+  float vignetted = ratio();
+  EXPECT_GT(plain, 0.95f);
+  EXPECT_LT(vignetted, plain - 0.1f);
 }
 
 TEST_F(RenderFixture, KeyLightCastsAShadowOnTheFloor) {
