@@ -140,6 +140,17 @@ TEST_F(FirstRunTest, AHandPassingTheCameraRollsTheDiceAndThreeSecondsLaterTheClo
   EXPECT_EQ(ReadDump("next-start.json")["tutorial"], "none");
 }
 
+TEST_F(FirstRunTest, DuringTheCameraStepAShakeDoesNotRollButAHandDoes) {
+  StoreBoolIn(DataFolder(Data::Fresh), OrinSave::KEY_BOOL::ACCEL_ENABLE, true);
+  ASSERT_EQ(RunScript(WithDumps(std::string(kToTheCameraPage) + "until roll-ended 30\nshake 3 0.5\n{DUMP shaken}hand\n{DUMP hand}"),
+                      kFirstRunOptions, Data::Fresh),
+            0)
+      << err.str();
+  EXPECT_EQ(ReadDump("shaken.json")["options"]["accel"], true);
+  EXPECT_EQ(ReadDump("shaken.json")["state"], "DEFAULT") << "the shake trigger waits for the tutorial";
+  EXPECT_EQ(ReadDump("hand.json")["state"], "WAIT_ROLL_END");
+}
+
 TEST_F(FirstRunTest, ATutorialCutShortByQuittingStartsAgainFromItsFirstPage) {
   ASSERT_EQ(RunScript(WithDumps("frames 2\ntap Dialog1Button\ntap Dialog1Button\nquit\n"), {}, Data::Fresh), 0)
       << err.str();
