@@ -1,17 +1,16 @@
 #include "framework/files/OrinCsvData.h"
 
+#include "framework/files/OrinCsvScanner.h"
+
+// One pass over the whole text: the scanner splits lines and cells together.
 OrinCsvData::OrinCsvData(std::string_view csvText) {
-  int lineNumber = 0;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = csvText.find('\n', start);
-    if (end == std::string_view::npos) {
-      csvLines.emplace_back(lineNumber, csvText.substr(start));
-      break;
-    }
-    csvLines.emplace_back(lineNumber++, csvText.substr(start, end - start));
-    start = end + 1;
-  }
+  std::vector<std::string> cells;
+  OrinCsvScanner::ForEachLineCell(
+      csvText, [&cells](std::string_view rawCell) { cells.push_back(OrinCsvLineData::CleanUpCell(rawCell)); },
+      [this, &cells](const char*) {
+        csvLines.emplace_back(static_cast<int>(csvLines.size()), std::move(cells));
+        cells.clear();
+      });
 }
 
 std::string OrinCsvData::ToDebugString() const {

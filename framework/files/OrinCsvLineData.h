@@ -9,6 +9,8 @@
 class OrinCsvLineData {
  public:
   OrinCsvLineData(int linNo, std::string_view text);
+  // A line whose cells are already cut and cleaned up (OrinCsvData scans the whole text).
+  OrinCsvLineData(int lineNumber, std::vector<std::string> cells) : line(std::move(cells)), linNo(lineNumber) {}
 
   int LinNo() const { return linNo; }
   int GetLength() const { return static_cast<int>(line.size()); }

@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ORIN_CSV_AVX2 1
+#endif
 
 // The cell scanner of CSV lines, as successive matches of the cell pattern without a
 // regular-expression engine. At each position:
@@ -24,10 +28,42 @@
 // bytes, which reads all the cells there off masks of the separators and quotes. Both
 // give the same cells; the bit-parallel pass only avoids a branch per character and a
 // decision per cell.
+//
+// ForEachLineCell does the same for a whole text in one pass: lines end at every line feed
+// (the last one at the end of the text), and a window may hold the ends of several lines.
+// A line feed ends the line and the quoted cell search with it; it never makes a cell.
+// Windows are classified with AVX2 where the processor has it, with SSE2 otherwise.
 class OrinCsvScanner {
  public:
+  // visit(cell) for every cell of every line in order, endLine(lineEnd) after the last cell
+  // of each line (lineEnd: where its line feed, or the text, ends it). A text with n line
+  // feeds has n + 1 lines.
+  template <class Visit, class EndLine>
+  static void ForEachLineCell(std::string_view text, Visit&& visit, EndLine&& endLine) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* position = begin;
+    while (position < end) {
+#if defined(__SSE2__)
+      if (const char* next = ScanWindow<true>(begin, position, end, visit, endLine); next != position) {
+        position = next;
+        continue;
+      }
+#endif
+      if (*position == '\n') {
+        endLine(position);
+        ++position;
+        continue;
+      }
+      const void* lineFeed = std::memchr(position, '\n', static_cast<std::size_t>(end - position));
+      position = ScanCell(position, lineFeed ? static_cast<const char*>(lineFeed) : end, visit);
+    }
+    endLine(end);
+  }
+
   template <class Visit>
   static void ForEachCell(std::string_view text, Visit&& visit) {
+    [[maybe_unused]] auto ignoreLineEnd = [](const char*) {};
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* position = begin;
@@ -36,7 +72,7 @@ class OrinCsvScanner {
       // A window stops at a cell it cannot decide: longer than the window, or a quoted
       // cell that runs past it. The next window starts with that cell; only when a
       // window makes no progress at all is the cell scanned step by step.
-      if (const char* next = ScanWindow(begin, position, end, visit); next != position) {
+      if (const char* next = ScanWindow<false>(begin, position, end, visit, ignoreLineEnd); next != position) {
         position = next;
         continue;
       }
@@ -98,12 +134,13 @@ class OrinCsvScanner {
     std::uint64_t cellEnds = 0;  // comma, CR or LF
     std::uint64_t commas = 0;
     std::uint64_t quotes = 0;
+    std::uint64_t lineFeeds = 0;
   };
 
   static void AddBlock(Masks& masks, __m128i bytes, unsigned offset, unsigned dropLow = 0) {
     const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
-    const __m128i breaks =
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    const __m128i lineFeeds = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), lineFeeds);
     const __m128i quotes = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
     auto bits = [offset, dropLow](__m128i found) {
       return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(found)) >> dropLow) << offset;
@@ -111,6 +148,45 @@ class OrinCsvScanner {
     masks.commas |= bits(commas);
     masks.cellEnds |= bits(_mm_or_si128(commas, breaks));
     masks.quotes |= bits(quotes);
+    masks.lineFeeds |= bits(lineFeeds);
+  }
+
+#if defined(ORIN_CSV_AVX2)
+  // The masks of the 64 bytes at `at` in two 32-byte steps.
+  __attribute__((target("avx2"))) static Masks MasksOf64Avx2(const char* at) {
+    Masks masks;
+    for (unsigned half = 0; half < 64; half += 32) {
+      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + half));
+      const __m256i commas = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(','));
+      const __m256i lineFeeds = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'));
+      const __m256i breaks = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')), lineFeeds);
+      const __m256i quotes = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('"'));
+      auto bits = [half](__m256i found) __attribute__((target("avx2"))) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(found))) << half;
+      };
+      masks.commas |= bits(commas);
+      masks.cellEnds |= bits(_mm256_or_si256(commas, breaks));
+      masks.quotes |= bits(quotes);
+      masks.lineFeeds |= bits(lineFeeds);
+    }
+    return masks;
+  }
+#endif
+
+  static Masks MasksOf64Sse2(const char* at) {
+    Masks masks;
+    for (unsigned block = 0; block < 64; block += 16) AddBlock(masks, Load(at + block), block);
+    return masks;
+  }
+
+  // The classification of full 64-byte windows, picked once for this processor.
+  static Masks MasksOf64(const char* at) {
+#if defined(ORIN_CSV_AVX2)
+    static const auto classify = __builtin_cpu_supports("avx2") ? &MasksOf64Avx2 : &MasksOf64Sse2;
+    return classify(at);
+#else
+    return MasksOf64Sse2(at);
+#endif
   }
 
   static __m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
@@ -145,6 +221,7 @@ class OrinCsvScanner {
   static Masks MasksOf(const char* begin, const char* position, const char* end) {
     Masks masks;
     const auto available = static_cast<std::size_t>(end - position);
+    if (available >= 64) return MasksOf64(position);
     if (available >= 16) {
       for (std::size_t block = 0; block < 64; block += 16) {
         const std::size_t offset = block + 16 <= available ? block : available - 16;
@@ -196,14 +273,20 @@ class OrinCsvScanner {
   // closing quote; an empty cell at every separator except a comma right after text; and
   // a cell runs to the next separator, closing quote or the end of the text. Only the
   // quoted cells take a loop of their own; all other cells come off the masks at once.
-  template <class Visit>
-  static const char* ScanWindow(const char* begin, const char* base, const char* end, Visit& visit) {
+  //
+  // Splitting lines (kSplitLines), a line feed bounds the cells before it, makes no cell of
+  // its own, ends the line (endLine) and ends the search for a closing quote of a quoted cell
+  // opened on its line, as the end of the text does. Otherwise it is a separator like CR.
+  template <bool kSplitLines, class Visit, class EndLine>
+  static const char* ScanWindow(const char* begin, const char* base, const char* end, Visit& visit,
+                                EndLine& endLine) {
     const Masks masks = MasksOf(begin, base, end);
     const auto available = static_cast<std::size_t>(end - base);
     const unsigned width = available < kWindow ? static_cast<unsigned>(available) : kWindow;
     const bool endsInWindow = available <= kWindow;
     const std::uint64_t inWindow = (std::uint64_t{1} << width) - 1;
     const std::uint64_t textEnd = endsInWindow ? std::uint64_t{1} << available : 0;
+    const std::uint64_t lineFeeds = kSplitLines ? masks.lineFeeds & inWindow : 0;
     std::uint64_t separators = masks.cellEnds & inWindow;
     const std::uint64_t quotes = masks.quotes & inWindow;
 
@@ -211,15 +294,19 @@ class OrinCsvScanner {
     std::uint64_t opens = quotes & ((separators << 1) | 1);
     std::uint64_t quotedOpens = 0;
     std::uint64_t closes = 0;
-    unsigned limit = width;  // cells from here on are left to the next window
+    unsigned limit = width;
     while (opens != 0) {
       const auto open = static_cast<unsigned>(__builtin_ctzll(opens));
-      const int close = ClosingQuote(quotes, open, width, endsInWindow);
+      // The quoted cell's search ends with its line: at the next line feed, if the window has it.
+      const std::uint64_t laterFeeds = lineFeeds & ~((std::uint64_t{2} << open) - 1);
+      const bool lineEndsHere = laterFeeds != 0 || endsInWindow;
+      const unsigned lineWidth = laterFeeds != 0 ? static_cast<unsigned>(__builtin_ctzll(laterFeeds)) : width;
+      const std::uint64_t lineQuotes = quotes & ((std::uint64_t{1} << lineWidth) - 1);
+      const int close = ClosingQuote(lineQuotes, open, lineWidth, lineEndsHere);
       if (close == kNotQuoted) {
         opens &= opens - 1;
         continue;
       }
-      // The byte after the closing quote (a comma to consume or not) must be in the window.
       if (close == kUndecided || (static_cast<unsigned>(close) + 1 >= width && !endsInWindow)) {
         limit = open;
         break;
@@ -235,19 +322,22 @@ class OrinCsvScanner {
     const std::uint64_t text = inWindow & ~separators;
     const std::uint64_t plainStarts = (text & ((separators << 1) | 1) & ~quotedOpens) | (quotedOpens << 1) |
                                       ((closes << 1) & text);
-    const std::uint64_t emptyCells = separators & ~(masks.commas & (text << 1));
+    const std::uint64_t emptyCells = separators & ~lineFeeds & ~(masks.commas & (text << 1));
     const std::uint64_t bounds = separators | closes | textEnd;
     const std::uint64_t starts = (plainStarts | emptyCells) & ((std::uint64_t{1} << limit) - 1);
-    // A cell with no bound after it in the window is undecided; where the text ends in the
-    // window, its end bounds every cell.
     std::uint64_t unbounded = 0;
     if (!endsInWindow) {
       unbounded = bounds == 0 ? starts : starts & ~((std::uint64_t{2} << (63 - __builtin_clzll(bounds))) - 1);
     }
     const unsigned stop = unbounded != 0 ? static_cast<unsigned>(__builtin_ctzll(unbounded)) : limit;
-    for (std::uint64_t cells = starts & ((std::uint64_t{1} << stop) - 1); cells != 0; cells &= cells - 1) {
-      const int start = __builtin_ctzll(cells);
-      visit(std::string_view(base + start, static_cast<std::size_t>(__builtin_ctzll(bounds >> start))));
+    const std::uint64_t below = (std::uint64_t{1} << stop) - 1;
+    for (std::uint64_t events = (starts | lineFeeds) & below; events != 0; events &= events - 1) {
+      const int at = __builtin_ctzll(events);
+      if ((lineFeeds >> at) & 1) {
+        endLine(base + at);
+      } else {
+        visit(std::string_view(base + at, static_cast<std::size_t>(__builtin_ctzll(bounds >> at))));
+      }
     }
     return base + stop;
   }

@@ -53,7 +53,24 @@ const Corpus& TheCorpus(std::int64_t which) {
   return which == 0 ? mixed : data;
 }
 
+// The scanner as OrinCsvData uses it: one pass over the whole text, lines and cells
+// together (the pattern engine below is handed the lines already split).
 void BM_ScannerCells(benchmark::State& state) {
+  const Corpus& corpus = TheCorpus(state.range(0));
+  for (auto _ : state) {
+    CellTally tally;
+    std::string_view line(corpus.text.data(), 0);
+    OrinCsvScanner::ForEachLineCell(
+        corpus.text, [&tally, &line](std::string_view cell) { tally.Add(line, cell); },
+        [&line](const char* lineEnd) { line = std::string_view(lineEnd + 1, 0); });
+    benchmark::DoNotOptimize(tally);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
+}
+BENCHMARK(BM_ScannerCells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The scanner called once per line, as on the lines of a single-line reader.
+void BM_ScannerCellsLineByLine(benchmark::State& state) {
   const Corpus& corpus = TheCorpus(state.range(0));
   for (auto _ : state) {
     CellTally tally;
@@ -64,7 +81,7 @@ void BM_ScannerCells(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
 }
-BENCHMARK(BM_ScannerCells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScannerCellsLineByLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Pcre2Cells(benchmark::State& state, bool jitFastPath) {
   const Corpus& corpus = TheCorpus(state.range(0));

@@ -1,14 +1,17 @@
 // libFuzzer target for the CSV reader: any text splits into lines and cells without a
-// fault, typed access never fails other than by its documented exceptions, and on valid
-// UTF-8 the scanner gives the cells of the pattern engine.
+// fault, typed access never fails other than by its documented exceptions, the whole-text
+// pass gives each line the cells of the line scanned alone, and on valid UTF-8 the scanner
+// gives the cells of the pattern engine.
 // Run by hand: tests/files_CsvFuzzer -max_total_time=60 CORPUS_DIR
 
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "framework/files/OrinCsvData.h"
+#include "framework/files/OrinCsvScanner.h"
 #include "tests/framework/files/CsvPatternReference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,6 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
+  // The whole-text pass gives every line the cells the line scanned alone gives.
+  std::vector<std::vector<std::string_view>> lines(1);
+  OrinCsvScanner::ForEachLineCell(
+      text, [&lines](std::string_view cell) { lines.back().push_back(cell); },
+      [&lines](const char*) { lines.emplace_back(); });
+  std::size_t index = 0;
+  for (std::size_t at = 0; at <= text.size(); ++index) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    if (index + 1 >= lines.size() || lines[index] != OrinCsvLineData::ScanCells(text.substr(at, end - at))) {
+      __builtin_trap();
+    }
+    at = end + 1;
+  }
+  if (index + 1 != lines.size()) __builtin_trap();
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);

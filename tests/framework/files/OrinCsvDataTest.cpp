@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/files/OrinCsvScanner.h"
 #include "tests/framework/files/CsvLineGenerator.h"
 #include "tests/framework/files/CsvPatternReference.h"
 
@@ -95,6 +96,51 @@ TEST(OrinCsvLineData, ScannerAgreesWithThePatternEngineAroundWindowEdges) {
         }
       }
     }
+  }
+  EXPECT_EQ(disagreements, 0);
+}
+
+// The raw cells of every line as the whole-text pass gives them.
+std::vector<std::vector<std::string_view>> CellsOfEveryLine(std::string_view text) {
+  std::vector<std::vector<std::string_view>> lines(1);
+  OrinCsvScanner::ForEachLineCell(
+      text, [&lines](std::string_view cell) { lines.back().push_back(cell); },
+      [&lines](const char*) { lines.emplace_back(); });
+  lines.pop_back();  // the one opened after the last line
+  return lines;
+}
+
+// The whole-text pass gives every line the cells the pattern engine gives that line on its
+// own: texts of the edge-case mix (quotes left open at the line feed among them), long lines
+// whose cells and quoted runs cross the windows, data-file lines, and the window-edge tails.
+TEST(OrinCsvData, WholeTextPassAgreesWithThePatternEngineLineByLine) {
+  CsvPatternReference reference(false);
+  CsvLineGenerator generator(20261224);
+  std::vector<std::string> texts = {generator.Text(20000), generator.Text(5000, true), ""};
+  for (int i = 0; i < 3000; ++i) texts[2] += generator.Line(160) + (i % 3 == 0 ? "\n\n" : "\n");
+  std::string edges;
+  for (std::size_t lead = 0; lead < 140; ++lead) {
+    for (const char* tail : {"\"a\"\"b\",c", "\"\"", "\"x", ",\"", "\"\"\"\"", "\r", ",,", "\"y\"\"", "\"q,r\"z"}) {
+      edges += std::string(lead, lead % 2 ? ',' : 'a') + tail + "\n";
+    }
+  }
+  texts.push_back(edges);
+  texts.push_back("no line feed at the end,\"open");
+  int disagreements = 0;
+  for (const std::string& text : texts) {
+    std::vector<std::vector<std::string_view>> scanned = CellsOfEveryLine(text);
+    std::size_t start = 0;
+    std::size_t index = 0;
+    while (start <= text.size()) {
+      std::size_t end = std::min(text.find('\n', start), text.size());
+      std::string_view line = std::string_view(text).substr(start, end - start);
+      if ((index >= scanned.size() || scanned[index] != reference.Cells(line)) && ++disagreements <= 5) {
+        ADD_FAILURE() << "cells differ on line " << index << ": " << testing::PrintToString(std::string(line));
+      }
+      ++index;
+      start = end + 1;
+    }
+    EXPECT_EQ(scanned.size(), index) << "one line per line feed, and the last one";
   }
   EXPECT_EQ(disagreements, 0);
 }
