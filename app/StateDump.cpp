@@ -13,6 +13,7 @@
 #include "dice/DiceFpsView.h"
 #include "dice/DiceResultMark.h"
 #include "dice/DiceResultMarkItem.h"
+#include "dice/DiceArenaGuard.h"
 #include "dice/Die.h"
 #include "dice/ResultView.h"
 #include "dice/ui/DiceBandWidget.h"
@@ -276,6 +277,8 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
     return dump;
   }
   dump["state"] = StateName(main->state);
+  const DiceArenaGuard* guard = scene.FindObjectOfType<DiceArenaGuard>();
+  dump["putBack"] = guard ? guard->putBackCount() : 0;
   dump["tutorial"] = TutorialName(main->tutorialPhase());
   dump["total"] = main->CurrentDice().GetTotal();
   dump["label"] = LabelText(*main);

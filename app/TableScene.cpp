@@ -6,6 +6,7 @@
 #include "camera/WrapperCameraPermission.h"
 #include "catalog/DiceResourceManager.h"
 #include "dice/DiceArena.h"
+#include "dice/DiceArenaGuard.h"
 #include "dice/DiceGround.h"
 #include "dice/DiceMain.h"
 #include "dice/DiceSoundManager.h"
@@ -197,6 +198,10 @@ TableSceneParts BuildTableScene(engine::Scene& scene, const TableSceneOptions& o
   parts.main->rootDice = parts.rootDice;
   parts.main->resourceManager = parts.resourceManager;
   parts.main->barrierTemplate = engine::Resources::LoadTemplate(kBarrierPath);
+  parts.guard = table.AddComponent<DiceArenaGuard>();
+  parts.guard->main = parts.main;
+  parts.guard->arena = arena;
+  parts.guard->dieRadius = options.dice.dieRadius;
   parts.camera = &AddCameraSensor(scene, options);
   parts.main->motionSencor = parts.camera;
   parts.main->appTrackingTransparency =

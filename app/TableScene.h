@@ -8,6 +8,7 @@
 
 class DiceCameraTexture;
 class DiceArena;
+class DiceArenaGuard;
 class DiceMain;
 class DiceResourceManager;
 class DiceSoundManager;
@@ -84,6 +85,7 @@ struct TableSceneParts {
   DiceCameraTexture* camera = nullptr;
   engine::PhysicsWorld* physics = nullptr;
   DiceArena* arena = nullptr;
+  DiceArenaGuard* guard = nullptr;  // puts back any die found outside the arena
   engine::GameObject* rootDice = nullptr;
   engine::GameObject* floor = nullptr;
   engine::GameObject* wallLeft = nullptr;

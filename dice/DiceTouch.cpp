@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/gesture/TouchGestures.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 
@@ -61,7 +62,7 @@ void DiceTouch::On_TouchDown(const engine::Gesture& gesture) {
   engine::Vector3 target(w->x - deltaPosition.x, p.y, w->z - deltaPosition.z);
   AddDragLog(target);
   engine::PhysicsWorld* world = engine::PhysicsWorld::Of(scene());
-  if (world && !world->OverlapSphere(target, kWallProbeRadius, wallLayerMask).empty()) {
+  if (world && (!world->OverlapSphere(target, kWallProbeRadius, wallLayerMask).empty() || CrossesWall(*world, p, target))) {
     // Dragging a die into a wall throws it at once.
     EndDrag(go);
     return;
@@ -71,6 +72,15 @@ void DiceTouch::On_TouchDown(const engine::Gesture& gesture) {
   } else {
     go->transform().SetPosition(target);
   }
+}
+
+// A quick finger moves the target farther in one frame than a wall is thick: the die would
+// be placed beyond the wall, off the table, where the probe at the target finds no wall.
+bool DiceTouch::CrossesWall(engine::PhysicsWorld& world, engine::Vector3 from, engine::Vector3 to) const {
+  engine::Vector3 way = to - from;
+  float distance = way.magnitude();
+  engine::RayHit hit;
+  return distance > 0.0f && world.Raycast(from, way, distance, wallLayerMask, hit);
 }
 
 void DiceTouch::On_TouchUp(const engine::Gesture& gesture) {

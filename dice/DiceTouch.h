@@ -10,6 +10,7 @@
 
 class DiceMain;
 namespace engine {
+class PhysicsWorld;
 class GameObject;
 }
 
@@ -52,6 +53,7 @@ class DiceTouch : public engine::Component {
   // Where the finger points at the depth of the picked object, as the gesture camera sees it.
   std::optional<engine::Vector3> FingerWorldPoint(const engine::Gesture& gesture) const;
   void EndDrag(engine::GameObject* go);
+  bool CrossesWall(engine::PhysicsWorld& world, engine::Vector3 from, engine::Vector3 to) const;
   void Unregister();
 
   int startHandle_ = 0;

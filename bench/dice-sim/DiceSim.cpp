@@ -1,11 +1,13 @@
 #include "DiceSim.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <random>
 
 #include "TableRig.h"
 #include "catalog/DiceDataSet.h"
+#include "dice/DiceArena.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +41,10 @@ class Roller {
     for (int roll = 0; roll < settings_.rolls; ++roll) RollOnce();
     report_.cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     report_.rolls = settings_.rolls;
+    if (const DiceArena* arena = rig_.parts().arena) {
+      report_.arenaWidth = arena->Inner().width;
+      report_.arenaDepth = arena->Inner().height;
+    }
   }
 
  private:
@@ -57,6 +63,7 @@ class Roller {
       main().gameObject().SendMessage("OnReleaseRollBtn");
     }
     float released = rig_.now();
+    std::vector<engine::Vector3> start = Positions();
     bool escaped = false;
     bool done = rig_.RunUntil([&] { return (escaped = rig_.AnyDieOutside()) || AtResult(); }, settings_.stuckSeconds);
     if (escaped) {
@@ -69,8 +76,25 @@ class Roller {
       Recover();
     } else {
       report_.settleSeconds.push_back(rig_.now() - released);
+      AddTravel(start);
       CountFaces();
       if (settings_.watchSeconds > 0.0f) WatchAfterResult();
+    }
+  }
+
+  std::vector<engine::Vector3> Positions() {
+    std::vector<engine::Vector3> positions;
+    for (const auto& data : main().CurrentDice().DiceList()) {
+      positions.push_back(data->GetDie() ? data->GetDie()->transform().position() : engine::Vector3::zero());
+    }
+    return positions;
+  }
+
+  // How far across the table each die went, from its release to its place at the result.
+  void AddTravel(const std::vector<engine::Vector3>& start) {
+    std::vector<engine::Vector3> end = Positions();
+    for (std::size_t i = 0; i < start.size() && i < end.size(); ++i) {
+      report_.travel.push_back(std::hypot(end[i].x - start[i].x, end[i].z - start[i].z));
     }
   }
 

@@ -31,6 +31,9 @@ class DiceSim {
     // Face counts per kind name ("d6", "d10x10"), index 0 for face 1.
     std::map<std::string, std::vector<std::int64_t>> faces;
     std::vector<float> settleSeconds;  // release to result, per finished roll
+    std::vector<float> travel;         // horizontal distance from release to rest, per die
+    float arenaWidth = 0.0f;           // the floor between the walls at the end (x, z)
+    float arenaDepth = 0.0f;
     int stuck = 0;
     int escaped = 0;
     int unread = 0;  // dice that read no face in the frame their roll's result was shown

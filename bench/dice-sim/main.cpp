@@ -185,6 +185,12 @@ float Quantile(std::vector<float> values, double q) {
   return values[std::min(index, values.size() - 1)];
 }
 
+float Mean(const std::vector<float>& values) {
+  double sum = 0.0;
+  for (float value : values) sum += value;
+  return values.empty() ? 0.0f : static_cast<float>(sum / static_cast<double>(values.size()));
+}
+
 nlohmann::json ToJson(const DiceSim::Report& report) {
   nlohmann::json kinds = nlohmann::json::object();
   for (const auto& [kind, counts] : report.faces) {
@@ -197,6 +203,9 @@ nlohmann::json ToJson(const DiceSim::Report& report) {
       {"kinds", kinds},
       {"settle",
        {{"median", Quantile(report.settleSeconds, 0.5)}, {"p95", Quantile(report.settleSeconds, 0.95)}, {"max", max}}},
+      {"travel",
+       {{"mean", Mean(report.travel)}, {"median", Quantile(report.travel, 0.5)}, {"p95", Quantile(report.travel, 0.95)}}},
+      {"arena", {report.arenaWidth, report.arenaDepth}},
       {"stuck", report.stuck},
       {"escaped", report.escaped},
       {"unread", report.unread},
@@ -212,6 +221,9 @@ void PrintText(const nlohmann::json& result) {
   std::printf("settle (release to result, simulated s): median %.3f  p95 %.3f  max %.3f\n",
               result["settle"]["median"].get<double>(), result["settle"]["p95"].get<double>(),
               result["settle"]["max"].get<double>());
+  std::printf("travel (release to rest, horizontal, units): mean %.2f  median %.2f  p95 %.2f on a floor of %.1f x %.1f\n",
+              result["travel"]["mean"].get<double>(), result["travel"]["median"].get<double>(),
+              result["travel"]["p95"].get<double>(), result["arena"][0].get<double>(), result["arena"][1].get<double>());
   for (const auto& [kind, entry] : result["kinds"].items()) {
     std::printf("%-7s chi2 %8.3f  p %.4f  faces", kind.c_str(), entry["chi2"].get<double>(), entry["p"].get<double>());
     for (const auto& count : entry["faces"]) std::printf(" %lld", count.get<long long>());

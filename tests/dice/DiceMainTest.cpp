@@ -15,6 +15,7 @@
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceDataSet.h"
 #include "catalog/DiceResourceManager.h"
+#include "dice/DiceArenaGuard.h"
 #include "dice/DiceMain.h"
 #include "dice/IDiceScreen.h"
 #include "dice/DiceTouch.h"
@@ -259,6 +260,26 @@ TEST_F(DiceMainTest, ADieKnockedDuringTheResultDelaySendsTheWaitBack) {
   ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 10.0f));
   for (Die* die : Dice()) EXPECT_NE(die->value, 0) << "every die reads a face at the result";
   EXPECT_EQ(recorder.text, std::to_string(main->CurrentDice().GetTotal()));
+}
+
+// A die found outside the arena, whatever took it there, drops back onto the table from
+// under the ceiling, and the roll waiting for it ends with it read.
+TEST_F(DiceMainTest, ADieOutsideTheArenaIsPutBackAndTheRollEnds) {
+  StartAndSettle();
+  ASSERT_NE(parts.guard, nullptr);
+  const engine::Vector3 outside[] = {{0.0f, -4.0f, 0.0f}, {40.0f, 0.3f, 0.0f}, {0.0f, 0.3f, -40.0f}, {1.0f, 9.0f, 1.0f}};
+  int putBack = 0;
+  for (engine::Vector3 place : outside) {
+    main->FlickRollDie(&Dice()[0]->gameObject(), {1.0f, 0.0f, 0.0f});
+    Die* lost = Dice()[1];
+    lost->transform().SetPosition(place);
+    Step();
+    EXPECT_EQ(parts.guard->putBackCount(), ++putBack) << place.x << "," << place.y << "," << place.z;
+    EXPECT_FALSE(parts.guard->IsOutside(lost->transform().position()));
+    ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 10.0f)) << "the roll ends";
+    EXPECT_NE(lost->value, 0);
+    EXPECT_FALSE(parts.guard->IsOutside(lost->transform().position()));
+  }
 }
 
 TEST_F(DiceMainTest, NoResultWhileAnotherScreenCoversTheTable) {

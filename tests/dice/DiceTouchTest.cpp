@@ -171,6 +171,21 @@ TEST(DiceTouchTest, DraggingIntoAWallThrowsAtOnceAndTheRestOfTheTouchDoesNothing
   EXPECT_EQ(s.touch->dragLog[0], Vector3(99, 0, 99));
 }
 
+// The wall (x 2.5 to 3.5) is one unit thick: a finger that moves 1.5 units past it in one
+// frame puts the target where the probe finds no wall. The way there crosses it: thrown.
+TEST(DiceTouchTest, AFingerJumpingPastAWallInOneFrameThrowsTheDieInsteadOfPlacingItBeyond) {
+  TableScene s;
+  s.Feed(Phase::Began, Vector3(0, 0.5f, 0));
+  s.Feed(Phase::Moved, Vector3(1.5f, 0.5f, 0));
+  ASSERT_TRUE(s.touch->isDraging);
+  s.Feed(Phase::Moved, Vector3(5.0f, 0.5f, 0));
+  EXPECT_FALSE(s.touch->isDraging);
+  ASSERT_TRUE(s.touch->lastFlick().has_value());
+  EXPECT_GT(s.touch->lastFlick()->x, 0.9f);
+  s.Step();
+  EXPECT_LT(s.die->transform().position().x, 2.5f) << "kept on this side of the wall";
+}
+
 TEST(DiceTouchTest, TouchOnNothingPickedIsIgnored) {
   TableScene s;
   s.Feed(Phase::Began, Vector3(-2, 0.5f, 2));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+
+class DiceArena;
+class DiceMain;
+class Die;
+
+// Puts back onto the table any die found outside the arena, whatever took it there: it
+// drops again from under the ceiling, straight above where it left, so a roll waiting for
+// it ends once it has settled. Checked every frame after the physics step.
+class DiceArenaGuard : public engine::Component {
+ public:
+  engine::Ref<DiceMain> main;
+  engine::Ref<DiceArena> arena;
+  // Radius of the sphere around a die.
+  float dieRadius = 0.5f;
+
+  // How many dice were put back since the scene started.
+  int putBackCount() const { return putBackCount_; }
+
+  // The die's centre has left the box between the walls' inner faces, the floor and the
+  // ceiling by more than a die's radius (it is past the middle of a wall one unit thick
+  // then, and contacts would push it further out), or is not a number at all.
+  bool IsOutside(engine::Vector3 position) const;
+
+ protected:
+  void Update() override;
+
+ private:
+  void PutBack(Die& die);
+
+  int putBackCount_ = 0;
+};
