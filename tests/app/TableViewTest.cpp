@@ -17,6 +17,7 @@
 
 #include "app/Program.h"
 #include "app/StateDump.h"
+#include "tests/app/FinishedTutorial.h"
 #include "tests/app/ScriptRunFixture.h"
 #include "dice/DiceArena.h"
 #include "dice/DiceTableView.h"
@@ -54,6 +55,7 @@ Box BoxOf(const nlohmann::json& rect) {
 class TableViewTest : public ScriptRunFixture {
  protected:
   std::unique_ptr<Program> Start(Screen screen, int dice, const std::string& script = {}) {
+    FinishTutorialIn(folder / "data");
     std::vector<std::string> arguments = {"--headless", "--screen", std::to_string(screen.width) + "x" + std::to_string(screen.height),
                                           "--data-dir", DataFolder().string(), "--set", MixedSet(dice)};
     if (script.empty()) {
