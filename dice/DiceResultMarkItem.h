@@ -40,9 +40,9 @@ class DiceResultMarkItem : public engine::Component {
 
   // Layout tuning, in UI units of the mark's parent and shares of the die's diameter.
   float markDiameter = 80.0f;  // the template's own size at scale 1
-  float sizeShare = 0.9f;
+  float sizeShare = 1.2f;
   float minDiameter = 60.0f;
-  float maxDiameter = 200.0f;
+  float maxDiameter = 320.0f;
 
   void Init(engine::Camera* table, engine::Camera* ui, std::shared_ptr<DiceData> data);
   void SetDisp(bool disp);

@@ -369,6 +369,61 @@ TEST_F(DiceMainTest, ADieThatCannotBeBuiltIsSkippedAndTheBuildEnds) {
             (std::vector<Data>{kSixWithPips, kSixWithPips}));
 }
 
+TEST_F(DiceMainTest, AHeldRollRattlesOnTimeThrowsWithOneClatterAndChimesOncePerResult) {
+  StartAndSettle();
+  engine::AudioOutput::ClearPlays();
+  main->OnPushRollBtn();
+  float pressed = scene->time().time();
+  Run(0.9f);
+  main->OnReleaseRollBtn();
+  float released = scene->time().time();
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+  Run(1.0f);
+
+  const auto& plays = engine::AudioOutput::Plays();
+  std::vector<std::string> names = PlayedNames();
+  EXPECT_EQ(names, (std::vector<std::string>{"DICE_ROLLING", "DICE_ROLLING", "DICE_ROLLING", "DICE_ROLLING", "DICE_ROLLING",
+                                            "DICE_ROLL", "RESULT_VIEW"}));
+  ASSERT_EQ(plays.size(), 7u);
+  EXPECT_GE(plays[0].time - pressed, 0.01f);
+  EXPECT_LE(plays[0].time - pressed, 0.01f + kDt) << "first after 0.01 s, within a frame";
+  for (std::size_t i = 1; i < 5; ++i) EXPECT_NEAR(plays[i].time - plays[i - 1].time, 0.2f, kDt) << "every 0.2 s";
+  EXPECT_FLOAT_EQ(plays[5].time, released) << "the clatter on release";
+}
+
+TEST_F(DiceMainTest, WithTheEffectsOffNothingIsPlayedNotEvenTheRattle) {
+  StartAndSettle();
+  DiceSoundManager::SetEnable(false);
+  engine::AudioOutput::ClearPlays();
+  main->OnPushRollBtn();
+  Run(0.7f);
+  main->OnReleaseRollBtn();
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+  main->FlickRollDie(&Dice()[0]->gameObject(), {1.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+  EXPECT_TRUE(PlayedNames().empty());
+}
+
+// A press or a flick would stop every controller task, the set being built among them.
+TEST_F(DiceMainTest, PressesAndFlicksWaitUntilTheSetIsBuilt) {
+  DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, std::vector<Data>(16, kSixWithPips));
+  Run(0.15f);
+  ASSERT_TRUE(main->isAddingDice);
+  ASSERT_LT(main->CurrentDice().DiceList().size(), 16u);
+  main->OnPushRollBtn();
+  EXPECT_NE(main->state, DiceMain::STATE::ROLLING) << "the press is refused";
+  main->OnReleaseRollBtn();
+  main->FlickRollDie(&Dice()[0]->gameObject(), {2.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(RunUntil([&] { return !main->isAddingDice; }, 2.0f));
+  EXPECT_EQ(main->CurrentDice().DiceList().size(), 16u);
+  EXPECT_EQ(DiceResourceDataSet::Load(DiceDataSet::ID_CURRENT_DICE_LIST).size(), 16u) << "the whole set is stored";
+  EXPECT_TRUE(main->isEnableInput) << "sensor rolls work again";
+  ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f));
+  Run(0.2f);
+  main->OnPushRollBtn();
+  EXPECT_EQ(main->state, DiceMain::STATE::ROLLING) << "once built, the table rolls";
+}
+
 }  // namespace
 
 namespace {

@@ -12,6 +12,9 @@ namespace {
 constexpr double kRate = WavFile::kSampleRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kPeak = 0.7;  // about -3 dB of full scale
+// The buttons' clicks sit well under the dice (about -9 dB): a tap should be felt, not heard
+// over the table.
+constexpr double kSoftPeak = 0.35;
 
 // The same noise on every machine (a fixed xorshift generator, not the library's).
 class Noise {
@@ -80,12 +83,26 @@ void AddWhoosh(std::vector<double>& out, double start, double length, double fro
   }
 }
 
-// Peak to kPeak, a fade over the first and last milliseconds so that no clip starts or
+// A soft click, as of a fingertip on a plastic key: a breath of low-passed noise and a
+// short knock at `body` Hz with one overtone; nothing rings past a few milliseconds.
+void AddClick(std::vector<double>& out, double start, double body, double amplitude, Noise& noise) {
+  AddTone(out, start, body, amplitude * 0.8, 0.006, 0.95, 0.0004);
+  AddTone(out, start, body * 2.3, amplitude * 0.25, 0.003, 1.0, 0.0004);
+  const std::size_t first = static_cast<std::size_t>(start * kRate);
+  const double smoothing = 1.0 - std::exp(-kTwoPi * 3000.0 / kRate);  // one pole near 3 kHz
+  double low = 0.0;
+  for (std::size_t i = first; i < std::min(out.size(), first + static_cast<std::size_t>(0.006 * kRate)); ++i) {
+    low += smoothing * (noise.Next() - low);
+    out[i] += amplitude * 0.6 * low * std::exp(-static_cast<double>(i - first) / (0.0015 * kRate));
+  }
+}
+
+// Peak to `level`, a fade over the first and last milliseconds so that no clip starts or
 // stops with a click.
-std::vector<double> Finish(std::vector<double> samples) {
+std::vector<double> Finish(std::vector<double> samples, double level = kPeak) {
   double peak = 0.0;
   for (double s : samples) peak = std::max(peak, std::abs(s));
-  const double gain = peak > 0.0 ? kPeak / peak : 0.0;
+  const double gain = peak > 0.0 ? level / peak : 0.0;
   const std::size_t fadeIn = static_cast<std::size_t>(0.001 * kRate);
   const std::size_t fadeOut = static_cast<std::size_t>(0.006 * kRate);
   for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -97,26 +114,34 @@ std::vector<double> Finish(std::vector<double> samples) {
   return samples;
 }
 
+// The buttons: soft clicks told apart by pitch and by what follows them.
 std::vector<double> Decide() {
-  auto out = Silence(0.14);
-  AddTone(out, 0.0, 1318.5, 1.0, 0.035, 1.04);
-  AddTone(out, 0.0, 2637.0, 0.3, 0.02, 1.04);
-  AddTone(out, 0.045, 1760.0, 0.8, 0.03, 1.02);
+  Noise noise(1);
+  auto out = Silence(0.08);
+  AddClick(out, 0.0, 1150.0, 1.0, noise);
   return out;
 }
 
+// Lower, and twice, like a key let go.
 std::vector<double> Cancel() {
-  auto out = Silence(0.16);
-  AddTone(out, 0.0, 880.0, 1.0, 0.035, 0.8);
-  AddTone(out, 0.05, 622.3, 0.9, 0.035, 0.85);
+  Noise noise(2);
+  auto out = Silence(0.12);
+  AddClick(out, 0.0, 720.0, 1.0, noise);
+  AddClick(out, 0.045, 560.0, 0.6, noise);
   return out;
 }
 
+// A click with a short paper swish rising after it (open) or falling into it (close).
 std::vector<double> Page(bool open) {
   Noise noise(open ? 11 : 12);
-  auto out = Silence(0.24);
-  AddWhoosh(out, 0.0, 0.22, open ? 700.0 : 3200.0, open ? 3200.0 : 700.0, 1.0, noise);
-  AddTone(out, 0.03, open ? 660.0 : 990.0, 0.08, 0.05, open ? 1.5 : 0.67);
+  auto out = Silence(0.14);
+  if (open) {
+    AddClick(out, 0.0, 950.0, 1.0, noise);
+    AddWhoosh(out, 0.008, 0.09, 900.0, 2600.0, 0.35, noise);
+  } else {
+    AddWhoosh(out, 0.0, 0.09, 2600.0, 900.0, 0.35, noise);
+    AddClick(out, 0.075, 800.0, 1.0, noise);
+  }
   return out;
 }
 
@@ -162,21 +187,21 @@ std::vector<double> ResultView() {
   return out;
 }
 
+// A latch: a light click and a firmer one just after.
 std::vector<double> Lock() {
   Noise noise(41);
   auto out = Silence(0.1);
-  AddTone(out, 0.0, 520.0, 1.0, 0.018, 0.9, 0.0005);
-  AddClack(out, 0.0, 0.6, noise);
-  AddTone(out, 0.035, 780.0, 0.6, 0.014, 0.9, 0.0005);
+  AddClick(out, 0.0, 1350.0, 0.7, noise);
+  AddClick(out, 0.035, 900.0, 1.0, noise);
   return out;
 }
 
-// Sweeping the table clear: a falling swish.
+// Sweeping the table clear: a click and a soft falling swish.
 std::vector<double> Clear() {
   Noise noise(51);
-  auto out = Silence(0.38);
-  AddWhoosh(out, 0.0, 0.36, 5000.0, 600.0, 1.0, noise);
-  AddTone(out, 0.0, 1400.0, 0.12, 0.08, 0.5);
+  auto out = Silence(0.2);
+  AddClick(out, 0.0, 1000.0, 1.0, noise);
+  AddWhoosh(out, 0.01, 0.17, 3000.0, 700.0, 0.4, noise);
   return out;
 }
 
@@ -184,11 +209,15 @@ std::vector<double> Clear() {
 
 std::vector<SoundBaker::Effect> SoundBaker::Synthesise() {
   return {
-      {"DECIDE", Finish(Decide())},           {"CANCEL", Finish(Cancel())},
-      {"PAGE_OPEN", Finish(Page(true))},      {"PAGE_CLOSE", Finish(Page(false))},
-      {"DICE_ROLLING", Finish(DiceRolling())}, {"DICE_ROLL", Finish(DiceRoll())},
-      {"RESULT_VIEW", Finish(ResultView())},  {"LOCK", Finish(Lock())},
-      {"CLEAR", Finish(Clear())},
+      {"DECIDE", Finish(Decide(), kSoftPeak)},
+      {"CANCEL", Finish(Cancel(), kSoftPeak)},
+      {"PAGE_OPEN", Finish(Page(true), kSoftPeak)},
+      {"PAGE_CLOSE", Finish(Page(false), kSoftPeak)},
+      {"DICE_ROLLING", Finish(DiceRolling())},
+      {"DICE_ROLL", Finish(DiceRoll())},
+      {"RESULT_VIEW", Finish(ResultView())},
+      {"LOCK", Finish(Lock(), kSoftPeak)},
+      {"CLEAR", Finish(Clear(), kSoftPeak)},
   };
 }
 

@@ -1,0 +1,259 @@
+// The result screen as the program ships it: after every way a roll can end, the total
+// label, the result panel, the counted total and the per-die marks agree, and the marks sit
+// beside their dice, large enough to read at a glance.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "app/StateDump.h"
+#include "catalog/DiceData.h"
+#include "catalog/DiceResourceManager.h"
+#include "dice/DiceMain.h"
+#include "dice/DiceResultMark.h"
+#include "dice/DiceResultMarkItem.h"
+#include "dice/Die.h"
+#include "dice/ResultView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/LabelWidget.h"
+#include "engine/ui/ScaleAnimation.h"
+#include "engine/ui/SpriteWidget.h"
+#include "tests/app/ScriptRunFixture.h"
+#include "tests/engine/host/FixedSteps.h"
+
+namespace {
+
+using Data = DiceResourceData;
+
+// The program run headless through a script; its scene stays for the test to go on with.
+class ResultScreenTest : public ScriptRunFixture {
+ protected:
+  void TearDown() override {
+    program.reset();
+    ScriptRunFixture::TearDown();
+  }
+
+  engine::Scene& Start(const std::string& script, std::vector<std::string> extra = {}) {
+    std::filesystem::path file = folder / "script.txt";
+    std::ofstream(file) << script;
+    std::vector<std::string> arguments = {"--headless", "--data-dir", (folder / "data").string(), "--script", file.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    CommandLine::Result parsed = CommandLine::Parse(views);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    program = std::make_unique<Program>(parsed.options, out, err);
+    EXPECT_EQ(program->Run(), 0) << err.str();
+    main = program->scene()->FindObjectOfType<DiceMain>();
+    return *program->scene();
+  }
+  engine::Scene& scene() { return *program->scene(); }
+
+  bool RunUntilResult() {
+    return FixedSteps::RunUntil(
+        scene(), [&] { return main->state == DiceMain::STATE::DEFAULT && !main->isAddingDice; }, 20.0f);
+  }
+
+  // Label, panel, total and counted values agree, and each resting die's mark shows its count.
+  void ExpectResultPinned(const std::string& path) {
+    nlohmann::json state = StateDump::Build(scene());
+    int sum = 0;
+    for (const auto& die : state["dice"]) {
+      sum += die["counted"].get<int>();
+      if (!die["rest"].get<bool>()) continue;
+      EXPECT_TRUE(die["mark"]["shown"].get<bool>()) << path << ": " << die.dump();
+      EXPECT_EQ(die["mark"]["text"], std::to_string(die["counted"].get<int>())) << path << ": " << die.dump();
+    }
+    EXPECT_EQ(state["total"], sum) << path;
+    EXPECT_EQ(state["label"], std::to_string(sum)) << path;
+    EXPECT_TRUE(state["result"]["shown"].get<bool>()) << path;
+    EXPECT_EQ(state["result"]["text"], std::to_string(sum)) << path;
+  }
+
+  std::unique_ptr<Program> program;
+  DiceMain* main = nullptr;
+};
+
+// Turns a resting die onto another face and lets it drop, as a knock of the table would.
+void Knock(Die& die) {
+  int wanted = die.value == 1 ? 2 : 1;
+  die.transform().SetRotation(engine::Quaternion::FromToRotation(die.HitVector(wanted).normalized(), engine::Vector3::up()));
+  die.transform().SetPosition(die.transform().position() + engine::Vector3(0.0f, 0.4f, 0.0f));
+  die.gameObject().GetComponent<engine::Rigidbody>()->WakeUp();
+}
+
+struct RollEnd {
+  const char* name;
+  const char* script;
+  std::function<void(DiceMain&)> after;  // what the test does once the script is through
+};
+
+class RollEndTest : public ResultScreenTest, public ::testing::WithParamInterface<RollEnd> {};
+
+TEST_P(RollEndTest, ASecondLaterLabelPanelTotalAndMarksAgree) {
+  const RollEnd& end = GetParam();
+  Start(end.script, {"--set", "d10:dia:red:x10,d10:dia:blue,2d6,d20"});
+  if (end.after) end.after(*main);
+  ASSERT_TRUE(RunUntilResult()) << end.name;
+  FixedSteps::Run(scene(), 1.0f);
+  ExpectResultPinned(end.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RollEndTest,
+    ::testing::Values(
+        RollEnd{"ButtonRoll", "until roll-ended\nhold RollButton 0.5\nuntil roll-ended\n", {}},
+        RollEnd{"Flick", "until roll-ended\ndrag die:1 160 -80 0.1\nuntil state=WAIT_ROLL_END 1\n", {}},
+        RollEnd{"SetBuilt", "until roll-ended\nset 3d6,d8:dia:green,d12\n", {}},
+        RollEnd{"DieAdded", "until roll-ended\n",
+                [](DiceMain& main) {
+                  Data twelve{Data::TYPE::d12, Data::MAT_TYPE::normal, Data::COLOR::yellow, Data::FONT_TYPE::number};
+                  main.AddDice(main.resourceManager->InstacitateDice(twelve), twelve);
+                  FixedSteps::Run(main.scene(), 3.0f);
+                }},
+        RollEnd{"DieKnocked", "until roll-ended\nwait 0.5\n",
+                [](DiceMain& main) {
+                  Knock(*main.CurrentDice().DiceList()[0]->GetDie());
+                  Knock(*main.CurrentDice().DiceList()[2]->GetDie());
+                  FixedSteps::Run(main.scene(), 3.0f);
+                }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ResultScreenTest, MarksHideWhileTheirDiceMoveAndPopOncePerRest) {
+  Start("until roll-ended\n");
+  std::shared_ptr<DiceData> first = main->CurrentDice().DiceList()[0];
+  DiceResultMarkItem* mark = main->resultMark->FindMark(*first);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->IsShown());
+  main->OnPushRollBtn();
+  FixedSteps::Run(scene(), 0.3f);
+  EXPECT_FALSE(mark->IsShown()) << "hidden while the die is held";
+  EXPECT_FALSE(main->resultView->IsShown()) << "the panel goes while the dice fly";
+  main->OnReleaseRollBtn();
+  ASSERT_TRUE(FixedSteps::RunUntil(scene(), [&] { return mark->IsShown(); }, 20.0f));
+  EXPECT_TRUE(mark->anim->isPlaying()) << "pops as its die comes to rest";
+  FixedSteps::Run(scene(), 0.5f);
+  EXPECT_FALSE(mark->anim->isPlaying()) << "once";
+  EXPECT_EQ(mark->label->text(), std::to_string(first->GetValue()));
+
+  main->RemoveDice(first->GetDie());
+  FixedSteps::Step(scene());
+  FixedSteps::Step(scene());
+  EXPECT_EQ(main->resultMark->FindMark(*first), nullptr) << "gone with its die";
+}
+
+TEST_F(ResultScreenTest, AnInterruptedPopContinuesWhenTheMainUiIsBack) {
+  Start("until roll-ended\n");
+  main->OnPushRollBtn();
+  main->OnReleaseRollBtn();
+  DiceResultMarkItem* mark = main->resultMark->FindMark(*main->CurrentDice().DiceList()[0]);
+  ASSERT_TRUE(FixedSteps::RunUntil(scene(), [&] { return mark->IsShown(); }, 20.0f));
+  FixedSteps::Step(scene());
+  ASSERT_TRUE(mark->anim->isPlaying());
+  float stoppedAt = mark->anim->time();
+  main->CloseMainUI(false);
+  EXPECT_FALSE(main->resultMark->gameObject().activeSelf()) << "the marks go with the main UI";
+
+  Data eight{Data::TYPE::d8, Data::MAT_TYPE::normal, Data::COLOR::red, Data::FONT_TYPE::number};
+  main->AddDice(main->resourceManager->InstacitateDice(eight), eight);
+  EXPECT_FALSE(main->resultMark->gameObject().activeSelf()) << "a die added meanwhile does not bring them back";
+  EXPECT_NE(main->resultMark->FindMark(*main->CurrentDice().DiceList().back()), nullptr) << "but it has its mark";
+  FixedSteps::Run(scene(), 0.5f);
+
+  main->OpenMainUI();
+  EXPECT_TRUE(mark->anim->isPlaying());
+  EXPECT_FLOAT_EQ(mark->anim->time(), mark->pausedTime);
+  EXPECT_NEAR(mark->anim->time(), stoppedAt, FixedSteps::kDt) << "the pop goes on where it stopped";
+}
+
+TEST_F(ResultScreenTest, TheTenSidedOptionTurnsAZeroMarkIntoTenAndPopsItAgain) {
+  Start("until roll-ended\nwait 0.5\n", {"--set", "d10"});
+  Die& die = *main->CurrentDice().DiceList()[0]->GetDie();
+  die.transform().SetRotation(engine::Quaternion::FromToRotation(die.HitVector(10).normalized(), engine::Vector3::up()));
+  die.gameObject().GetComponent<engine::Rigidbody>()->WakeUp();
+  FixedSteps::Run(scene(), 2.0f);
+  ASSERT_EQ(die.value, 10);
+  DiceResultMarkItem* mark = main->resultMark->FindMark(*main->CurrentDice().DiceList()[0]);
+  ASSERT_EQ(mark->label->text(), "0");
+  ASSERT_FALSE(mark->anim->isPlaying());
+  DiceData::SetD10_0To10(true);
+  FixedSteps::Step(scene());
+  DiceData::SetD10_0To10(false);
+  EXPECT_EQ(mark->label->text(), "10");
+  EXPECT_TRUE(mark->anim->isPlaying()) << "popped again";
+}
+
+// Where a die appears on screen: its centre and the farthest corner of its mesh, in pixels.
+struct DieOnScreen {
+  engine::Vector2 centre;
+  float radius = 0.0f;
+};
+
+DieOnScreen Project(const engine::Camera& camera, const Die& die) {
+  const engine::Transform& transform = die.transform();
+  engine::Vector3 centre = camera.WorldToScreenPoint(transform.position());
+  DieOnScreen seen{{centre.x, centre.y}, 0.0f};
+  const auto* renderer = die.gameObject().GetComponent<engine::MeshRenderer>();
+  for (const engine::Vector3& corner : renderer->mesh->positions) {
+    engine::Vector3 point = camera.WorldToScreenPoint(transform.TransformPoint(corner));
+    seen.radius = std::max(seen.radius, engine::Vector2::Distance(seen.centre, {point.x, point.y}));
+  }
+  return seen;
+}
+
+struct MarkSet {
+  const char* name;
+  const char* dice;
+};
+
+class MarkPlacementTest : public ResultScreenTest, public ::testing::WithParamInterface<MarkSet> {};
+
+// The baked face numerals are at most 0.7 of a die's radius tall (their height is capped by
+// the face's in-radius); a mark's digits must stand clearly above that, and the mark must
+// stay off the die's outline, so the top face is never covered.
+TEST_P(MarkPlacementTest, EveryMarkIsClearOfItsDieAndItsNumberIsLargerThanTheDiesOwn) {
+  Start(std::string("until roll-ended 60\nwait 1\n"), {"--set", GetParam().dice});
+  const engine::Camera& table = *main->resultMark->camera3D;
+  const engine::Camera& ui = *main->resultMark->camera2D;
+  int checked = 0;
+  for (const auto& data : main->CurrentDice().DiceList()) {
+    const Die& die = *data->GetDie();
+    if (!die.IsRoolEnd()) continue;
+    DiceResultMarkItem* mark = main->resultMark->FindMark(*data);
+    ASSERT_TRUE(mark && mark->IsShown());
+    DieOnScreen seen = Project(table, die);
+    auto corners = mark->root->GetComponent<engine::SpriteWidget>()->worldCorners();
+    engine::Vector3 low = ui.WorldToScreenPoint(corners[0]);
+    engine::Vector3 high = ui.WorldToScreenPoint(corners[2]);
+    engine::Vector2 markCentre{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f};
+    float markRadius = (high.x - low.x) * 0.5f * 38.0f / 40.0f;  // the disc inside the sprite's square
+    EXPECT_GE(engine::Vector2::Distance(markCentre, seen.centre), seen.radius + markRadius - 1.0f)
+        << "die " << checked << " at " << seen.centre.x << "," << seen.centre.y;
+    float digitHeight = static_cast<float>(mark->label->fontSize) * 0.72f * (high.y - low.y) / 80.0f;
+    EXPECT_GE(digitHeight, 1.5f * 0.7f * seen.radius) << "die " << checked;
+    EXPECT_GE(markCentre.y - markRadius, -0.5f);
+    EXPECT_LE(markCentre.y + markRadius, ui.pixelRect().height + 0.5f);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, MarkPlacementTest,
+                         ::testing::Values(MarkSet{"SixMixed", "d4,d6:normal:red:dots,d8:dia:blue,d10,d12:normal:black,d20:dia:yellow"},
+                                           MarkSet{"HundredSixes", "100d6"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
