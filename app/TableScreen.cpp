@@ -2,6 +2,7 @@
 
 #include "dice/DiceArena.h"
 #include "dice/DiceMain.h"
+#include "dice/DiceResultMark.h"
 #include "dice/DiceTableView.h"
 #include "dice/ui/OrinCameraManager.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,7 @@ DiceTableView& AddTableView(engine::Scene& scene, const TableScreenParts& parts,
   view->dieRadius = options.dice.dieRadius;
   view->FitToDice(0);
   parts.table.main->tableView = view;
+  if (parts.ui.resultMark) parts.ui.resultMark->tableView = view;
   return *view;
 }
 

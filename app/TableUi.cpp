@@ -133,7 +133,7 @@ void RegisterMarkTemplate(const std::shared_ptr<engine::SpriteAtlas>& atlas, int
     WidgetBuilder::AddSprite(root, atlas, "result_mark").MakePixelPerfect();
     engine::GameObject& text = WidgetBuilder::AddChild(scene, "Label", root);
     text.transform().localPosition = {0.0f, 0.0f, -0.1f};
-    engine::LabelWidget& label = WidgetBuilder::AddLabel(text, 50, MainScreenLook::kTextColor);
+    engine::LabelWidget& label = WidgetBuilder::AddLabel(text, 64, MainScreenLook::kTextColor);
     label.depth = 1;
     auto* pop = root.AddComponent<engine::ScaleAnimation>();
     pop->keys = {{0.0f, engine::Vector3::one() * 0.2f}, {0.12f, engine::Vector3::one() * 1.2f},

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Ref.h"
 
 class DiceData;
+class DiceTableView;
 class DiceResultMarkItem;
 namespace engine {
 class Camera;
@@ -22,10 +26,34 @@ class DiceResultMark : public engine::Component {
   engine::Ref<engine::Camera> camera2D;
   engine::Ref<engine::GameObject> rootItems;
   const engine::Template* markTemplate = nullptr;
+  // The table's window between the screen's bands, which the marks stay inside; the UI
+  // camera's whole view without it.
+  engine::Ref<DiceTableView> tableView;
 
   void AddMark(std::shared_ptr<DiceData> die, bool isActiveView);
   void SetDisp(bool isDisp);
   void ClearAll();
   // The mark of a die on the table, or null.
   DiceResultMarkItem* FindMark(const DiceData& die) const;
+  // Where the marks may go on screen (pixels, origin bottom left).
+  engine::Rect Window() const;
+
+ protected:
+  // Gives every shown mark its side of its die (see Arrange).
+  void LateUpdate() override;
+
+ private:
+  struct Disc {
+    engine::Vector2 centre;
+    float radius = 0.0f;
+  };
+  // One pass over the shown marks in order: each takes, of eight places round its die (just
+  // clear of its outline, or a little farther), the one that stays inside the window and
+  // covers least of the other dice and of the marks placed before it. The same dice give
+  // the same places, so marks never wander from frame to frame.
+  void Arrange();
+
+  std::vector<DiceResultMarkItem*> shown_;
+  std::vector<Disc> dice_;
+  std::vector<Disc> placed_;
 };

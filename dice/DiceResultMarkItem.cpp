@@ -68,7 +68,13 @@ void DiceResultMarkItem::OnEnable() {
 void DiceResultMarkItem::RefleshView() {
   if (root) root->SetActive(true);
   value = die ? die->GetValue() : 0;
-  if (label) label->SetText(std::to_string(value));
+  if (label) {
+    label->SetText(std::to_string(value));
+    // Two digits are narrowed to stay inside the disc.
+    float printed = label->printedSize().x;
+    float fit = printed > labelWidth ? labelWidth / printed : 1.0f;
+    label->transform().localScale = {fit, fit, 1.0f};
+  }
   if (anim) anim->Play();
 }
 
@@ -107,16 +113,21 @@ void DiceResultMarkItem::Place() {
   if (unitsPerPixel <= 0.0f) return;
 
   float diameter = std::clamp(2.0f * dieRadiusPixels * unitsPerPixel * sizeShare, minDiameter, maxDiameter);
-  float markRadiusPixels = diameter * 0.5f / unitsPerPixel;
-  float lift = dieRadiusPixels + markRadiusPixels;
-  engine::Rect view = camera2D->pixelRect();
-  float y = onScreen.y + lift;
-  if (y + markRadiusPixels > view.y + view.height) y = onScreen.y - lift;
-  screenPoint_ = {onScreen.x, y};
-
-  engine::Vector3 local = toLocal(screenPoint_.x, screenPoint_.y);
-  local.z = 0.0f;
-  transform().localPosition = local;
+  markRadiusPixels_ = diameter * 0.5f / unitsPerPixel;
+  dieCentre_ = {onScreen.x, onScreen.y};
+  dieRadiusPixels_ = dieRadiusPixels;
   float scale = diameter / markDiameter;
   transform().localScale = {scale, scale, scale};
+  // Above the die until the container, which sees every mark, picks the side.
+  MoveTo({dieCentre_.x, dieCentre_.y + lift()});
+}
+
+void DiceResultMarkItem::MoveTo(engine::Vector2 screen) {
+  if (!camera2D) return;
+  screenPoint_ = screen;
+  engine::Vector3 world = camera2D->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+  engine::Transform* parent = transform().parent();
+  engine::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
+  local.z = 0.0f;
+  transform().localPosition = local;
 }

@@ -20,10 +20,11 @@ class ScaleAnimation;
 //
 // The mark is sized and placed from the die's size on screen (its bounding sphere seen
 // through the table camera), so it follows any camera or die size: its diameter is
-// `sizeShare` of the die's, never under `minDiameter` UI units, and it sits just clear of
-// the die's outline (above it, or below it at the top of the view), so it never covers
-// the die's top face. The number is about half the mark across, which makes it larger
-// than the numerals on the die's faces.
+// `sizeShare` of the die's, never under `minDiameter` UI units. It sits just clear of the
+// die's outline, so it never covers the die's top face; which side of the die is the
+// container's choice (DiceResultMark), above it by default. Its digits stand about 0.95
+// of the die's radius tall, half as tall again as the largest numerals baked on a face
+// (0.66 of the radius, on the six-sided die).
 class DiceResultMarkItem : public engine::Component {
  public:
   engine::Ref<engine::GameObject> root;
@@ -40,15 +41,24 @@ class DiceResultMarkItem : public engine::Component {
 
   // Layout tuning, in UI units of the mark's parent and shares of the die's diameter.
   float markDiameter = 80.0f;  // the template's own size at scale 1
-  float sizeShare = 1.2f;
-  float minDiameter = 60.0f;
+  float sizeShare = 0.82f;
+  float minDiameter = 48.0f;
   float maxDiameter = 320.0f;
+  float labelWidth = 70.0f;  // the widest the number may print inside the disc
 
   void Init(engine::Camera* table, engine::Camera* ui, std::shared_ptr<DiceData> data);
   void SetDisp(bool disp);
   void RefleshView();
   // Where the mark's centre is on screen (pixels, origin bottom left) as last placed.
   engine::Vector2 screenPoint() const { return screenPoint_; }
+  // Its die's centre and outline radius and its own radius on screen, as last placed (pixels).
+  engine::Vector2 dieCentre() const { return dieCentre_; }
+  float dieRadius() const { return dieRadiusPixels_; }
+  float markRadius() const { return markRadiusPixels_; }
+  // How far the mark's centre stands from its die's: just clear of the outline.
+  float lift() const { return dieRadiusPixels_ + markRadiusPixels_; }
+  // Puts the mark's centre at a screen point.
+  void MoveTo(engine::Vector2 screen);
   bool IsShown() const;
 
  protected:
@@ -62,5 +72,8 @@ class DiceResultMarkItem : public engine::Component {
   float DieRadius();
 
   engine::Vector2 screenPoint_;
+  engine::Vector2 dieCentre_;
+  float dieRadiusPixels_ = 0.0f;
+  float markRadiusPixels_ = 0.0f;
   float meshRadius_ = 0.0f;
 };

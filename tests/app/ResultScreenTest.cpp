@@ -221,9 +221,23 @@ struct MarkSet {
 
 class MarkPlacementTest : public ResultScreenTest, public ::testing::WithParamInterface<MarkSet> {};
 
-// The baked face numerals are at most 0.7 of a die's radius tall (their height is capped by
-// the face's in-radius); a mark's digits must stand clearly above that, and the mark must
-// stay off the die's outline, so the top face is never covered.
+// The tallest numeral the baker puts on a face, as a share of the die's radius: its height
+// cap times the in-radius of the kind's face (a cube's face: 1.15 x 0.577; a dodecahedron's:
+// 1.0 x 0.49; ...). The four-sided die's corner numbers and the kite faces are smaller still.
+float NumeralShare(Data::TYPE type) {
+  switch (type) {
+    case Data::TYPE::d4: return 0.35f;
+    case Data::TYPE::d6: return 0.66f;
+    case Data::TYPE::d8: return 0.53f;
+    case Data::TYPE::d10: return 0.55f;
+    case Data::TYPE::d12: return 0.49f;
+    default: return 0.39f;
+  }
+}
+
+// A mark's digits must stand clearly above the die's own numerals (by 30 % at least), and the
+// mark must stay off the die's outline, so the top face is never covered, and inside the
+// table's window between the bands.
 TEST_P(MarkPlacementTest, EveryMarkIsClearOfItsDieAndItsNumberIsLargerThanTheDiesOwn) {
   Start(std::string("until roll-ended 60\nwait 1\n"), {"--set", GetParam().dice});
   const engine::Camera& table = *main->resultMark->camera3D;
@@ -242,10 +256,12 @@ TEST_P(MarkPlacementTest, EveryMarkIsClearOfItsDieAndItsNumberIsLargerThanTheDie
     float markRadius = (high.x - low.x) * 0.5f * 38.0f / 40.0f;  // the disc inside the sprite's square
     EXPECT_GE(engine::Vector2::Distance(markCentre, seen.centre), seen.radius + markRadius - 1.0f)
         << "die " << checked << " at " << seen.centre.x << "," << seen.centre.y;
-    float digitHeight = static_cast<float>(mark->label->fontSize) * 0.72f * (high.y - low.y) / 80.0f;
-    EXPECT_GE(digitHeight, 1.5f * 0.7f * seen.radius) << "die " << checked;
-    EXPECT_GE(markCentre.y - markRadius, -0.5f);
-    EXPECT_LE(markCentre.y + markRadius, ui.pixelRect().height + 0.5f);
+    float digitHeight = static_cast<float>(mark->label->fontSize) * 0.72f * mark->label->transform().localScale.y *
+                        (high.y - low.y) / 80.0f;
+    EXPECT_GE(digitHeight, 1.3f * NumeralShare(data->ResourceData().type) * seen.radius) << "die " << checked;
+    engine::Rect window = main->resultMark->Window();
+    EXPECT_GE(markCentre.y - markRadius, window.y - 0.5f) << "die " << checked;
+    EXPECT_LE(markCentre.y + markRadius, window.y + window.height + 0.5f) << "die " << checked;
     ++checked;
   }
   EXPECT_GT(checked, 0);

@@ -7,12 +7,12 @@
 
 #include "dice/DiceFpsView.h"
 #include "dice/DiceSoundManager.h"
-#include "dice/IDiceMenu.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/LabelWidget.h"
+#include "menu/DiceMenu.h"
 #include "tests/dice/SoundFixture.h"
 #include "tests/engine/host/FixedSteps.h"
 
@@ -77,27 +77,19 @@ TEST_F(DiceSoundManagerTest, TheBakedClipsCoverEffectsOneToNineByTheirNames) {
   }
 }
 
-struct FpsMenu : IDiceMenu {
-  void GameStart() override {}
-  void Open() override {}
-  bool IsMotionSensor(float) override { return false; }
-  bool IsAccelSensor(float) override { return false; }
-  bool IsFpsEnable() const override { return fpsOn; }
-  bool fpsOn = true;
-};
-
 TEST_F(DiceSoundManagerTest, TheFrameRateLabelShowsZeroUntilAFullSecondThenTheRateRoundedUp) {
-  FpsMenu menu;
+  auto* menu = scene.CreateGameObject("Menu").AddComponent<DiceMenu>();
+  menu->isFpsEnable = true;
   engine::GameObject& object = scene.CreateGameObject("FpsLabel");
   auto* label = object.AddComponent<engine::LabelWidget>();
   auto* view = object.AddComponent<DiceFpsView>();
   view->label = label;
-  view->menu = &menu;
+  view->menu = menu;
   FixedSteps::Run(scene, 0.9f);
   EXPECT_EQ(label->text(), "fps:0");
   FixedSteps::Run(scene, 0.2f);
   EXPECT_EQ(label->text(), "fps:60") << "sixty frames in a second, whatever the float sum says";
-  menu.fpsOn = false;
+  menu->isFpsEnable = false;
   FixedSteps::Step(scene);
   EXPECT_EQ(label->text(), "") << "the option off";
 }
