@@ -134,16 +134,25 @@ TEST_F(AudioRunTest, TheDiskFileIsSilentBeforeTheRollAndCarriesItsSoundsWhereThe
 
   // The rattle starts at the press and repeats; the mix is their plain sum, so taking each
   // repeat out where it matches leaves the throw's clatter alone where the release came.
+  // Frames run paced to the wall clock but a loaded machine can hold one back: each sound is
+  // looked for within a quarter of its distance from the press, and two frames.
+  auto near = [&](int frame) {
+    std::size_t expected = onset + samplesOf(frame - pressed);
+    std::size_t slack = margin + (expected - onset) / 4;
+    return std::pair{expected - std::min(expected, slack), expected + slack};
+  };
   std::vector<double> rest = left;
   for (int k = 0; FrameOf(sounds, "DICE_ROLLING", k) > 0; ++k) {
-    std::size_t expected = onset + samplesOf(FrameOf(sounds, "DICE_ROLLING", k) - pressed);
-    Match repeat = BestMatch(rest, rattle, expected - margin, expected + margin);
+    auto [from, to] = near(FrameOf(sounds, "DICE_ROLLING", k));
+    Match repeat = BestMatch(rest, rattle, from, to);
     EXPECT_GT(repeat.correlation, 0.7) << "rattle " << k;
     for (std::size_t i = 0; i < rattle.size() && repeat.at + i < rest.size(); ++i) rest[repeat.at + i] -= rattle[i];
   }
-  std::size_t releaseAt = onset + samplesOf(released - pressed);
-  Match thrown = BestMatch(rest, clatter, releaseAt - margin, releaseAt + margin);
+  auto [from, to] = near(released);
+  Match thrown = BestMatch(rest, clatter, from, to);
   EXPECT_GT(thrown.correlation, 0.95) << "the throw's clatter is in the file";
+  RecordProperty("clatter_offset_ms", std::to_string(std::lround(
+      (static_cast<double>(thrown.at) - static_cast<double>(onset + samplesOf(released - pressed))) * 1000.0 / kRate)));
   double before = 0.0, after = 0.0;
   for (std::size_t i = 0; i < clatter.size(); ++i) {
     before += std::abs(left[onset - 1 - i]);

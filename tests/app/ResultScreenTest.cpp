@@ -37,30 +37,17 @@
 
 namespace {
 
-using Data = DiceResourceData;
+using Entry = DiceResourceData;
 
 // The program run headless through a script; its scene stays for the test to go on with.
 class ResultScreenTest : public ScriptRunFixture {
  protected:
-  void TearDown() override {
-    program.reset();
-    ScriptRunFixture::TearDown();
-  }
-
   engine::Scene& Start(const std::string& script, std::vector<std::string> extra = {}) {
-    std::filesystem::path file = folder / "script.txt";
-    std::ofstream(file) << script;
-    std::vector<std::string> arguments = {"--headless", "--data-dir", (folder / "data").string(), "--script", file.string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    CommandLine::Result parsed = CommandLine::Parse(views);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    program = std::make_unique<Program>(parsed.options, out, err);
-    EXPECT_EQ(program->Run(), 0) << err.str();
-    main = program->scene()->FindObjectOfType<DiceMain>();
-    return *program->scene();
+    EXPECT_EQ(RunKeepingScene(script, std::move(extra)), 0) << err.str();
+    main = keptProgram->scene()->FindObjectOfType<DiceMain>();
+    return *keptProgram->scene();
   }
-  engine::Scene& scene() { return *program->scene(); }
+  engine::Scene& scene() { return *keptProgram->scene(); }
 
   bool RunUntilResult() {
     return FixedSteps::RunUntil(
@@ -83,7 +70,6 @@ class ResultScreenTest : public ScriptRunFixture {
     EXPECT_EQ(state["result"]["text"], std::to_string(sum)) << path;
   }
 
-  std::unique_ptr<Program> program;
   DiceMain* main = nullptr;
 };
 
@@ -120,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         RollEnd{"SetBuilt", "until roll-ended\nset 3d6,d8:dia:green,d12\n", {}},
         RollEnd{"DieAdded", "until roll-ended\n",
                 [](DiceMain& main) {
-                  Data twelve{Data::TYPE::d12, Data::MAT_TYPE::normal, Data::COLOR::yellow, Data::FONT_TYPE::number};
+                  Entry twelve{Entry::TYPE::d12, Entry::MAT_TYPE::normal, Entry::COLOR::yellow, Entry::FONT_TYPE::number};
                   main.AddDice(main.resourceManager->InstacitateDice(twelve), twelve);
                   FixedSteps::Run(main.scene(), 3.0f);
                 }},
@@ -167,7 +153,7 @@ TEST_F(ResultScreenTest, AnInterruptedPopContinuesWhenTheMainUiIsBack) {
   main->CloseMainUI(false);
   EXPECT_FALSE(main->resultMark->gameObject().activeSelf()) << "the marks go with the main UI";
 
-  Data eight{Data::TYPE::d8, Data::MAT_TYPE::normal, Data::COLOR::red, Data::FONT_TYPE::number};
+  Entry eight{Entry::TYPE::d8, Entry::MAT_TYPE::normal, Entry::COLOR::red, Entry::FONT_TYPE::number};
   main->AddDice(main->resourceManager->InstacitateDice(eight), eight);
   EXPECT_FALSE(main->resultMark->gameObject().activeSelf()) << "a die added meanwhile does not bring them back";
   EXPECT_NE(main->resultMark->FindMark(*main->CurrentDice().DiceList().back()), nullptr) << "but it has its mark";
@@ -224,13 +210,13 @@ class MarkPlacementTest : public ResultScreenTest, public ::testing::WithParamIn
 // The tallest numeral the baker puts on a face, as a share of the die's radius: its height
 // cap times the in-radius of the kind's face (a cube's face: 1.15 x 0.577; a dodecahedron's:
 // 1.0 x 0.49; ...). The four-sided die's corner numbers and the kite faces are smaller still.
-float NumeralShare(Data::TYPE type) {
+float NumeralShare(Entry::TYPE type) {
   switch (type) {
-    case Data::TYPE::d4: return 0.35f;
-    case Data::TYPE::d6: return 0.66f;
-    case Data::TYPE::d8: return 0.53f;
-    case Data::TYPE::d10: return 0.55f;
-    case Data::TYPE::d12: return 0.49f;
+    case Entry::TYPE::d4: return 0.35f;
+    case Entry::TYPE::d6: return 0.66f;
+    case Entry::TYPE::d8: return 0.53f;
+    case Entry::TYPE::d10: return 0.55f;
+    case Entry::TYPE::d12: return 0.49f;
     default: return 0.39f;
   }
 }
