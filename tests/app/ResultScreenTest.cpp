@@ -226,6 +226,17 @@ float NumeralShare(Entry::TYPE type) {
 // table's window between the bands.
 TEST_P(MarkPlacementTest, EveryMarkIsClearOfItsDieAndItsNumberIsLargerThanTheDiesOwn) {
   Start(std::string("until roll-ended 60\nwait 1\n"), {"--set", GetParam().dice});
+  // A die nudged by its neighbours after the result pops its mark again: measure marks at rest.
+  FixedSteps::RunUntil(
+      scene(),
+      [&] {
+        for (const auto& data : main->CurrentDice().DiceList()) {
+          DiceResultMarkItem* mark = main->resultMark->FindMark(*data);
+          if (mark && mark->anim->isPlaying()) return false;
+        }
+        return true;
+      },
+      3.0f);
   const engine::Camera& table = *main->resultMark->camera3D;
   const engine::Camera& ui = *main->resultMark->camera2D;
   int checked = 0;
