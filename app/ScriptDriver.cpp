@@ -11,11 +11,13 @@
 #include <type_traits>
 
 #include "app/CommandLine.h"
+#include "app/RandomUserActions.h"
 #include "app/StateDump.h"
 #include "catalog/DiceSetNotation.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Accelerometer.h"
@@ -44,7 +46,7 @@ const std::map<std::string_view, Op>& OpNames() {
       {"hold", Op::Hold},       {"release", Op::Release}, {"tap", Op::Tap},
       {"drag", Op::Drag},       {"until", Op::Until},   {"set", Op::Set},   {"hand", Op::Hand},
       {"shake", Op::Shake},     {"screen", Op::Screen}, {"screenshot", Op::Screenshot},
-      {"dump", Op::Dump},       {"quit", Op::Quit},     {"key", Op::Key},
+      {"dump", Op::Dump},       {"random", Op::Random},       {"quit", Op::Quit},     {"key", Op::Key},
   };
   return names;
 }
@@ -133,7 +135,7 @@ std::string TargetError(std::string_view target) {
 }
 
 bool Touches(Op op) {
-  return op == Op::Press || op == Op::Hold || op == Op::Release || op == Op::Tap || op == Op::Drag;
+  return op == Op::Press || op == Op::Hold || op == Op::Release || op == Op::Tap || op == Op::Drag || op == Op::Random;
 }
 
 // An object of that name, shown or not, to tell a hidden control from a misspelt one.
@@ -271,6 +273,21 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
       command.target = std::string(words[1]);
       return "";
     }
+    case Op::Random: {
+      if (words.size() != 2 && words.size() != 3) return "expects 'random N [SEED]'";
+      auto actions = ParseNumber<int>(words[1]);
+      if (!actions || *actions < 1 || *actions > ScriptDriver::kMaxRandomActions) {
+        return "random needs a number of actions from 1 to " + std::to_string(ScriptDriver::kMaxRandomActions) +
+               ", got '" + std::string(words[1]) + "'";
+      }
+      command.frames = *actions;
+      if (words.size() == 3) {
+        auto seed = ParseNumber<std::uint32_t>(words[2]);
+        if (!seed) return "random needs a seed from 0 to 4294967295, got '" + std::string(words[2]) + "'";
+        command.seed = *seed;
+      }
+      return "";
+    }
     case Op::Quit:
       return count(0, "quit");
   }
@@ -345,6 +362,8 @@ ScriptDriver::Parsed ScriptDriver::LoadText(const std::filesystem::path& path) {
 ScriptDriver::ScriptDriver(engine::Scene& scene, std::vector<Command> commands)
     : scene_(scene), commands_(std::move(commands)) {}
 
+ScriptDriver::~ScriptDriver() = default;
+
 bool ScriptDriver::BeforeFrame() {
   while (!failed() && !quit_ && next_ < commands_.size()) {
     // Nothing is laid out on screen before the first frame: a touch waits for it.
@@ -377,6 +396,7 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
     case Op::Screenshot: return RunScreenshot(command);
     case Op::Dump: return RunDump(command);
     case Op::Key: return RunKey(command);
+    case Op::Random: return RunRandom(command);
     case Op::Quit:
       quit_ = true;
       engine::Application::Quit();
@@ -386,6 +406,37 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
 }
 
 ScriptDriver::Progress ScriptDriver::RunWait(const Command& command) { return RunTimed(command.seconds); }
+
+// Each action runs as its own command would; one that cannot be done (its control went away
+// before the touch, a die left the screen) is skipped and counted, not a failure of the run.
+ScriptDriver::Progress ScriptDriver::RunRandom(const Command& command) {
+  if (!randomActions_) {
+    randomActions_ = std::make_unique<RandomUserActions>(command.seed);
+    randomDone_ = 0;
+    randomSkipped_ = 0;
+  }
+  while (randomDone_ < command.frames) {
+    if (!randomStep_) {
+      randomStep_ = randomActions_->Next(scene_, command.line);
+      stepStarted_ = stepReachedEnd_ = stepLifted_ = false;
+    }
+    Progress progress = Advance(*randomStep_);
+    if (progress == Progress::NeedsFrame) return progress;
+    if (progress == Progress::Failed) {
+      error_.clear();
+      ++randomSkipped_;
+      if (fingerDown_) FingerUp(*randomStep_, std::nullopt);
+    }
+    randomStep_.reset();
+    ++randomDone_;
+  }
+  std::string tapped;
+  for (const std::string& name : randomActions_->tapped()) tapped += (tapped.empty() ? "" : " ") + name;
+  engine::Console::Log("random: " + std::to_string(randomDone_) + " actions, " + std::to_string(randomSkipped_) +
+                       " skipped; controls tapped: " + tapped);
+  randomActions_.reset();
+  return Progress::Done;
+}
 
 // The screen turns or changes size, as when the device is rotated.
 ScriptDriver::Progress ScriptDriver::RunScreen(const Command& command) {

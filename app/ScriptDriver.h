@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "catalog/DiceResourceData.h"
 #include "engine/core/Vector2.h"
 
+class RandomUserActions;
 namespace engine {
 class Scene;
 }
@@ -17,7 +20,7 @@ class Scene;
 // ('#' starts a comment):
 //   wait SECONDS | frames N | press TARGET | hold TARGET SECONDS | release TARGET |
 //   tap TARGET | drag TARGET DX DY SECONDS | until CONDITION [TIMEOUT] | set DICE |
-//   hand | shake G SECONDS | screenshot PATH | dump PATH | key NAME | quit
+//   hand | shake G SECONDS | screenshot PATH | dump PATH | key NAME | random N [SEED] | quit
 // TARGET is an object's name (a control is aimed at the centre of its touch box), die:N
 // (the Nth die on the table, counted from 1) or @X,Y (screen pixels, origin top-left).
 // DX DY are pixels with y growing downwards, like @X,Y. CONDITION is roll-ended,
@@ -25,12 +28,14 @@ class Scene;
 // `set` replaces the table's dice the way opening a bookmark
 // does (DICE as DiceSetNotation reads it) and waits until they are built.
 // `hand` passes one hand across the synthetic camera and waits until it has passed;
-// `shake` shakes the device with an acceleration of G (in g) for SECONDS. Input goes through the engine's pointer events, one finger,
+// `shake` shakes the device with an acceleration of G (in g) for SECONDS.
+// `random N [SEED]` does N actions drawn among what the screen offers at each moment
+// (RandomUserActions), skipping the ones that cannot be done; for soaks. Input goes through the engine's pointer events, one finger,
 // fed between frames, so controls and the table see exactly what a finger would do.
 // Times are the scene's unscaled seconds.
 class ScriptDriver {
  public:
-  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Hand, Shake, Screen, Screenshot, Dump, Key, Quit };
+  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Hand, Shake, Screen, Screenshot, Dump, Key, Random, Quit };
   enum class Condition { RollEnded, State, Visible };
 
   struct Command {
@@ -45,6 +50,7 @@ class ScriptDriver {
     engine::Vector2 offset;  // drag, in pixels with y growing downwards
     std::vector<DiceResourceData> dice;  // set
     std::pair<int, int> screen;          // screen: width, height in pixels
+    std::uint32_t seed = 1;              // random; its N is `frames`
   };
 
   struct Parsed {
@@ -66,6 +72,8 @@ class ScriptDriver {
   static Parsed Load(const std::filesystem::path& path);
 
   ScriptDriver(engine::Scene& scene, std::vector<Command> commands);
+  ~ScriptDriver();
+  static constexpr int kMaxRandomActions = 1000000;
 
   // Called before each frame. Runs the commands that take no frame and feeds the input
   // of the ones that do; false once the script has ended, quit or failed.
@@ -100,6 +108,7 @@ class ScriptDriver {
   Progress RunScreenshot(const Command& command);
   Progress RunDump(const Command& command);
   Progress RunKey(const Command& command);
+  Progress RunRandom(const Command& command);
 
   std::optional<engine::Vector2> Resolve(const Command& command);
   bool ConditionHolds(const Command& command);
@@ -129,4 +138,10 @@ class ScriptDriver {
   engine::Vector2 stepOrigin_;
   bool stepReachedEnd_ = false;
   bool stepLifted_ = false;  // the finger has come up; the command ends after this frame
+
+  // Progress of `random`: the actions drawn so far, the one in progress, those skipped.
+  std::unique_ptr<RandomUserActions> randomActions_;
+  std::optional<Command> randomStep_;
+  int randomDone_ = 0;
+  int randomSkipped_ = 0;
 };

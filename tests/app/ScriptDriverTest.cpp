@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SetWithTrailingPlus", "set 2d6+\n", "an empty entry"},
                       BadLine{"SetOutsideTheCatalog", "set 2d6:normal:white:x10\n", "not a die of the catalog"},
                       BadLine{"KeyWithoutName", "key\n", "line 1: key: expects 'key NAME'"},
-                      BadLine{"UnknownKey", "key F13\n", "unknown key 'F13'"}),
+                      BadLine{"UnknownKey", "key F13\n", "unknown key 'F13'"},
+                      BadLine{"RandomWithoutCount", "random\n", "expects 'random N [SEED]'"},
+                      BadLine{"RandomOfNone", "random 0\n", "a number of actions from 1 to 1000000"},
+                      BadLine{"RandomSeedNotANumber", "random 5 x\n", "a seed from 0 to 4294967295"}),
     [](const ::testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(ScriptParseTest, AMissingFileIsAnError) {
