@@ -144,6 +144,7 @@ const std::map<std::string_view, bool ProgramOptions::*>& Switches() {
       {"--headless", &ProgramOptions::headless},
       {"--debug", &ProgramOptions::debug},
       {"--demo", &ProgramOptions::demo},
+      {"--skip-tutorial", &ProgramOptions::skipTutorial},
       {"--help", &ProgramOptions::help},
       {"-h", &ProgramOptions::help},
   };
@@ -221,6 +222,9 @@ std::string CommandLine::Usage(std::string_view programName) {
          "  --frames N              stop after N frames\n"
          "  --debug                 behave as a debug build: the app writes its log lines\n"
          "  --demo                  roll the table's dice once headless, print the faces and the total\n"
+         "                          (on the plain table: a tutorial not yet played waits for the next run)\n"
+         "  --skip-tutorial         store the first-run tutorial as played, as its last page does, and start\n"
+         "                          on the plain table\n"
          "  --scene table|scenario  which scene to start (default table)\n"
          "  --setting URL           the scenario's setting file (with --scene scenario)\n"
          "  --help                  show this text\n";

@@ -34,6 +34,7 @@ struct ProgramOptions {
   std::optional<int> frames;
   bool debug = false;
   bool demo = false;
+  bool skipTutorial = false;  // store the first-run tutorial as played before the run
   std::string scene = "table";  // "table" or "scenario"
   std::optional<std::string> setting;
   std::optional<std::vector<DiceResourceData>> diceSet;  // the table's dice at start

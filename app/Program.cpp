@@ -36,6 +36,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/WidgetCamera.h"
+#include "persistence/OrinSave.h"
 #include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
 #include "shell/OrinSetting.h"
@@ -179,6 +180,10 @@ void Program::BuildScene() {
   BuildTableScreen(*scene_, tableOptions_);
   // Stored before the controller starts, so that it stands exactly these dice.
   if (options_.diceSet) DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, *options_.diceSet);
+  if (options_.skipTutorial) {
+    if (OrinSave* save = OrinSave::GetInstance()) DiceMain::StoreTutorialPlayed(*save);
+  }
+  if (DiceMain* main = scene_->FindObjectOfType<DiceMain>(); main && options_.demo) main->isTutorialDeferred = true;
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {

@@ -150,6 +150,14 @@ const engine::GameObject* FindIncludingHidden(const engine::Scene& scene, std::s
   return nullptr;
 }
 
+// The name a reader knows a touch box by: its object's, else its nearest named parent's.
+std::string NamedOwner(const engine::GameObject& object) {
+  for (const engine::Transform* at = &object.transform(); at; at = at->parent()) {
+    if (!at->gameObject().name.empty()) return at->gameObject().name;
+  }
+  return "an unnamed touch area";
+}
+
 // Whether the control lies in a panel that cuts off what scrolls out of its window.
 bool InScrollWindow(const engine::GameObject& object) {
   const auto* panel = object.GetComponentInParent<engine::WidgetPanel>();
@@ -635,6 +643,11 @@ std::optional<engine::Vector2> ScriptDriver::Resolve(const Command& command) {
   if (!point) {
     Fail(command, "target " + target + " is off screen" +
                       (InScrollWindow(*object) ? " (outside its scroll window: drag the strip to bring it in)" : ""));
+    return std::nullopt;
+  }
+  if (const engine::GameObject* cover = StateDump::CoverAt(scene_, *object, *point)) {
+    Fail(command, target + " is covered by " + NamedOwner(*cover));
+    return std::nullopt;
   }
   return point;
 }

@@ -32,6 +32,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/TouchBox.h"
+#include "engine/ui/WidgetCamera.h"
 #include "history/DiceFavorite.h"
 #include "menu/DiceMenu.h"
 #include "engine/ui/Widget.h"
@@ -176,14 +177,15 @@ nlohmann::json HistoryJson(const DiceMain& main) {
 }
 
 // Every control a finger can reach now, by the object name a script aims at, with its
-// centre and its rectangle in the pixels of a screenshot.
+// centre and its rectangle in the pixels of a screenshot. A control under the filter or a
+// dialog is left out: a touch at its centre would land on what covers it.
 nlohmann::json ControlsJson(engine::Scene& scene) {
   nlohmann::json controls = nlohmann::json::array();
   for (const engine::TouchBox* box : engine::TouchBox::ActiveBoxes(scene)) {
     const std::string& name = box->gameObject().name;
     if (name.empty()) continue;
     std::optional<engine::Rect> rect = StateDump::ControlRectOf(scene, *box);
-    if (!rect) continue;
+    if (!rect || StateDump::CoverAt(scene, box->gameObject(), rect->center())) continue;
     engine::Vector2 centre = StateDump::FlipVertical(rect->center());
     controls.push_back(
         {{"name", name}, {"screen", nlohmann::json::array({centre.x, centre.y})}, {"rect", RectJson(*rect)}});
@@ -333,6 +335,15 @@ std::optional<engine::Vector2> StateDump::ScreenPointOf(engine::Scene& scene, co
 std::optional<engine::Rect> StateDump::ControlRectOf(engine::Scene& scene, const engine::TouchBox& box) {
   return TopmostView<engine::Rect>(scene, box.gameObject(),
                                    [&](const engine::Camera& camera) { return box.ScreenRect(camera); });
+}
+
+const engine::GameObject* StateDump::CoverAt(engine::Scene& scene, const engine::GameObject& object,
+                                             engine::Vector2 point) {
+  std::optional<engine::UIHit> hit = engine::WidgetCamera::Raycast(scene, point);
+  if (!hit || hit->box == object.GetComponent<engine::TouchBox>()) return nullptr;
+  // A part of the control (a card on a strip it scrolls) takes the touch for it.
+  if (hit->gameObject->transform().IsChildOf(object.transform())) return nullptr;
+  return hit->gameObject;
 }
 
 std::optional<engine::Rect> StateDump::WidgetRectOf(engine::Scene& scene, const engine::Widget& widget) {

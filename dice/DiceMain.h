@@ -142,6 +142,11 @@ class DiceMain : public engine::Component {
   engine::Task CoWaitCameraTutorial();
   void OnTapSkipTutorilal();
   void OnFinishTutorialEnd();
+  // What a run that played the tutorial to its end (or skipped its camera step) stores.
+  static void StoreTutorialPlayed(OrinSave& save);
+  // Set before the scene starts: this run shows the plain table and leaves a tutorial not
+  // yet played for the next run (a demonstration roll).
+  bool isTutorialDeferred = false;
   // The review request on every fifth counted run, else the tracking request; once a run.
   void StartReview();
   void OnReviewOK();

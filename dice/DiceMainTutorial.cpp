@@ -50,7 +50,7 @@ void DiceMain::StartTutorial() {
     // A table without a screen (tools, benchmarks) cannot show it; it runs when one can.
     Debug::LogWarning("The first-run tutorial needs the common dialogs; this scene has none.");
   }
-  if (isEndTutorial || !common) {
+  if (isEndTutorial || !common || isTutorialDeferred) {
     InitNewIcon();
     return;
   }
@@ -125,8 +125,11 @@ void DiceMain::OnFinishTutorialEnd() { EndTutorial(); }
 void DiceMain::EndTutorial() {
   isTutorial = false;
   tutorialPhase_ = TUTORIAL_PHASE::NONE;
-  if (OrinSave* save = OrinSave::GetInstance()) save->WriteBool(OrinSave::KEY_BOOL::END_TUTORIAL, true);
+  if (OrinSave* save = OrinSave::GetInstance()) StoreTutorialPlayed(*save);
   InitNewIcon();
+}
+
+void DiceMain::StoreTutorialPlayed(OrinSave& save) { save.WriteBool(OrinSave::KEY_BOOL::END_TUTORIAL, true);
 }
 
 void DiceMain::StartReview() {

@@ -53,8 +53,11 @@ engine::GameObject& AddRollButtonPointer(engine::Scene& scene, engine::GameObjec
   auto* lift = pointer.AddComponent<DiceTutorialButton>();
   lift->boxCollider = rollButton.GetComponent<engine::TouchBox>();
   lift->uiOffsetZ = rollButton.GetComponent<OrinVistaOffsetZ>();
-  // Touching the pointer counts as touching the button it points at.
-  WidgetBuilder::AddTouchBox(pointer, {kPointerSize, kPointerSize});
+  // Touching the pointer counts as touching the button it points at, so it is lifted too.
+  engine::TouchBox& pointerBox = WidgetBuilder::AddTouchBox(pointer, {kPointerSize, kPointerSize});
+  auto* pointerLift = pointer.AddComponent<DiceTutorialButton>();
+  pointerLift->boxCollider = &pointerBox;
+  pointerLift->uiOffsetZ = lift->uiOffsetZ;
   auto* tap = pointer.AddComponent<OrinVistaSimpleButton>();
   tap->target = &main.gameObject();
   tap->functionName = "OnPushedRollButtonTutorial";

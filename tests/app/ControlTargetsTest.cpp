@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,15 +16,19 @@ namespace {
 
 using engine::Vector3;
 
-// Four controls on a 640 x 960 screen (one virtual unit is one pixel, origin at the
-// centre): one in plain view, one hidden, one beside the screen, and a strip clipped to a
-// window 200 units wide around the centre, with one item half in it and one out of it.
+// Controls on a 640 x 960 screen (one virtual unit is one pixel, origin at the centre):
+// one in plain view, one hidden, one beside the screen, one under a sheet that blocks
+// touches with one lifted in front of the sheet, and a strip clipped to a window 200 units
+// wide around the centre, with one item half in it and one out of it.
 struct Controls : UiTestScene {
   Controls() {
     AddBox("Shown", {0, 300, 0}, {100, 60, 0});
     AddBox("Hidden", {0, 0, 0}, {100, 60, 0}).gameObject().SetActive(false);
     AddBox("Beside", {500, 0, 0}, {100, 60, 0});
     AddBox("", {0, -300, 0}, {100, 60, 0});  // a blocker without a name is no control
+    AddBox("Covered", {-200, 200, 0}, {100, 60, 0});
+    AddBox("Lifted", {-200, 120, -20}, {100, 60, 0});
+    AddBox("Sheet", {-200, 160, -10}, {200, 200, 0});  // no handler: it only blocks
     engine::GameObject& strip = Add("Strip", {0, -100, 0});
     auto* panel = strip.AddComponent<engine::WidgetPanel>();
     panel->clipping = engine::UIClipping::Clip;
@@ -47,7 +52,13 @@ TEST(ControlTargetsTest, TheDumpListsEveryReachableControlWithItsRectangle) {
   nlohmann::json controls = StateDump::Build(s.scene)["controls"];
   nlohmann::json byName = nlohmann::json::object();
   for (const auto& control : controls) byName[control["name"].get<std::string>()] = control;
-  ASSERT_EQ(byName.size(), 2u) << controls.dump();
+  ASSERT_EQ(byName.size(), 4u) << controls.dump();
+  // A touch on Covered lands on the sheet; Lifted is in front of it and keeps its place.
+  EXPECT_FALSE(byName.contains("Covered"));
+  std::vector<float> lifted = byName["Lifted"]["rect"].get<std::vector<float>>();
+  std::vector<float> expected = {70.0f, 330.0f, 100.0f, 60.0f};
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(lifted.at(i), expected[i], 0.01f) << i;
+  EXPECT_TRUE(byName.contains("Sheet"));
   // x, y (from the top), width, height in pixels.
   EXPECT_EQ(byName["Shown"]["rect"], nlohmann::json::array({270.0, 150.0, 100.0, 60.0}));
   EXPECT_EQ(byName["Shown"]["screen"], nlohmann::json::array({320.0, 180.0}));
@@ -79,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"tap Hidden\n", "line 1: target Hidden is hidden"},
                       Target{"tap Beside\n", "line 1: target Beside is off screen"},
                       Target{"tap Out\n", "target Out is off screen (outside its scroll window: drag the strip"},
+                      Target{"tap Covered\n", "line 1: Covered is covered by Sheet"}, Target{"tap Lifted\n", ""},
                       Target{"tap Nothing\n", "unknown target 'Nothing': no object of that name"}));
 
 }  // namespace

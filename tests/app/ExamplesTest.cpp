@@ -12,7 +12,6 @@
 
 #include "app/Program.h"
 #include "app/ScriptDriver.h"
-#include "tests/app/FinishedTutorial.h"
 
 namespace {
 
@@ -64,9 +63,10 @@ TEST_P(ExamplesTest, RunsHeadlessToTheEnd) {
   ASSERT_TRUE(ScriptDriver::Load(GetParam()).ok()) << ScriptDriver::Load(GetParam()).error;
   std::string script = GetParam().string();
   std::string data = (folder / "data").string();
-  // The first-run examples play the first run; the others start where it has been played.
-  if (!GetParam().stem().string().starts_with("first-")) FinishTutorialIn(data);
+  // The first-run examples play the first run; the others start where it has been played,
+  // as scripts/example runs them.
   std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", data, "--script", script};
+  if (!GetParam().stem().string().starts_with("first-")) arguments.push_back("--skip-tutorial");
   std::vector<std::string> extra = ExampleOptions(GetParam());
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   std::vector<const char*> argv;

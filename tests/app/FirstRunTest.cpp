@@ -75,6 +75,8 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTh
   EXPECT_EQ(welcome["dialog"]["text"], English("TUTORIAL_1"));
   EXPECT_EQ(welcome["dialog"]["buttons"], nlohmann::json::array({"OK"}));
   EXPECT_EQ(welcome["filter"]["dimmed"], true);
+  EXPECT_TRUE(HasControl(welcome, "Dialog1Button"));
+  EXPECT_FALSE(HasControl(welcome, "RollButton")) << "a touch there lands on the filter";
   EXPECT_NE(ReadDump("second-page.json")["dialog"]["text"], welcome["dialog"]["text"]);
   EXPECT_EQ(ReadDump("second-page.json")["tutorial"], "intro");
 
@@ -83,6 +85,8 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTh
   EXPECT_TRUE(rollButton["dialog"].is_null());
   EXPECT_EQ(rollButton["filter"], (nlohmann::json{{"open", true}, {"dimmed", false}}));
   EXPECT_TRUE(HasControl(rollButton, "TutorialRollButton")) << "the pointer at the roll button";
+  EXPECT_TRUE(HasControl(rollButton, "RollButton")) << "lifted above the filter";
+  EXPECT_FALSE(HasControl(rollButton, "MenuButton")) << "still under the filter";
 
   nlohmann::json thrown = ReadDump("thrown.json");
   EXPECT_EQ(thrown["state"], "WAIT_ROLL_END") << "the button reached through the filter threw the dice";
@@ -157,6 +161,34 @@ TEST_F(FirstRunTest, ATutorialCutShortByQuittingStartsAgainFromItsFirstPage) {
   ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP again}"), {"--lang", "ja"}, Data::Fresh), 0) << err.str();
   EXPECT_EQ(ReadDump("again.json")["tutorial"], "intro");
   EXPECT_EQ(ReadDump("again.json")["dialog"]["text"], Text("Japanese", "TUTORIAL_1"));
+}
+
+TEST_F(FirstRunTest, ATapOnAControlUnderTheWelcomeDialogFailsNamingWhatCoversIt) {
+  EXPECT_EQ(RunScript("tap RollButton\n", kFirstRunOptions, Data::Fresh), Program::kExitFailed);
+  EXPECT_NE(err.str().find("line 1: RollButton is covered by Filter"), std::string::npos) << err.str();
+}
+
+// What --skip-tutorial stores is what the tutorial's last page stores: this run and every
+// later one start on the plain table.
+TEST_F(FirstRunTest, SkipTutorialStartsAFreshFolderOnThePlainTableForGood) {
+  ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP skipped}"), {"--skip-tutorial"}, Data::Fresh), 0) << err.str();
+  nlohmann::json skipped = ReadDump("skipped.json");
+  EXPECT_EQ(skipped["tutorial"], "none");
+  EXPECT_TRUE(skipped["dialog"].is_null());
+  EXPECT_TRUE(HasControl(skipped, "RollButton"));
+  ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP later}"), {}, Data::Fresh), 0) << err.str();
+  EXPECT_EQ(ReadDump("later.json")["tutorial"], "none");
+}
+
+// The demonstration roll on a folder that has never run rolls on the plain table and leaves
+// the tutorial to the first run a person sees.
+TEST_F(FirstRunTest, DemoOnAFreshFolderRollsOnThePlainTableAndLeavesTheTutorialForLater) {
+  std::string data = DataFolder(Data::Fresh).string();
+  std::vector<const char*> argv = {"dice-table", "--data-dir", data.c_str(), "--demo"};
+  ASSERT_EQ(Program::Main(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("total: "), std::string::npos) << out.str();
+  ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP after-demo}"), kFirstRunOptions, Data::Fresh), 0) << err.str();
+  EXPECT_EQ(ReadDump("after-demo.json")["tutorial"], "intro");
 }
 
 }  // namespace
