@@ -1,6 +1,7 @@
 #include "dice/DiceResultMark.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -76,39 +77,85 @@ void DiceResultMark::Arrange() {
     auto* item = child->gameObject().GetComponent<DiceResultMarkItem>();
     if (item && item->IsShown()) shown_.push_back(item);
   }
-  dice_.clear();
-  placed_.clear();
-  for (const DiceResultMarkItem* item : shown_) {
-    dice_.push_back({item->dieCentre(), item->dieRadius()});
-    placed_.push_back({item->dieCentre(), 0.0f});  // no mark placed yet
-  }
   const engine::Rect window = Window();
+  inputs_.clear();
+  for (const DiceResultMarkItem* item : shown_) inputs_.push_back({item->dieCentre(), item->dieRadius(), item->markRadius()});
+  // Resting dice seen through a still camera: the marks stay where they were put.
+  if (window == arrangedWindow_ && SameInputs(inputs_, arranged_)) return;
+  arranged_ = inputs_;
+  arrangedWindow_ = window;
+  FindNeighbours();
+  placed_.assign(shown_.size(), Disc{});
   for (int pass = 0; pass < kPasses; ++pass) {
-    for (std::size_t index = 0; index < shown_.size(); ++index) {
-      const DiceResultMarkItem& item = *shown_[index];
-      const float r = item.markRadius();
-      auto cost = [&](engine::Vector2 p) {
-        float outside = std::max({0.0f, window.x + r - p.x, p.x + r - (window.x + window.width), window.y + r - p.y,
-                                  p.y + r - (window.y + window.height)});
-        float covered = 0.0f;
-        for (std::size_t other = 0; other < shown_.size(); ++other) {
-          if (other == index) continue;
-          covered += kDieWeight * Overlap(p, r, dice_[other].centre, dice_[other].radius);
-          if (placed_[other].radius > 0.0f) covered += kMarkWeight * Overlap(p, r, placed_[other].centre, placed_[other].radius);
-        }
-        return outside * 1000.0f + covered;
-      };
-      engine::Vector2 best = item.dieCentre();
-      float bestCost = std::numeric_limits<float>::max();
-      for (float reach : kReaches) {
-        for (engine::Vector2 side : kSides) {
-          engine::Vector2 spot = item.dieCentre() + side * (item.lift() * reach);
-          float c = cost(spot) + (reach - 1.0f) * kReachWeight * r;
-          if (c < bestCost - 0.5f) best = spot, bestCost = c;
-        }
-      }
-      placed_[index] = {best, r};
-    }
+    for (std::size_t index = 0; index < shown_.size(); ++index) placed_[index] = {BestSpot(index, window), inputs_[index].markRadius};
   }
   for (std::size_t index = 0; index < shown_.size(); ++index) shown_[index]->MoveTo(placed_[index].centre);
+}
+
+bool DiceResultMark::SameInputs(const std::vector<Input>& a, const std::vector<Input>& b) {
+  constexpr float kTolerance = 0.5f;
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::abs(a[i].centre.x - b[i].centre.x) > kTolerance || std::abs(a[i].centre.y - b[i].centre.y) > kTolerance ||
+        std::abs(a[i].dieRadius - b[i].dieRadius) > kTolerance || std::abs(a[i].markRadius - b[i].markRadius) > kTolerance)
+      return false;
+  }
+  return true;
+}
+
+// Every pair of marks whose places round their dice could touch one another or the other's die.
+void DiceResultMark::FindNeighbours() {
+  const std::size_t count = inputs_.size();
+  float farthest = 0.0f;  // the farthest any mark or die reaches from its die's centre
+  for (const Input& input : inputs_) {
+    farthest = std::max({farthest, input.dieRadius, (input.dieRadius + input.markRadius) * kReaches[1] + input.markRadius});
+  }
+  order_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return inputs_[a].centre.x < inputs_[b].centre.x; });
+  pairs_.clear();
+  const float reach = 2.0f * farthest;
+  for (std::size_t a = 0; a < count; ++a) {
+    for (std::size_t b = a + 1; b < count; ++b) {
+      const Input& i = inputs_[order_[a]];
+      const Input& j = inputs_[order_[b]];
+      if (j.centre.x - i.centre.x > reach) break;
+      if (std::abs(j.centre.y - i.centre.y) > reach) continue;
+      pairs_.push_back({order_[a], order_[b]});
+      pairs_.push_back({order_[b], order_[a]});
+    }
+  }
+  std::sort(pairs_.begin(), pairs_.end());
+  neighbours_.clear();
+  neighbourStart_.assign(count + 1, pairs_.size());
+  for (std::size_t n = pairs_.size(); n-- > 0;) neighbourStart_[pairs_[n].first] = n;
+  for (std::size_t i = count; i-- > 0;) neighbourStart_[i] = std::min(neighbourStart_[i], neighbourStart_[i + 1]);
+  for (const auto& pair : pairs_) neighbours_.push_back(pair.second);
+}
+
+engine::Vector2 DiceResultMark::BestSpot(std::size_t index, const engine::Rect& window) const {
+  const Input& self = inputs_[index];
+  const float r = self.markRadius;
+  const float lift = self.dieRadius + self.markRadius;
+  auto cost = [&](engine::Vector2 p) {
+    float outside = std::max({0.0f, window.x + r - p.x, p.x + r - (window.x + window.width), window.y + r - p.y,
+                              p.y + r - (window.y + window.height)});
+    float covered = 0.0f;
+    for (std::size_t n = neighbourStart_[index]; n < neighbourStart_[index + 1]; ++n) {
+      std::size_t other = neighbours_[n];
+      covered += kDieWeight * Overlap(p, r, inputs_[other].centre, inputs_[other].dieRadius);
+      if (placed_[other].radius > 0.0f) covered += kMarkWeight * Overlap(p, r, placed_[other].centre, placed_[other].radius);
+    }
+    return outside * 1000.0f + covered;
+  };
+  engine::Vector2 best = self.centre;
+  float bestCost = std::numeric_limits<float>::max();
+  for (float reach : kReaches) {
+    for (engine::Vector2 side : kSides) {
+      engine::Vector2 spot = self.centre + side * (lift * reach);
+      float c = cost(spot) + (reach - 1.0f) * kReachWeight * r;
+      if (c < bestCost - 0.5f) best = spot, bestCost = c;
+    }
+  }
+  return best;
 }

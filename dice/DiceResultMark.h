@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,13 +48,30 @@ class DiceResultMark : public engine::Component {
     engine::Vector2 centre;
     float radius = 0.0f;
   };
+  // What a shown mark's place depends on, in pixels.
+  struct Input {
+    engine::Vector2 centre;  // of its die
+    float dieRadius = 0.0f;
+    float markRadius = 0.0f;
+  };
+  // Within half a pixel: a resting die's tremble does not move its mark.
+  static bool SameInputs(const std::vector<Input>& a, const std::vector<Input>& b);
   // One pass over the shown marks in order: each takes, of eight places round its die (just
   // clear of its outline, or a little farther), the one that stays inside the window and
   // covers least of the other dice and of the marks placed before it. The same dice give
-  // the same places, so marks never wander from frame to frame.
+  // the same places, so marks never wander from frame to frame; while nothing moves, the
+  // marks stay where they are and nothing is computed.
   void Arrange();
+  void FindNeighbours();
+  engine::Vector2 BestSpot(std::size_t index, const engine::Rect& window) const;
 
   std::vector<DiceResultMarkItem*> shown_;
-  std::vector<Disc> dice_;
+  std::vector<Input> inputs_;
+  std::vector<Input> arranged_;
+  engine::Rect arrangedWindow_;
   std::vector<Disc> placed_;
+  std::vector<std::size_t> order_;
+  std::vector<std::pair<std::size_t, std::size_t>> pairs_;
+  std::vector<std::size_t> neighbours_;  // each mark's neighbours, from neighbourStart_[i]
+  std::vector<std::size_t> neighbourStart_;
 };

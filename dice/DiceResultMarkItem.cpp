@@ -79,6 +79,7 @@ void DiceResultMarkItem::RefleshView() {
 }
 
 void DiceResultMarkItem::Hide() {
+  placed_ = false;
   if (root && root->activeSelf()) root->SetActive(false);
 }
 
@@ -119,11 +120,12 @@ void DiceResultMarkItem::Place() {
   float scale = diameter / markDiameter;
   transform().localScale = {scale, scale, scale};
   // Above the die until the container, which sees every mark, picks the side.
-  MoveTo({dieCentre_.x, dieCentre_.y + lift()});
+  if (!placed_) MoveTo({dieCentre_.x, dieCentre_.y + lift()});
 }
 
 void DiceResultMarkItem::MoveTo(engine::Vector2 screen) {
   if (!camera2D) return;
+  placed_ = true;
   screenPoint_ = screen;
   engine::Vector3 world = camera2D->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
   engine::Transform* parent = transform().parent();

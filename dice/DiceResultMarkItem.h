@@ -75,5 +75,6 @@ class DiceResultMarkItem : public engine::Component {
   engine::Vector2 dieCentre_;
   float dieRadiusPixels_ = 0.0f;
   float markRadiusPixels_ = 0.0f;
+  bool placed_ = false;  // put somewhere since it was last hidden
   float meshRadius_ = 0.0f;
 };
