@@ -57,7 +57,7 @@ function(dice_test name)
   dice_apply_options(${name})
   dice_link(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name}
+  gtest_discover_tests(${name} NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "DICE_SOURCE_DIR=${CMAKE_SOURCE_DIR};DICE_BINARY_DIR=${CMAKE_BINARY_DIR}"
                LABELS "${ARG_LABELS}"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -80,7 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--frames", "-1"}, "--frames"}, Refusal{{"--scene", "menu"}, "table or scenario"},
                       Refusal{{"--scene", "scenario"}, "needs --setting"}, Refusal{{"--setting", "u"}, "--scene scenario"},
                       Refusal{{"--demo", "--script", "a"}, "cannot be combined"},
-                      Refusal{{"--headless=yes"}, "unknown option"}));
+                      Refusal{{"--headless=yes"}, "unknown option"}),
+    [](const ::testing::TestParamInfo<Refusal>& c) {
+      std::string words;
+      for (std::string_view argument : c.param.arguments) words.append(argument).append(" ");
+      return TestNameFromText(words);
+    });
 
 TEST(CommandLineTest, SetOptionKeepsTheStartingDice) {
   CommandLine::Result result = Parse({"--set", "3d12:dia:green"});

@@ -11,6 +11,7 @@
 #include "app/StateDump.h"
 #include "engine/ui/WidgetPanel.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"tap Beside\n", "line 1: target Beside is off screen"},
                       Target{"tap Out\n", "target Out is off screen (outside its scroll window: drag the strip"},
                       Target{"tap Covered\n", "line 1: Covered is covered by Sheet"}, Target{"tap Lifted\n", ""},
-                      Target{"tap Nothing\n", "unknown target 'Nothing': no object of that name"}));
+                      Target{"tap Nothing\n", "unknown target 'Nothing': no object of that name"}),
+    [](const ::testing::TestParamInfo<Target>& c) { return TestNameFromText(c.param.line); });
 
 }  // namespace

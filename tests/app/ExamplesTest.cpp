@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "app/Program.h"
 #include "app/ScriptDriver.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -76,16 +76,7 @@ TEST_P(ExamplesTest, RunsHeadlessToTheEnd) {
   EXPECT_EQ(Program::Main(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
 }
 
-// Test names allow letters, digits and underscores only; a script may be named "first-minute".
-std::string TestNameOf(const std::filesystem::path& script) {
-  std::string name = script.stem().string();
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Scripts, ExamplesTest, ::testing::ValuesIn(ExampleScripts()),
-                         [](const auto& example) { return TestNameOf(example.param); });
+                         [](const auto& example) { return TestNameFromText(example.param.stem().string()); });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Localization.h"
 #include "tests/app/FinishedTutorial.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -217,7 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refused{{"--screen", "wide"}, "usage: dice-table"},
                       Refused{{"--headless"}, "--headless needs --script FILE, --frames N or --demo"},
                       Refused{{"--scene", "scenario", "--setting", "http://example.com/Setting.csv"},
-                              "the scenario player is not available yet"}));
+                              "the scenario player is not available yet"}),
+    [](const ::testing::TestParamInfo<Refused>& c) {
+      std::string words;
+      for (const std::string& argument : c.param.arguments) words += argument + " ";
+      return TestNameFromText(words);
+    });
 
 TEST_F(ProgramTest, HelpPrintsUsageAndSucceeds) {
   EXPECT_EQ(Run({"--help"}), 0);

@@ -17,6 +17,7 @@
 #include "tests/app/ScriptRunFixture.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/resources/Image.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -159,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStep{"frames 1\nbogus\n", "line 2: unknown command 'bogus'"},
         FailingStep{"frames 2\ntap PickerBack\n", "line 2: target PickerBack is hidden"},
         FailingStep{"until roll-ended\ntap DiceButton_d6\nwait 0.4\ntap d6diablacknumber\n",
-                    "line 4: target d6diablacknumber is off screen (outside its scroll window"}));
+                    "line 4: target d6diablacknumber is off screen (outside its scroll window"}),
+    [](const ::testing::TestParamInfo<FailingStep>& c) { return TestNameFromText(c.param.script); });
 
 TEST_F(ScriptRunTest, AFailedStepStopsTheRunBeforeTheNextOne) {
   std::filesystem::path dump = folder / "never.json";

@@ -23,6 +23,7 @@
 #include "dice/DiceTableView.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -130,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, TableViewFitTest,
     ::testing::Values(FitCase{{540, 960}, 1}, FitCase{{540, 960}, 100}, FitCase{{1080, 1920}, 6},
                       FitCase{{720, 1560}, 12}, FitCase{{768, 1024}, 30}, FitCase{{1024, 768}, 100},
-                      FitCase{{1024, 768}, 2}, FitCase{{360, 1080}, 30}, FitCase{{1280, 720}, 6}));
+                      FitCase{{1024, 768}, 2}, FitCase{{360, 1080}, 30}, FitCase{{1280, 720}, 6}),
+    [](const ::testing::TestParamInfo<FitCase>& c) {
+      return TestNameFromText(std::to_string(c.param.screen.width) + "x" + std::to_string(c.param.screen.height) +
+                              " with " + std::to_string(c.param.dice) + " dice");
+    });
 
 // Small sets get big dice: the face of a six-sided die at least 64 pixels across at 540 x 960;
 // a hundred dice get a floor that many times larger.
@@ -193,6 +198,10 @@ TEST_P(TableViewRollTest, NoDieRestsUnderTheBands) {
 INSTANTIATE_TEST_SUITE_P(Screens, TableViewRollTest,
                          ::testing::Values(RollCase{{540, 960}, 1, 3}, RollCase{{540, 960}, 6, 3},
                                            RollCase{{1024, 768}, 12, 2}, RollCase{{720, 1560}, 30, 1},
-                                           RollCase{{768, 1024}, 100, 1}));
+                                           RollCase{{768, 1024}, 100, 1}),
+    [](const ::testing::TestParamInfo<RollCase>& c) {
+      return TestNameFromText(std::to_string(c.param.screen.width) + "x" + std::to_string(c.param.screen.height) +
+                              " with " + std::to_string(c.param.dice) + " dice");
+    });
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "tests/tools/BakedAssets.h"
 #include "tests/tools/SoundAnalysis.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ TEST_P(SoundTest, IsAShortCleanClip) {
 // Effects 1 to 9 of the sound manager, by their names.
 INSTANTIATE_TEST_SUITE_P(Effects, SoundTest,
                          ::testing::Values("DECIDE", "CANCEL", "PAGE_OPEN", "PAGE_CLOSE", "DICE_ROLLING", "DICE_ROLL",
-                                           "RESULT_VIEW", "LOCK", "CLEAR"));
+                                           "RESULT_VIEW", "LOCK", "CLEAR"),
+    [](const ::testing::TestParamInfo<const char*>& c) { return TestNameFromText(c.param); });
 
 // What each effect sounds like, measured: hits counted from the envelope, how long the
 // sound rings, and where its spectrum lies.

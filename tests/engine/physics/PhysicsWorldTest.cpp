@@ -113,6 +113,7 @@ TEST_F(PhysicsWorldTest, RayTestAgainstOneColliderSeesOnlyThatCollider) {
 }
 
 struct BoxRayCase {
+  const char* name;
   Vector3 localFrom;  // in the box's own frame (box of half size 1, 2, 3)
   Vector3 localDirection;
   bool hits;
@@ -140,16 +141,17 @@ TEST_P(RayAgainstTurnedBox, HitsTheFaceItMeets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, RayAgainstTurnedBox,
-    ::testing::Values(BoxRayCase{{0, 5, 0}, {0, -1, 0}, true, {0, 1, 0}, {0, 1, 0}},
-                      BoxRayCase{{0.2f, -5, 0.3f}, {0, 1, 0}, true, {0.2f, -1, 0.3f}, {0, -1, 0}},
-                      BoxRayCase{{4, 0, 0}, {-1, 0, 0}, true, {0.5f, 0, 0}, {1, 0, 0}},
-                      BoxRayCase{{-4, 0.5f, 1}, {1, 0, 0}, true, {-0.5f, 0.5f, 1}, {-1, 0, 0}},
-                      BoxRayCase{{0, 0, 6}, {0, 0, -1}, true, {0, 0, 1.5f}, {0, 0, 1}},
-                      BoxRayCase{{0, 0, -6}, {0, 0, 1}, true, {0, 0, -1.5f}, {0, 0, -1}},
-                      BoxRayCase{{4, 4, 0}, {-1, -1, 0}, true, {0.5f, 0.5f, 0}, {1, 0, 0}},
-                      BoxRayCase{{0, 5, 0}, {0, 1, 0}, false, {}, {}},     // pointing away
-                      BoxRayCase{{2, 5, 0}, {0, -1, 0}, false, {}, {}},    // beside it
-                      BoxRayCase{{0, 0, 0}, {0, -1, 0}, false, {}, {}}));  // from inside
+    ::testing::Values(BoxRayCase{"TopFace", {0, 5, 0}, {0, -1, 0}, true, {0, 1, 0}, {0, 1, 0}},
+                      BoxRayCase{"BottomFace", {0.2f, -5, 0.3f}, {0, 1, 0}, true, {0.2f, -1, 0.3f}, {0, -1, 0}},
+                      BoxRayCase{"RightFace", {4, 0, 0}, {-1, 0, 0}, true, {0.5f, 0, 0}, {1, 0, 0}},
+                      BoxRayCase{"LeftFace", {-4, 0.5f, 1}, {1, 0, 0}, true, {-0.5f, 0.5f, 1}, {-1, 0, 0}},
+                      BoxRayCase{"FrontFace", {0, 0, 6}, {0, 0, -1}, true, {0, 0, 1.5f}, {0, 0, 1}},
+                      BoxRayCase{"BackFace", {0, 0, -6}, {0, 0, 1}, true, {0, 0, -1.5f}, {0, 0, -1}},
+                      BoxRayCase{"CornerRayMeetsTheRightFace", {4, 4, 0}, {-1, -1, 0}, true, {0.5f, 0.5f, 0}, {1, 0, 0}},
+                      BoxRayCase{"PointingAwayMisses", {0, 5, 0}, {0, 1, 0}, false, {}, {}},
+                      BoxRayCase{"BesideMisses", {2, 5, 0}, {0, -1, 0}, false, {}, {}},
+                      BoxRayCase{"FromInsideMisses", {0, 0, 0}, {0, -1, 0}, false, {}, {}}),
+    [](const ::testing::TestParamInfo<BoxRayCase>& c) { return std::string(c.param.name); });
 
 TEST_F(PhysicsWorldTest, BoundsFollowTheColliderAsItStandsNow) {
   engine::GameObject& box = StaticBox("Box", {1, 2, 3}, {2, 4, 6});

@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/Quaternion.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -101,7 +102,10 @@ TEST_P(FastBodyAndThinWall, NeverPassesThrough) {
 INSTANTIATE_TEST_SUITE_P(Speeds, FastBodyAndThinWall,
                          ::testing::Values(TunnelCase{10, "ball"}, TunnelCase{11, "ball"}, TunnelCase{100, "ball"}, TunnelCase{1000, "ball"},
                                            TunnelCase{5000, "ball"}, TunnelCase{15, "die"}, TunnelCase{17, "die"},
-                                           TunnelCase{300, "die"}, TunnelCase{3000, "die"}));
+                                           TunnelCase{300, "die"}, TunnelCase{3000, "die"}),
+    [](const ::testing::TestParamInfo<TunnelCase>& c) {
+      return TestNameFromText(std::string(c.param.body) + " " + std::to_string(static_cast<int>(c.param.speed)));
+    });
 
 TEST_F(RigidbodyTest, MaximumAngularVelocityClampsTheSpinItTurnsWith) {
   world.gravity = Vector3::zero();

@@ -35,6 +35,7 @@ class Finished : public engine::Component {
 void Finished::BindMessages(engine::MessageTable& table) { table.Bind("OnMoveDone", &Finished::OnMoveDone); }
 
 struct EaseCase {
+  const char* name;
   EaseType type;
   float half;
 };
@@ -49,9 +50,12 @@ TEST_P(EasingTest, StartsAtZeroEndsAtOneAndHasItsShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, EasingTest,
-                         ::testing::Values(EaseCase{EaseType::Linear, 0.5f}, EaseCase{EaseType::EaseOutQuad, 0.75f},
-                                           EaseCase{EaseType::EaseInOutQuad, 0.5f}, EaseCase{EaseType::EaseInQuad, 0.25f},
-                                           EaseCase{EaseType::EaseOutBack, 1.0876975f}));
+                         ::testing::Values(EaseCase{"Linear", EaseType::Linear, 0.5f},
+                                           EaseCase{"EaseOutQuad", EaseType::EaseOutQuad, 0.75f},
+                                           EaseCase{"EaseInOutQuad", EaseType::EaseInOutQuad, 0.5f},
+                                           EaseCase{"EaseInQuad", EaseType::EaseInQuad, 0.25f},
+                                           EaseCase{"EaseOutBack", EaseType::EaseOutBack, 1.0876975f}),
+                         [](const ::testing::TestParamInfo<EaseCase>& c) { return std::string(c.param.name); });
 
 TEST(EasingCurveTest, EaseOutBackOvershootsAndInOutIsSymmetric) {
   float peak = 0.0f;
