@@ -54,7 +54,9 @@ struct TableSceneOptions {
   float arenaHeight = 6.0f;
   // Height above the floor where new dice appear before they are thrown.
   float dropHeight = 1.5f;
-  engine::PhysicsMaterial floorSurface{0.5f, 0.5f, 0.1f};
+  // With the dice's 0.05 the floor holds a die at (0.6 + 0.05) / 2 = 0.325, as before the
+  // dice were made more slippery against each other (see DicePrefabOptions::surface).
+  engine::PhysicsMaterial floorSurface{0.6f, 0.6f, 0.1f};
   // Walls without friction (the minimum of the two surfaces wins), so a die cannot hang on
   // a wall; and a slippery skirt of floor along each wall, so a die that comes to lean on a
   // wall slides its foot out and falls flat instead of staying cocked.

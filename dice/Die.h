@@ -50,10 +50,12 @@ class Die : public engine::Component {
  private:
   engine::Task CoWaitBarrierEnd(engine::Ref<engine::GameObject> joint, engine::Vector3 rot);
   engine::Rigidbody* body();
+  void Nudge();
   engine::Collider* collider();
 
   engine::Ref<engine::Rigidbody> body_;
   engine::Ref<engine::Collider> collider_;
   float tiltDegrees_ = 0.0f;  // between the up direction and the face read, at the last read
   int stillFrames_ = 0;       // consecutive frames at rest with a face
+  int facelessStillFrames_ = 0;  // consecutive frames still without a face
 };

@@ -8,6 +8,7 @@
 #include "TableRig.h"
 #include "catalog/DiceDataSet.h"
 #include "dice/DiceArena.h"
+#include "dice/DiceArenaGuard.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/GameObject.h"
@@ -64,13 +65,11 @@ class Roller {
     }
     float released = rig_.now();
     std::vector<engine::Vector3> start = Positions();
-    bool escaped = false;
-    bool done = rig_.RunUntil([&] { return (escaped = rig_.AnyDieOutside()) || AtResult(); }, settings_.stuckSeconds);
-    if (escaped) {
-      ++report_.escaped;
-      if (settings_.verbose) Describe("escaped");
-      Recover();
-    } else if (!done) {
+    int putBack = PutBackCount();
+    bool done = rig_.RunUntil([&] { return AtResult(); }, settings_.stuckSeconds);
+    // The table puts back any die that leaves it; the roll then waits for that die.
+    report_.escaped += PutBackCount() - putBack;
+    if (!done) {
       ++report_.stuck;
       if (settings_.verbose) Describe("stuck");
       Recover();
@@ -81,6 +80,8 @@ class Roller {
       if (settings_.watchSeconds > 0.0f) WatchAfterResult();
     }
   }
+
+  int PutBackCount() { return rig_.parts().guard ? rig_.parts().guard->putBackCount() : 0; }
 
   std::vector<engine::Vector3> Positions() {
     std::vector<engine::Vector3> positions;

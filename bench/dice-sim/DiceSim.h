@@ -35,7 +35,7 @@ class DiceSim {
     float arenaWidth = 0.0f;           // the floor between the walls at the end (x, z)
     float arenaDepth = 0.0f;
     int stuck = 0;
-    int escaped = 0;
+    int escaped = 0;  // dice the table found outside the arena and put back
     int unread = 0;  // dice that read no face in the frame their roll's result was shown
     int changed = 0;  // dice that showed another face watchSeconds after the result
     int rolls = 0;

@@ -6,7 +6,6 @@
 
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceDataSet.h"
-#include "dice/DiceArena.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/Application.h"
@@ -16,8 +15,6 @@
 #include "engine/prefs/Prefs.h"
 
 namespace {
-
-constexpr float kEscapeMargin = 0.5f;
 
 std::filesystem::path MakeDataDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "dice-rig-XXXXXX").string();
@@ -69,22 +66,6 @@ bool TableRig::RunUntil(const std::function<bool()>& condition, float maxSeconds
   while (now() - start < maxSeconds) {
     Step();
     if (condition()) return true;
-  }
-  return false;
-}
-
-bool TableRig::AnyDieOutside() const {
-  const DiceArena* arena = parts_.table.arena;
-  if (!arena) return false;
-  engine::Rect inner = arena->Inner();
-  float top = arena->height + kEscapeMargin;
-  for (const auto& data : parts_.table.main->CurrentDice().DiceList()) {
-    const Die* die = data->GetDie();
-    if (!die) continue;
-    engine::Vector3 p = die->transform().position();
-    bool across = p.x < inner.x - kEscapeMargin || p.x > inner.x + inner.width + kEscapeMargin;
-    bool along = p.z < inner.y - kEscapeMargin || p.z > inner.y + inner.height + kEscapeMargin;
-    if (across || along || p.y < -kEscapeMargin || p.y > top) return true;
   }
   return false;
 }

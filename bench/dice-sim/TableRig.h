@@ -44,8 +44,6 @@ class TableRig {
   // Steps until the condition holds (checked after each frame); false after maxSeconds.
   bool RunUntil(const std::function<bool()>& condition, float maxSeconds);
   float now() { return scene_->time().time(); }
-  // A die is outside the arena's box (or under the floor).
-  bool AnyDieOutside() const;
 
  private:
   std::filesystem::path dataDir_;

@@ -119,6 +119,28 @@ TEST_F(DieRestTest, ADieHeldTiltedOnAnEdgeReadsNothingAndNeverRests) {
   EXPECT_FALSE(die->IsRoolEnd());
 }
 
+// A die still without a face (here held in the air at 45 degrees, with nothing to tip it)
+// is knocked free after a still second: the roll waiting for it would otherwise never end.
+TEST_F(DieRestTest, ADieStillWithoutAFaceIsKnockedFreeAfterASecond) {
+  engine::PhysicsWorld::Of(scene)->gravity = engine::Vector3::zero();
+  Die* die = Lay(TYPE::d6, 5, 0.0f);
+  die->transform().SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 45.0f));
+  die->transform().SetPosition({0.0f, 3.0f, 0.0f});
+  auto* body = die->gameObject().GetComponent<engine::Rigidbody>();
+  body->angularDrag = 0.0f;
+  int frame = 0;
+  while (frame < 120 && body->angularVelocity().magnitude() < 1.0f) {
+    engine::FrameLoop::Step(scene, kDt);
+    ++frame;
+    if (frame < 60) {
+      ASSERT_EQ(die->value, 0);
+      ASSERT_LT(body->angularVelocity().magnitude(), 0.01f) << "left alone for a second, frame " << frame;
+    }
+  }
+  EXPECT_EQ(frame, 60) << "knocked on the sixtieth still frame";
+  EXPECT_NEAR(body->angularVelocity().y, 0.0f, 1e-3f) << "about a level axis";
+}
+
 struct TiltCase {
   float degrees;
   int restFrame;  // the still frame on which the die first counts as at rest

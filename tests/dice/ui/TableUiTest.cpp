@@ -133,11 +133,21 @@ TEST(TableUiTest, FlickingADieThrowsItAndATapLeavesItBe) {
   MainScreen s;
   DiceMain& main = *s.table.main;
   ASSERT_TRUE(s.RunUntil([&] { return s.ResultShown(); }, 1200));
-  engine::GameObject& die = s.table.main->CurrentDice().DiceList().front()->GetDie()->gameObject();
   auto onScreen = [&](Vector3 world) {
     Vector3 screen = s.tableCamera->WorldToScreenPoint(world);
     return Vector2(screen.x, screen.y);
   };
+  // The die farther from the roll button, so that the tap lands on the die, not the button.
+  Vector2 button = s.RollButtonOnScreen();
+  engine::GameObject* picked = nullptr;
+  for (const auto& data : main.CurrentDice().DiceList()) {
+    engine::GameObject& candidate = data->GetDie()->gameObject();
+    if (!picked || Vector2::Distance(onScreen(candidate.transform().position()), button) >
+                       Vector2::Distance(onScreen(picked->transform().position()), button)) {
+      picked = &candidate;
+    }
+  }
+  engine::GameObject& die = *picked;
   Vector2 start = onScreen(die.transform().position());
 
   s.Feed(Phase::Began, start);  // a tap: no throw
