@@ -32,12 +32,12 @@ TableRig::TableRig(std::uint32_t seed, const std::vector<DiceResourceData>& set,
   engine::Screen::SetSize(screenWidth, screenHeight);
   scene_ = std::make_unique<engine::Scene>(seed);
   scene_->MakeCurrent();
-  if (scope == Scope::Program) {
-    parts_ = BuildTableScreen(*scene_, options_);
-  } else {
-    options_.dice.trail = false;
-    parts_.table = BuildTableScene(*scene_, options_);
+  if (scope == Scope::PhysicsOnly) options_.dice.trail = false;
+  parts_ = BuildTableScreen(*scene_, options_);
+  if (scope == Scope::PhysicsOnly) {
+    // The same arena, fitted to the same dice on the same screen, without what is not physics.
     parts_.table.main->barrierTemplate = nullptr;
+    if (parts_.ui.uiRoot) parts_.ui.uiRoot->SetActive(false);
   }
   // Stored before the controller starts, so it restores exactly this set.
   DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, set);

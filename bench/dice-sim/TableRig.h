@@ -14,9 +14,10 @@
 // a screen of the given size, run headless at a fixed 60 frames per second, with its own
 // throw-away data folder and a given dice set standing on the table at start.
 //
-// PhysicsOnly builds the same arena and dice for comparison with nothing but their physics:
-// no screen, no barriers, no trails, and the dice read no faces (their Die components are
-// switched off once built); the controller still holds and throws them.
+// PhysicsOnly builds the same table for comparison with nothing but the dice's physics: the
+// arena fitted to the same dice and screen, but no barriers, no trails, the screen's widgets
+// off, and the dice read no faces (their Die components are switched off once built); the
+// controller still holds and throws them.
 class TableRig {
  public:
   static constexpr float kFrameDelta = 1.0f / 60.0f;
