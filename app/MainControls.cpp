@@ -28,9 +28,9 @@ std::string KindIconName(TYPE type) {
 }
 
 engine::GameObject& AddButtonAt(engine::Scene& scene, engine::GameObject& parent, std::string name,
-                                engine::Vector2 offset) {
+                                ScreenPlace place) {
   engine::GameObject& button = WidgetBuilder::AddChild(scene, std::move(name), parent);
-  WidgetBuilder::Anchor(button, engine::Pivot::Bottom, offset);
+  WidgetBuilder::Anchor(button, place.side, place.offset);
   OrinVistaOffsetZ::Place(button, "UI");
   return button;
 }
@@ -38,9 +38,10 @@ engine::GameObject& AddButtonAt(engine::Scene& scene, engine::GameObject& parent
 // A round button with a symbol that sends `message` to the controller.
 engine::GameObject& BuildSideButton(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
                                     const std::shared_ptr<engine::SpriteAtlas>& atlas,
-                                    const MainControlsLayout& layout, std::string name, float x,
-                                    std::string symbol, std::string message) {
-  engine::GameObject& button = AddButtonAt(scene, parent, std::move(name), {x, layout.RollRowY()});
+                                    const MainControlsLayout& layout, std::string name,
+                                    MainControlsLayout::SideButton place, std::string symbol, std::string message) {
+  engine::GameObject& button =
+      AddButtonAt(scene, parent, std::move(name), layout.SideButtonPlace(place, false));
   WidgetBuilder::AddPlateWithIcon(scene, button, atlas, "circle", {layout.sideButtonSize, layout.sideButtonSize},
                                   MainScreenLook::kButtonColor, std::move(symbol), layout.sideIconSize,
                                   MainScreenLook::kIconColor);
@@ -56,7 +57,7 @@ engine::GameObject& BuildKindButton(engine::Scene& scene, engine::GameObject& pa
                                     const MainControlsLayout& layout, TYPE type) {
   std::string kind(ToString(type));
   engine::GameObject& button =
-      AddButtonAt(scene, parent, "DiceButton_" + kind, {layout.KindButtonX(type), layout.KindRowY()});
+      AddButtonAt(scene, parent, "DiceButton_" + kind, layout.KindButtonPlace(type, false));
   engine::SpriteWidget& die = WidgetBuilder::AddPlateWithIcon(
       scene, button, atlas, "button", {layout.kindButtonSize, layout.kindButtonSize}, MainScreenLook::kKindPlateColor,
       KindIconName(type), layout.kindIconSize, engine::Color::white());
@@ -120,16 +121,65 @@ MainControlsParts BuildMainControls(engine::Scene& scene, engine::GameObject& ma
   }
   // Menu and history on the roll button's left, bookmarks and trash on its right; the
   // trash, used most of the four, sits next to the roll button.
-  parts.logButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "LogButton", -layout.SideButtonX(0),
-                                     "icon_history", "OnTapLog");
-  parts.menuButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "MenuButton", -layout.SideButtonX(1),
-                                      "icon_menu", "OnTapMenu");
-  parts.trashButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "TrashButton", layout.SideButtonX(0),
-                                       "icon_trash", "OnTapDustBox");
-  parts.bookmarkButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "BookmarkButton",
-                                          layout.SideButtonX(1), "icon_bookmark", "OnTapBookMark");
+  using Side = MainControlsLayout::SideButton;
+  parts.logButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "LogButton", Side::Log, "icon_history",
+                                     "OnTapLog");
+  parts.menuButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "MenuButton", Side::Menu, "icon_menu",
+                                      "OnTapMenu");
+  parts.trashButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "TrashButton", Side::Trash, "icon_trash",
+                                       "OnTapDustBox");
+  parts.bookmarkButton = &BuildSideButton(scene, mainUI, main, atlas, layout, "BookmarkButton", Side::Bookmark,
+                                          "icon_bookmark", "OnTapBookMark");
   parts.newIconD100 = &BuildNewBadge(scene, *parts.diceButtons[static_cast<std::size_t>(TYPE::d10)], atlas, layout);
   main.newIconD100 = parts.newIconD100;
   parts.bookmarkIndicator = &BuildBookmarkIndicator(scene, mainUI, atlas, layout, parts);
   return parts;
+}
+
+ScreenPlace MainControlsLayout::RollButtonPlace(bool landscape) const {
+  if (landscape) return {engine::Pivot::BottomRight, {ColumnX(), RollRowY()}};
+  return {engine::Pivot::Bottom, {0.0f, RollRowY()}};
+}
+
+float MainControlsLayout::ColumnSideRowY(int row) const {
+  float first = RollRowY() + rollButtonSize.y * 0.5f + rowGap + sideButtonSize * 0.5f;
+  return first + static_cast<float>(row) * (sideButtonSize + sideButtonGap);
+}
+
+ScreenPlace MainControlsLayout::KindButtonPlace(DiceResourceData::TYPE type, bool landscape) const {
+  if (!landscape) return {engine::Pivot::Bottom, {KindButtonX(type), KindRowY()}};
+  // Two to a row, read from the top left as the portrait row reads from the left.
+  int index = static_cast<int>(type);
+  int rowFromTop = index / 2;
+  int rows = (DiceResourceData::kTypeCount + 1) / 2;
+  float lowestRowY = ColumnSideRowY(1) + sideButtonSize * 0.5f + rowGap + kindButtonSize * 0.5f;
+  float x = ColumnX() + (static_cast<float>(index % 2) - 0.5f) * kindButtonPitch;
+  float y = lowestRowY + static_cast<float>(rows - 1 - rowFromTop) * kindButtonPitch;
+  return {engine::Pivot::BottomRight, {x, y}};
+}
+
+ScreenPlace MainControlsLayout::SideButtonPlace(SideButton button, bool landscape) const {
+  bool right = button == SideButton::Trash || button == SideButton::Bookmark;
+  int fromRollButton = button == SideButton::Menu || button == SideButton::Bookmark ? 1 : 0;
+  float sign = right ? 1.0f : -1.0f;
+  if (!landscape) return {engine::Pivot::Bottom, {sign * SideButtonX(fromRollButton), RollRowY()}};
+  // Over the roll button, two by two: the inner pair of the portrait row next to it.
+  float x = ColumnX() + sign * (sideButtonSize + sideButtonGap) * 0.5f;
+  return {engine::Pivot::BottomRight, {x, ColumnSideRowY(fromRollButton)}};
+}
+
+ScreenPlace MainControlsLayout::TitlePlace(bool landscape) const {
+  // In landscape, centred over the table, left of the column.
+  if (landscape) return {engine::Pivot::Top, {-columnWidth * 0.5f, titleOffset.y}};
+  return {engine::Pivot::Top, titleOffset};
+}
+
+ScreenPlace MainControlsLayout::TotalPlace(bool landscape) const {
+  if (landscape) return {engine::Pivot::TopRight, {ColumnX(), totalOffset.y}};
+  return {engine::Pivot::Top, totalOffset};
+}
+
+DiceScreenBands MainControlsLayout::Bands(bool landscape) const {
+  if (landscape) return {titleBandHeight, 0.0f, 0.0f, columnWidth};
+  return {topBand, BandTop(), 0.0f, 0.0f};
 }

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "catalog/DiceResourceData.h"
+#include "dice/ui/DiceScreenBands.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/Widget.h"
 
 class DiceMain;
 namespace engine {
@@ -14,12 +16,28 @@ class SpriteAtlas;
 class SpriteWidget;
 }  // namespace engine
 
-// Where the main screen's controls sit, in virtual units. The bottom band is measured up
-// from the bottom edge of the virtual screen and starts above the banner slot: the roll
-// button's row (menu and history on its left, bookmark and trash on its right), then the
-// row of die-kind buttons. Everything a finger taps lies in the band, within reach of one
-// thumb; only the bookmark indicator sits in the top band, beside the set's title.
+// Where one element of the main screen sits: the side of the screen it is anchored to and
+// its offset from that side, in virtual units.
+struct ScreenPlace {
+  engine::Pivot side = engine::Pivot::Bottom;
+  engine::Vector2 offset;
+};
+
+// Where the main screen's controls sit, in virtual units.
+//
+// Portrait: the bottom band is measured up from the bottom edge of the virtual screen and
+// starts above the banner slot: the roll button's row (menu and history on its left,
+// bookmark and trash on its right), then the row of die-kind buttons. Everything a finger
+// taps lies in the band, within reach of one thumb; the top band holds the set's title with
+// the bookmark indicator beside it, then the total with the result panel over it.
+//
+// Landscape: the same controls stand in a column along the right edge, the roll button at
+// its foot (under the right thumb) above the banner slot, the four round buttons two by two
+// over it, the kind buttons two by three over those, and the total with the result panel at
+// its head. The set title rides over the table's top edge; the table takes all the rest.
 struct MainControlsLayout {
+  enum class SideButton { Log, Menu, Trash, Bookmark };
+
   // Kept free for the banner: a 320 x 50 banner scaled to the widest virtual screen
   // (720 units at 3:4) is 112.5 units tall.
   float bannerSlotHeight = 113.0f;
@@ -35,6 +53,15 @@ struct MainControlsLayout {
   // The bookmark indicator: from the top right corner of the screen.
   engine::Vector2 bookmarkIndicatorOffset{-56.0f, -40.0f};
   float bookmarkIndicatorSize = 56.0f;
+  // The top band, down from the top edge: the title's row, then the total and the result
+  // panel. Nothing of the band reaches below topBand.
+  engine::Vector2 titleOffset{0.0f, -40.0f};
+  engine::Vector2 totalOffset{0.0f, -132.0f};
+  float topBand = 206.0f;
+  // Landscape: the column's width (the roll button and a margin each side) and the band
+  // the title takes over the table's top edge.
+  float columnWidth = 270.0f;
+  float titleBandHeight = 80.0f;
 
   float RollRowY() const { return bannerSlotHeight + rowGap + rollButtonSize.y * 0.5f; }
   float KindRowY() const { return RollRowY() + rollButtonSize.y * 0.5f + rowGap + kindButtonSize * 0.5f; }
@@ -43,6 +70,20 @@ struct MainControlsLayout {
   // Centre x of the side buttons, innermost first, on the right (the left mirrors it).
   float SideButtonX(int fromRollButton) const;
   float KindButtonX(DiceResourceData::TYPE type) const;
+
+  // Every element's place, and the bands the table's floor keeps clear of, for a screen
+  // that is landscape (wider than tall) or not.
+  ScreenPlace RollButtonPlace(bool landscape) const;
+  ScreenPlace KindButtonPlace(DiceResourceData::TYPE type, bool landscape) const;
+  ScreenPlace SideButtonPlace(SideButton button, bool landscape) const;
+  ScreenPlace TitlePlace(bool landscape) const;
+  // The total label and the result panel over it.
+  ScreenPlace TotalPlace(bool landscape) const;
+  DiceScreenBands Bands(bool landscape) const;
+
+ private:
+  float ColumnX() const { return -columnWidth * 0.5f; }
+  float ColumnSideRowY(int row) const;
 };
 
 // The controls of the main screen other than the roll button.

@@ -446,10 +446,13 @@ ScriptDriver::Progress ScriptDriver::RunRandom(const Command& command) {
   return Progress::Done;
 }
 
-// The screen turns or changes size, as when the device is rotated.
+// The screen turns or changes size, as when the device is rotated; one frame passes so that
+// the screen is laid out anew before the next command looks at it.
 ScriptDriver::Progress ScriptDriver::RunScreen(const Command& command) {
+  if (stepStarted_) return Progress::Done;
   engine::Screen::SetSize(command.screen.first, command.screen.second);
-  return Progress::Done;
+  stepStarted_ = true;
+  return Progress::NeedsFrame;
 }
 
 ScriptDriver::Progress ScriptDriver::RunFrames(const Command& command) {

@@ -1,5 +1,6 @@
 #include "app/TableScreen.h"
 
+#include "app/MainScreenArrangement.h"
 #include "dice/DiceArena.h"
 #include "dice/DiceMain.h"
 #include "dice/DiceResultMark.h"
@@ -50,6 +51,8 @@ DiceTableView& AddTableView(engine::Scene& scene, const TableScreenParts& parts,
   view->uiCamera = parts.ui.uiCamera;
   view->cameraManager = parts.ui.cameraManager;
   view->bands = parts.ui.bands;
+  parts.ui.arrangement->view = view;
+  parts.ui.arrangement->Refresh();
   view->arena = parts.table.arena;
   view->main = parts.table.main;
   view->dieRadius = options.dice.dieRadius;

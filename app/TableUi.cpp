@@ -1,5 +1,6 @@
 #include "app/TableUi.h"
 
+#include "app/MainScreenArrangement.h"
 #include "app/MainScreenLook.h"
 #include "catalog/DiceButton.h"
 #include "catalog/SelectItems.h"
@@ -15,6 +16,7 @@
 #include "dice/ui/DiceBandWidget.h"
 #include "dice/ui/DiceTotalLabel.h"
 #include "dice/ui/OrinCameraManager.h"
+#include "dice/ui/OrinScreenLayout.h"
 #include "dice/ui/OrinUIRoot.h"
 #include "dice/ui/OrinVistaOffsetZ.h"
 #include "engine/core/GameObject.h"
@@ -43,14 +45,9 @@ constexpr const char* kMarkTemplatePath = "Prefabs/DiceResultMark";
 // The last total stays readable under the result panel, a step quieter than the result.
 const engine::Color kLastTotalColor{0.80f, 0.88f, 0.82f, 1.0f};
 const engine::Color kPanelColor{0.03f, 0.14f, 0.08f, 0.92f};
-// The top band, down from the top edge: the set title's row (the bookmark indicator's too),
-// then the total with the result panel over it. Nothing of the band reaches below kTopBand.
-constexpr engine::Vector2 kTitleOffset{0.0f, -40.0f};
-constexpr engine::Vector2 kTotalOffset{0.0f, -132.0f};
-constexpr float kTopBand = 206.0f;
 // The screen layout takes any aspect outside its list as square (1.0): the UI goes without
-// side bars up to a square screen and keeps narrow ones on wider, landscape screens, where
-// the table, fitted between the bands, fills the rest.
+// side bars up to a square screen; on wider, landscape screens the main screen's arrangement
+// widens it to the whole screen.
 constexpr auto kWidestUiAspect = static_cast<OrinCameraManager::ASPECT>(-1);
 
 using engine::WidgetBuilder;
@@ -59,7 +56,8 @@ engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& pa
                                     const std::shared_ptr<engine::SpriteAtlas>& atlas,
                                     const MainControlsLayout& layout) {
   engine::GameObject& button = WidgetBuilder::AddChild(scene, "RollButton", parent);
-  WidgetBuilder::Anchor(button, engine::Pivot::Bottom, {0.0f, layout.RollRowY()});
+  ScreenPlace place = layout.RollButtonPlace(false);
+  WidgetBuilder::Anchor(button, place.side, place.offset);
   OrinVistaOffsetZ::Place(button, "UI");
   engine::SpriteWidget& plate = WidgetBuilder::AddSprite(button, atlas, "button");
   plate.type = engine::SpriteType::Sliced;
@@ -80,9 +78,10 @@ engine::GameObject& BuildRollButton(engine::Scene& scene, engine::GameObject& pa
   return button;
 }
 
-engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
+engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
+                                     const MainControlsLayout& layout) {
   engine::GameObject& object = WidgetBuilder::AddChild(scene, "TotalLabel", parent);
-  WidgetBuilder::Anchor(object, engine::Pivot::Top, kTotalOffset);
+  WidgetBuilder::Anchor(object, engine::Pivot::Top, layout.totalOffset);
   OrinVistaOffsetZ::Place(object, "UI");
   engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 72, kLastTotalColor);
   object.AddComponent<DiceBandWidget>();
@@ -94,10 +93,10 @@ engine::LabelWidget& BuildTotalLabel(engine::Scene& scene, engine::GameObject& p
 
 // The result panel: pops in over the last total when a roll has ended.
 ResultView& BuildResultView(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
-                            const std::shared_ptr<engine::SpriteAtlas>& atlas) {
+                            const std::shared_ptr<engine::SpriteAtlas>& atlas, const MainControlsLayout& layout) {
   // The slot keeps the place while the view itself is switched off between results.
   engine::GameObject& slot = WidgetBuilder::AddChild(scene, "ResultSlot", parent);
-  WidgetBuilder::Anchor(slot, engine::Pivot::Top, kTotalOffset);
+  WidgetBuilder::Anchor(slot, engine::Pivot::Top, layout.totalOffset);
   OrinVistaOffsetZ::Place(slot, "UI_FRONT");
   engine::GameObject& object = WidgetBuilder::AddChild(scene, "ResultView", slot);
   engine::GameObject& root = WidgetBuilder::AddChild(scene, "Root", object);
@@ -175,9 +174,10 @@ DiceFpsView& BuildFpsView(engine::Scene& scene, engine::GameObject& uiRoot, Dice
   return *view;
 }
 
-DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain& main) {
+DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
+                      const MainControlsLayout& layout) {
   engine::GameObject& object = WidgetBuilder::AddChild(scene, "Title", parent);
-  WidgetBuilder::Anchor(object, engine::Pivot::Top, kTitleOffset);
+  WidgetBuilder::Anchor(object, engine::Pivot::Top, layout.titleOffset);
   OrinVistaOffsetZ::Place(object, "UI");
   engine::LabelWidget* label = &WidgetBuilder::AddLabel(object, 44, MainScreenLook::kTextColor);
   auto* title = object.AddComponent<DiceTitle>();
@@ -219,6 +219,41 @@ Dice3DOffset* BuildArenaOffset(engine::Scene& scene, const TableSceneParts& tabl
   return arena;
 }
 
+void PlaceWithScreen(MainScreenArrangement& arrangement, engine::GameObject& object, ScreenPlace portrait,
+                     ScreenPlace landscape) {
+  arrangement.Place(*object.GetComponent<engine::WidgetAnchor>(), portrait, landscape);
+}
+
+// Moves the main screen's elements, the picker's and the removal mode's with the screen's
+// shape; first arranged once the camera manager has laid the screen out.
+MainScreenArrangement& BuildArrangement(engine::Scene& scene, TableUiParts& parts, const MainControlsLayout& layout) {
+  auto* arrangement = scene.CreateGameObject("MainScreenArrangement").AddComponent<MainScreenArrangement>();
+  arrangement->layout = layout;
+  arrangement->pickerLayout = PickerLayoutFor(layout);
+  arrangement->picker = parts.picker;
+  arrangement->uiCamera = parts.uiCamera;
+  arrangement->cameraManager = parts.cameraManager;
+  PlaceWithScreen(*arrangement, *parts.rollButton, layout.RollButtonPlace(false), layout.RollButtonPlace(true));
+  for (int kind = 0; kind < DiceResourceData::kTypeCount; ++kind) {
+    auto type = static_cast<DiceResourceData::TYPE>(kind);
+    PlaceWithScreen(*arrangement, *parts.controls.diceButtons[static_cast<std::size_t>(kind)],
+                    layout.KindButtonPlace(type, false), layout.KindButtonPlace(type, true));
+  }
+  using Side = MainControlsLayout::SideButton;
+  const std::pair<engine::GameObject*, Side> sideButtons[] = {{parts.controls.logButton, Side::Log},
+                                                              {parts.controls.menuButton, Side::Menu},
+                                                              {parts.controls.trashButton, Side::Trash},
+                                                              {parts.controls.bookmarkButton, Side::Bookmark}};
+  for (const auto& [button, side] : sideButtons) {
+    PlaceWithScreen(*arrangement, *button, layout.SideButtonPlace(side, false), layout.SideButtonPlace(side, true));
+  }
+  PlaceWithScreen(*arrangement, parts.title->gameObject(), layout.TitlePlace(false), layout.TitlePlace(true));
+  PlaceWithScreen(*arrangement, parts.totalLabel->gameObject(), layout.TotalPlace(false), layout.TotalPlace(true));
+  PlaceWithScreen(*arrangement, parts.resultView->transform().parent()->gameObject(), layout.TotalPlace(false),
+                  layout.TotalPlace(true));
+  return *arrangement;
+}
+
 }  // namespace
 
 TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, engine::Camera& tableCamera,
@@ -245,12 +280,12 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   main.rootMainUI = parts.mainUI;
   parts.rollButton = &BuildRollButton(scene, *parts.mainUI, main, atlas, options.controls);
   parts.controls = BuildMainControls(scene, *parts.mainUI, main, atlas, options.controls);
-  parts.totalLabel = &BuildTotalLabel(scene, *parts.mainUI, main);
-  parts.resultView = &BuildResultView(scene, *parts.mainUI, main, atlas);
+  parts.totalLabel = &BuildTotalLabel(scene, *parts.mainUI, main, options.controls);
+  parts.resultView = &BuildResultView(scene, *parts.mainUI, main, atlas, options.controls);
   parts.resultMark = &BuildResultMarks(scene, *parts.uiRoot, main, tableCamera, *parts.uiCamera, atlas, options.uiLayer);
   parts.menu = &BuildDiceMenu(scene, *parts.uiRoot, main, table.camera, atlas);
   parts.fpsView = &BuildFpsView(scene, *parts.uiRoot, main);
-  parts.title = &BuildTitle(scene, *parts.uiRoot, main);
+  parts.title = &BuildTitle(scene, *parts.uiRoot, main, options.controls);
   parts.dialogs = BuildCommonDialogs(scene, *parts.uiRoot, atlas);
   parts.tutorial = BuildTutorialControls(scene, *parts.uiRoot, *parts.rollButton, main, atlas);
   engine::PermissionPrompt::Build(scene, *parts.uiRoot, atlas);
@@ -266,6 +301,7 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
 
   BuildTouch(scene, parts, main, tableCamera, options);
   parts.arena = BuildArenaOffset(scene, table, tableCamera);
-  parts.bands = {kTopBand, options.controls.BandTop()};
+  parts.arrangement = &BuildArrangement(scene, parts, options.controls);
+  parts.bands = options.controls.Bands(MainScreenArrangement::IsLandscape(OrinScreenLayout::ScreenAspect()));
   return parts;
 }

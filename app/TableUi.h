@@ -8,6 +8,7 @@
 #include "dice/ui/DiceScreenBands.h"
 
 class Dice3DOffset;
+class MainScreenArrangement;
 class DiceFpsView;
 class DiceResultMark;
 class DiceFavorite;
@@ -56,9 +57,11 @@ struct TableUiParts {
   Dice3DOffset* arena = nullptr;
   CommonDialogsParts dialogs;
   DiceMenu* menu = nullptr;
-  // How much of the screen the title, total and result panel (top) and the controls
-  // (bottom) take: the table's view keeps the dice between them.
+  // How much of the screen the title, total and result panel and the controls take, for
+  // the screen's shape at build time: the table's view keeps the dice between them.
   DiceScreenBands bands;
+  // Lays the screen out anew when it turns; the table's view takes its bands from it.
+  MainScreenArrangement* arrangement = nullptr;
   DiceLogView* logView = nullptr;
   DiceSaveView* saveView = nullptr;
   DiceFavorite* favorite = nullptr;

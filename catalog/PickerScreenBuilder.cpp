@@ -210,5 +210,14 @@ PickerScreenParts BuildPickerScreens(engine::Scene& scene, engine::GameObject& u
   parts.picker = &BuildPicker(scene, uiRoot, main, resourceManager, cameraManager, atlas, layout);
   parts.picker->removeView = parts.removal;
   main.removeView = parts.removal;
+  engine::Transform& picker = parts.picker->transform();
+  parts.stripBackdrop = &picker.Find("PickerSlide/PickerBackdrop")->gameObject();
+  parts.stripHolder = &picker.Find("PickerSlide/PickerStripHolder")->gameObject();
+  parts.stripClip = picker.Find("PickerSlide/PickerStripHolder/PickerStrip")->gameObject().GetComponent<OrinUIPanelClippingCamera2D>();
+  parts.pickerBack = &picker.Find("PickerSlide/PickerBack")->gameObject();
+  engine::Transform& bar = *parts.removal->transform().Find("RemoveBar");
+  parts.removeBar = bar.gameObject().GetComponent<engine::WidgetAnchor>();
+  parts.removeBack = &bar.Find("RemoveBack")->gameObject();
+  parts.removeClear = &bar.Find("RemoveClear")->gameObject();
   return parts;
 }

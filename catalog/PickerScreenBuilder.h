@@ -6,12 +6,14 @@ class DiceMain;
 class DiceRemove;
 class DiceResourceManager;
 class OrinCameraManager;
+class OrinUIPanelClippingCamera2D;
 class SelectItems;
 namespace engine {
 class Camera;
 class GameObject;
 class Scene;
 class SpriteAtlas;
+class WidgetAnchor;
 }  // namespace engine
 
 // Where the picker and the removal mode put their controls, in virtual units up from the
@@ -31,11 +33,23 @@ struct PickerScreenLayout {
   // The remove button sits at the upper right of its die, at least this far from its centre.
   float removeButtonOffset = 26.0f;
   float removeButtonSize = 52.0f;
+  // Landscape: the strip runs along the bottom edge under the table, the back buttons stand
+  // in the controls' column, the removal mode's "clear" button over its back button.
+  float landscapeStripY = 66.0f;
+  float landscapeClearY = 309.0f;
 };
 
 struct PickerScreenParts {
   SelectItems* picker = nullptr;
   DiceRemove* removal = nullptr;
+  // What moves when the screen turns.
+  engine::GameObject* stripBackdrop = nullptr;
+  engine::GameObject* stripHolder = nullptr;
+  OrinUIPanelClippingCamera2D* stripClip = nullptr;
+  engine::GameObject* pickerBack = nullptr;
+  engine::WidgetAnchor* removeBar = nullptr;
+  engine::GameObject* removeBack = nullptr;
+  engine::GameObject* removeClear = nullptr;
 };
 
 // Builds the picker ("SelectItems": the strip, its icons' template, "PickerBack") and the

@@ -10,5 +10,7 @@ engine::Rect DiceScreenBands::FloorWindow(const OrinCameraManager& layout, const
   float pixelsPerUnit = ui.height / static_cast<float>(std::max(layout.CurrentHeight(), 1));
   float floorBottom = ui.y + bottom * pixelsPerUnit;
   float floorTop = ui.yMax() - top * pixelsPerUnit;
-  return {ui.x, floorBottom, ui.width, std::max(floorTop - floorBottom, 1.0f)};
+  float floorLeft = ui.x + left * pixelsPerUnit;
+  float floorRight = ui.xMax() - right * pixelsPerUnit;
+  return {floorLeft, floorBottom, std::max(floorRight - floorLeft, 1.0f), std::max(floorTop - floorBottom, 1.0f)};
 }

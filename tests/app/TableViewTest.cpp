@@ -137,6 +137,35 @@ INSTANTIATE_TEST_SUITE_P(
                               " with " + std::to_string(c.param.dice) + " dice");
     });
 
+// On a landscape screen the controls stand in a column at the side and the title over the
+// table's top edge: the window the floor is fitted into takes most of the screen. Turned from
+// portrait, the window follows at once and the floor takes its shape at the next roll.
+TEST_F(TableViewTest, ALandscapeScreenGivesTheTableMostOfItAlsoAfterATurn) {
+  for (Screen screen : {Screen{1024, 768}, Screen{1280, 720}}) {
+    std::unique_ptr<Program> started = Start(screen, 6);
+    auto* view = started->scene()->FindObjectOfType<DiceTableView>();
+    ASSERT_NE(view, nullptr);
+    engine::Rect window = view->FloorWindow();
+    EXPECT_GT(window.width * window.height, 0.65f * static_cast<float>(screen.width * screen.height))
+        << screen.width << "x" << screen.height;
+  }
+  std::unique_ptr<Program> turned =
+      Start({540, 960}, 6, "until roll-ended 120\nscreen 1024x768\nhold RollButton 0.3\nuntil roll-ended 120\nquit\n");
+  auto* view = turned->scene()->FindObjectOfType<DiceTableView>();
+  ASSERT_NE(view, nullptr);
+  engine::Rect window = view->FloorWindow();
+  EXPECT_GT(window.width * window.height, 0.65f * 1024.0f * 768.0f);
+  // The floor's far corners on screen: inside the window, filling it one way or the other.
+  engine::Rect inner = view->arena->Inner();
+  engine::Vector3 low = view->camera3D->WorldToScreenPoint({inner.xMin(), 0.0f, inner.yMin()});
+  engine::Vector3 high = view->camera3D->WorldToScreenPoint({inner.xMax(), 0.0f, inner.yMax()});
+  float width = std::abs(high.x - low.x);
+  float height = std::abs(high.y - low.y);
+  EXPECT_LE(width, window.width + 0.5f);
+  EXPECT_LE(height, window.height + 0.5f);
+  EXPECT_GT(std::max(width / window.width, height / window.height), 0.8f);
+}
+
 // Small sets get big dice: the face of a six-sided die at least 64 pixels across at 540 x 960;
 // a hundred dice get a floor that many times larger.
 TEST_F(TableViewTest, TheArenaGrowsWithTheDice) {

@@ -1,0 +1,91 @@
+#include "app/MainScreenArrangement.h"
+
+#include "dice/DiceTableView.h"
+#include "dice/ui/OrinCameraManager.h"
+#include "dice/ui/OrinScreenLayout.h"
+#include "dice/ui/OrinUIPanelClippingCamera2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/WidgetAnchor.h"
+
+namespace {
+
+void MoveTo(engine::GameObject* object, float x, float y) {
+  if (!object) return;
+  engine::Vector3& position = object->transform().localPosition;
+  position = {x, y, position.z};
+}
+
+bool SameRect(const engine::Rect& a, const engine::Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+void MainScreenArrangement::Place(engine::WidgetAnchor& anchor, ScreenPlace portrait, ScreenPlace landscape) {
+  placed.push_back({&anchor, portrait, landscape});
+}
+
+void MainScreenArrangement::Refresh() {
+  float aspect = OrinScreenLayout::ScreenAspect();
+  bool turned = arrangedAspect_ == 0.0f || !engine::MathUtil::Approximately(aspect, arrangedAspect_);
+  arrangedAspect_ = aspect;
+  landscape_ = IsLandscape(aspect);
+  // The camera manager boxes the UI again whenever it refreshes.
+  engine::Rect wholeScreen(0.0f, 0.0f, 1.0f, 1.0f);
+  if (landscape_ && uiCamera && !SameRect(uiCamera->rect, wholeScreen)) uiCamera->rect = wholeScreen;
+  if (turned) Arrange();
+}
+
+float MainScreenArrangement::VirtualWidth() const {
+  if (!uiCamera || !cameraManager) return 0.0f;
+  engine::Rect pixels = uiCamera->pixelRect();
+  return pixels.height > 0.0f ? static_cast<float>(cameraManager->CurrentHeight()) * pixels.width / pixels.height
+                              : 0.0f;
+}
+
+void MainScreenArrangement::Arrange() {
+  for (const Placed& element : placed) {
+    engine::WidgetAnchor* anchor = element.anchor.get();
+    if (!anchor) continue;
+    const ScreenPlace& place = landscape_ ? element.landscape : element.portrait;
+    anchor->side = place.side;
+    anchor->pixelOffset = place.offset;
+    // Anchors follow in their own update; moved now, the frame being drawn has them in place.
+    anchor->Reposition();
+  }
+  ArrangePicker();
+  if (view) view->bands = bands();
+}
+
+void MainScreenArrangement::ArrangePicker() {
+  float stripY = landscape_ ? pickerLayout.landscapeStripY : pickerLayout.stripY;
+  float stripX = 0.0f;
+  float backX = 0.0f;
+  int clipWidening = 0;
+  if (landscape_ && cameraManager) {
+    // The strip spans the table's width left of the column, the back button stands in it.
+    float width = VirtualWidth();
+    stripX = -layout.columnWidth * 0.5f;
+    backX = width * 0.5f - layout.columnWidth * 0.5f;
+    clipWidening = static_cast<int>(width - layout.columnWidth) - cameraManager->CurrentWidth();
+  }
+  MoveTo(picker.stripBackdrop, stripX, stripY);
+  MoveTo(picker.stripHolder, stripX, stripY);
+  if (picker.stripClip) picker.stripClip->offsetSize = clipWidening;
+  MoveTo(picker.pickerBack, backX, pickerLayout.backY);
+
+  if (picker.removeBar) {
+    picker.removeBar->side = landscape_ ? engine::Pivot::BottomRight : engine::Pivot::Bottom;
+    picker.removeBar->pixelOffset = {landscape_ ? -layout.columnWidth * 0.5f : 0.0f, 0.0f};
+    picker.removeBar->Reposition();
+  }
+  MoveTo(picker.removeBack, 0.0f, pickerLayout.backY);
+  if (landscape_) {
+    MoveTo(picker.removeClear, 0.0f, pickerLayout.landscapeClearY);
+  } else {
+    MoveTo(picker.removeClear, pickerLayout.clearButtonX, pickerLayout.backY);
+  }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "app/MainControls.h"
+#include "catalog/PickerScreenBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class DiceTableView;
+class OrinCameraManager;
+namespace engine {
+class Camera;
+class WidgetAnchor;
+}  // namespace engine
+
+// Lays the main screen out for the screen's shape, portrait or landscape (wider than tall),
+// and again whenever the screen turns or changes its shape: every anchored element moves to
+// its place for the shape, the picker's strip and the back buttons with them, and the
+// table's view gets the bands of the shape (it refits its camera at once, and the floor's
+// shape when the next roll starts, as for any change of the window).
+//
+// In landscape the UI's viewport is widened to the whole screen after the camera manager
+// has boxed it, so the column at the right edge stands at the screen's edge and the marks
+// over the table are drawn wherever the table shows; the virtual height stays as the
+// manager set it.
+class MainScreenArrangement : public engine::Component {
+ public:
+  struct Placed {
+    engine::Ref<engine::WidgetAnchor> anchor;
+    ScreenPlace portrait;
+    ScreenPlace landscape;
+  };
+
+  MainControlsLayout layout;
+  PickerScreenLayout pickerLayout;
+  PickerScreenParts picker;
+  std::vector<Placed> placed;
+  engine::Ref<engine::Camera> uiCamera;
+  engine::Ref<OrinCameraManager> cameraManager;
+  engine::Ref<DiceTableView> view;
+
+  // Moves `anchor` to `portrait` or `landscape` with the screen.
+  void Place(engine::WidgetAnchor& anchor, ScreenPlace portrait, ScreenPlace landscape);
+  // Arranges the screen for its shape now when that changed since the last arrangement.
+  void Refresh();
+  bool landscape() const { return landscape_; }
+  DiceScreenBands bands() const { return layout.Bands(landscape_); }
+
+  static bool IsLandscape(float screenAspect) { return screenAspect > 1.0f; }
+
+ protected:
+  void Start() override { Refresh(); }
+  // After the camera manager's check, which re-boxes the UI when the screen's shape changes.
+  void LateUpdate() override { Refresh(); }
+
+ private:
+  void Arrange();
+  void ArrangePicker();
+  float VirtualWidth() const;
+
+  bool landscape_ = false;
+  float arrangedAspect_ = 0.0f;
+};
