@@ -168,12 +168,6 @@ ScreenPlace MainControlsLayout::SideButtonPlace(SideButton button, bool landscap
   return {engine::Pivot::BottomRight, {x, ColumnSideRowY(fromRollButton)}};
 }
 
-ScreenPlace MainControlsLayout::TitlePlace(bool landscape) const {
-  // In landscape, centred over the table, left of the column.
-  if (landscape) return {engine::Pivot::Top, {-columnWidth * 0.5f, titleOffset.y}};
-  return {engine::Pivot::Top, titleOffset};
-}
-
 ScreenPlace MainControlsLayout::TotalPlace(bool landscape) const {
   if (landscape) return {engine::Pivot::TopRight, {ColumnX(), totalOffset.y}};
   return {engine::Pivot::Top, totalOffset};

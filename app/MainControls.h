@@ -34,7 +34,8 @@ struct ScreenPlace {
 // Landscape: the same controls stand in a column along the right edge, the roll button at
 // its foot (under the right thumb) above the banner slot, the four round buttons two by two
 // over it, the kind buttons two by three over those, and the total with the result panel at
-// its head. The set title rides over the table's top edge; the table takes all the rest.
+// its head. The set title keeps its place at the top centre, over the table's top edge (a long
+// name grows to the left, away from the column); the table takes all the rest.
 struct MainControlsLayout {
   enum class SideButton { Log, Menu, Trash, Bookmark };
 
@@ -76,7 +77,6 @@ struct MainControlsLayout {
   ScreenPlace RollButtonPlace(bool landscape) const;
   ScreenPlace KindButtonPlace(DiceResourceData::TYPE type, bool landscape) const;
   ScreenPlace SideButtonPlace(SideButton button, bool landscape) const;
-  ScreenPlace TitlePlace(bool landscape) const;
   // The total label and the result panel over it.
   ScreenPlace TotalPlace(bool landscape) const;
   DiceScreenBands Bands(bool landscape) const;

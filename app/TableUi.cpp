@@ -247,7 +247,6 @@ MainScreenArrangement& BuildArrangement(engine::Scene& scene, TableUiParts& part
   for (const auto& [button, side] : sideButtons) {
     PlaceWithScreen(*arrangement, *button, layout.SideButtonPlace(side, false), layout.SideButtonPlace(side, true));
   }
-  PlaceWithScreen(*arrangement, parts.title->gameObject(), layout.TitlePlace(false), layout.TitlePlace(true));
   PlaceWithScreen(*arrangement, parts.totalLabel->gameObject(), layout.TotalPlace(false), layout.TotalPlace(true));
   PlaceWithScreen(*arrangement, parts.resultView->transform().parent()->gameObject(), layout.TotalPlace(false),
                   layout.TotalPlace(true));
