@@ -7,10 +7,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define ORIN_CSV_AVX2 1
-#endif
+
 
 // The cell scanner of CSV lines, as successive matches of the cell pattern without a
 // regular-expression engine. At each position:
@@ -32,7 +29,9 @@
 // ForEachLineCell does the same for a whole text in one pass: lines end at every line feed
 // (the last one at the end of the text), and a window may hold the ends of several lines.
 // A line feed ends the line and the quoted cell search with it; it never makes a cell.
-// Windows are classified with AVX2 where the processor has it, with SSE2 otherwise.
+// Windows are classified with SSE2. (An AVX2 classification chosen at run time was measured
+// slower: the compiler will not inline a function built for AVX2 into one that is not, and a
+// call per window costs more than the wider compare saves.)
 class OrinCsvScanner {
  public:
   // visit(cell) for every cell of every line in order, endLine(lineEnd) after the last cell
@@ -151,43 +150,12 @@ class OrinCsvScanner {
     masks.lineFeeds |= bits(lineFeeds);
   }
 
-#if defined(ORIN_CSV_AVX2)
-  // The masks of the 64 bytes at `at` in two 32-byte steps.
-  __attribute__((target("avx2"))) static Masks MasksOf64Avx2(const char* at) {
-    Masks masks;
-    for (unsigned half = 0; half < 64; half += 32) {
-      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + half));
-      const __m256i commas = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(','));
-      const __m256i lineFeeds = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'));
-      const __m256i breaks = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')), lineFeeds);
-      const __m256i quotes = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('"'));
-      auto bits = [half](__m256i found) __attribute__((target("avx2"))) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(found))) << half;
-      };
-      masks.commas |= bits(commas);
-      masks.cellEnds |= bits(_mm256_or_si256(commas, breaks));
-      masks.quotes |= bits(quotes);
-      masks.lineFeeds |= bits(lineFeeds);
-    }
-    return masks;
-  }
-#endif
-
   static Masks MasksOf64Sse2(const char* at) {
     Masks masks;
     for (unsigned block = 0; block < 64; block += 16) AddBlock(masks, Load(at + block), block);
     return masks;
   }
 
-  // The classification of full 64-byte windows, picked once for this processor.
-  static Masks MasksOf64(const char* at) {
-#if defined(ORIN_CSV_AVX2)
-    static const auto classify = __builtin_cpu_supports("avx2") ? &MasksOf64Avx2 : &MasksOf64Sse2;
-    return classify(at);
-#else
-    return MasksOf64Sse2(at);
-#endif
-  }
 
   static __m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
@@ -221,7 +189,7 @@ class OrinCsvScanner {
   static Masks MasksOf(const char* begin, const char* position, const char* end) {
     Masks masks;
     const auto available = static_cast<std::size_t>(end - position);
-    if (available >= 64) return MasksOf64(position);
+    if (available >= 64) return MasksOf64Sse2(position);
     if (available >= 16) {
       for (std::size_t block = 0; block < 64; block += 16) {
         const std::size_t offset = block + 16 <= available ? block : available - 16;
