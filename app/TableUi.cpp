@@ -44,7 +44,8 @@ constexpr const char* kAtlasPath = "Atlas/ui";
 constexpr const char* kMarkTemplatePath = "Prefabs/DiceResultMark";
 // The last total stays readable under the result panel, a step quieter than the result.
 const engine::Color kLastTotalColor{0.80f, 0.88f, 0.82f, 1.0f};
-const engine::Color kPanelColor{0.03f, 0.14f, 0.08f, 0.92f};
+// Opaque: the panel pops in over the last total, which must not show through it.
+const engine::Color kPanelColor{0.03f, 0.14f, 0.08f, 1.0f};
 // The screen layout takes any aspect outside its list as square (1.0): the UI goes without
 // side bars up to a square screen; on wider, landscape screens the main screen's arrangement
 // widens it to the whole screen.
