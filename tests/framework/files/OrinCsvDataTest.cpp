@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -110,6 +112,29 @@ std::vector<std::vector<std::string_view>> CellsOfEveryLine(std::string_view tex
   return lines;
 }
 
+// How many lines of `text` the whole-text pass gives other cells than the pattern engine
+// gives that line on its own (a missing or extra line counts too); the first few are reported.
+int WholeTextDisagreements(const CsvPatternReference& reference, std::string_view text) {
+  const std::vector<std::vector<std::string_view>> scanned = CellsOfEveryLine(text);
+  int disagreements = 0;
+  std::size_t start = 0;
+  std::size_t index = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    if ((index >= scanned.size() || scanned[index] != reference.Cells(line)) && ++disagreements <= 5) {
+      ADD_FAILURE() << "cells differ on line " << index << " of " << testing::PrintToString(std::string(text));
+    }
+    ++index;
+    start = end + 1;
+  }
+  if (scanned.size() != index) {
+    ++disagreements;
+    ADD_FAILURE() << scanned.size() << " lines instead of " << index << " in " << testing::PrintToString(std::string(text));
+  }
+  return disagreements;
+}
+
 // The whole-text pass gives every line the cells the pattern engine gives that line on its
 // own: texts of the edge-case mix (quotes left open at the line feed among them), long lines
 // whose cells and quoted runs cross the windows, data-file lines, and the window-edge tails.
@@ -127,20 +152,51 @@ TEST(OrinCsvData, WholeTextPassAgreesWithThePatternEngineLineByLine) {
   texts.push_back(edges);
   texts.push_back("no line feed at the end,\"open");
   int disagreements = 0;
-  for (const std::string& text : texts) {
-    std::vector<std::vector<std::string_view>> scanned = CellsOfEveryLine(text);
-    std::size_t start = 0;
-    std::size_t index = 0;
-    while (start <= text.size()) {
-      std::size_t end = std::min(text.find('\n', start), text.size());
-      std::string_view line = std::string_view(text).substr(start, end - start);
-      if ((index >= scanned.size() || scanned[index] != reference.Cells(line)) && ++disagreements <= 5) {
-        ADD_FAILURE() << "cells differ on line " << index << ": " << testing::PrintToString(std::string(line));
-      }
-      ++index;
-      start = end + 1;
+  for (const std::string& text : texts) disagreements += WholeTextDisagreements(reference, text);
+  EXPECT_EQ(disagreements, 0);
+}
+
+// Texts of every length from 0 to 130 bytes, so that each length meets the 16-, 32- and
+// 64-byte blocks a scanner may classify at once: all quotes, all line ends, CR LF pairs, and
+// seeded random texts over small alphabets where quote runs, doubled quotes and CR LF fall
+// across a block boundary, open at a line end or end on the last byte.
+TEST(OrinCsvData, ScannersAgreeWithThePatternEngineAtEveryLengthAcrossBlockBoundaries) {
+  CsvPatternReference reference(false);
+  std::mt19937 random(20261225);
+  const std::vector<std::string_view> alphabets = {"\"", "\"a", "\",", "\"\r\n", "\"\n", "\",\r\na", "\"\"a,\n"};
+  int disagreements = 0;
+  auto check = [&](const std::string& text) {
+    disagreements += WholeTextDisagreements(reference, text);
+    if (OrinCsvLineData::ScanCells(text) != reference.Cells(text) && ++disagreements <= 5) {
+      ADD_FAILURE() << "cells of the text as one line differ: " << testing::PrintToString(text);
     }
-    EXPECT_EQ(scanned.size(), index) << "one line per line feed, and the last one";
+  };
+  for (std::size_t length = 0; length <= 130; ++length) {
+    check(std::string(length, '"'));
+    check(std::string(length, '\n'));
+    std::string crlf;
+    for (std::size_t i = 0; i < length; ++i) crlf += i % 2 ? '\n' : '\r';
+    check(crlf);
+    for (std::string_view alphabet : alphabets) {
+      std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+      for (int sample = 0; sample < 12; ++sample) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += alphabet[pick(random)];
+        check(text);
+        if (length > 0) text.back() = '\n';
+        check(text);
+      }
+    }
+  }
+  // One token at every offset of a plain text: split by each boundary in turn.
+  for (const char* token : {"\"\"", "\r\n", "\"a\"\"", "\"\"\"", ",\"", "\"\n", "\"ab\",", "\"\"\"\"\n", ",\r\n\""}) {
+    for (std::size_t at = 0; at <= 130; ++at) {
+      std::string text(140, 'a');
+      text.replace(at, 0, token);
+      check(text);
+      std::string quoted = "\"" + std::string(at, 'b');
+      check(quoted + token + "\",x");
+    }
   }
   EXPECT_EQ(disagreements, 0);
 }
