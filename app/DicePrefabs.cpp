@@ -62,8 +62,6 @@ engine::Template MakeDieTemplate(const Kind& kind, std::shared_ptr<engine::Mesh>
     renderer->mesh = mesh;
     auto* body = die.AddComponent<engine::Rigidbody>();
     body->sleepThreshold = options.sleepThreshold;
-    // The barrier child switched on for a throw must not change how the die turns.
-    body->inertiaFromOwnCollider = true;
     AddCollider(die, *mesh, name, options);
     if (options.trail) {
       auto* trail = die.AddComponent<engine::TrailRenderer>();

@@ -15,7 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/SphereGuard.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,10 +36,6 @@ void SetUpPhysics(engine::Scene& scene, engine::PhysicsWorld& physics, const Tab
   physics.fixedTimeStep = options.fixedTimeStep;
   scene.time().SetFixedDeltaTime(options.fixedTimeStep);
   physics.solverIterations = options.solverIterations;
-  // The barrier keeps a thrown die off the walls; it touches nothing else.
-  for (int layer = 0; layer < engine::PhysicsWorld::LayerCount; ++layer) {
-    if (layer != TableLayers::kWall) physics.IgnoreLayerCollision(TableLayers::kBarrier, layer, true);
-  }
 }
 
 // The baked cloth, its weave repeating across the table; a plain one when the assets lack it.
@@ -114,12 +110,13 @@ void RegisterBarrier(const TableSceneOptions& options) {
   barrier.build = [options](engine::Scene& scene) -> engine::GameObject& {
     engine::GameObject& object = scene.CreateGameObject("DiceBarrier");
     object.layer = TableLayers::kBarrier;
-    // No body of its own: under its die the sphere becomes part of the die's body (a second
-    // shape that meets the walls only). A barrier body held by a fixed joint cost more than
-    // the dice themselves and, spinning slower than its die, skewed the faces of dice in
-    // piles (see TableSceneOptions::barrierScale).
-    auto* sphere = object.AddComponent<engine::SphereCollider>();
+    // No shape in the physics world: a guard sphere that keeps its die off the walls (and
+    // the ceiling) and meets nothing else. As a body held by a fixed joint it cost more than
+    // the dice themselves and, spinning slower than its die, skewed the faces of dice in piles;
+    // as a second shape of the die's body its larger broadphase box still brought pairs.
+    auto* sphere = object.AddComponent<engine::SphereGuard>();
     sphere->radius = options.dice.dieRadius * options.barrierScale;
+    sphere->layerMask = 1 << TableLayers::kWall;
     sphere->material = options.wallSurface;
     object.SetActive(false);
     return object;

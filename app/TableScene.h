@@ -66,12 +66,13 @@ struct TableSceneOptions {
   DicePrefabOptions dice;
   // Radius of the barrier sphere around a thrown die, as a share of the die's radius.
   // Larger than the die, so a die in its barrier phase never reaches a wall to lean on.
-  // The sphere is a second shape of the die's own body, meeting walls only. It was a body
-  // of its own held by a fixed joint: that cost 1.6 times the dice's own physics, and the
-  // barrier body, turning at most 7 rad/s where its die turns at 30, dragged on the spin
-  // through the joint, whose angle correction is not the same about the die's three axes:
-  // in piles of 100 d6 faces 2 and 5 came up 3.7 % too rarely (p < 1e-6 over 80,000 dice);
-  // with the sphere on the die's own body p = 0.34 (dice-sim --set 100d6 --rolls 100, seeds 1-8).
+  // The sphere is a guard on the die's body (engine::SphereGuard), tested against the walls
+  // each physics step, with no shape in the broadphase. It was a body of its own held by a
+  // fixed joint: that cost 1.6 times the dice's own physics, and the barrier body, turning
+  // at most 7 rad/s where its die turns at 30, dragged on the spin through the joint: in
+  // piles of 100 d6 faces 2 and 5 came up 3.7 % too rarely (p < 1e-6 over 80,000 dice). As a
+  // second shape of the die's body its larger broadphase box made the table frame 1.3-1.4
+  // times the dice's own physics.
   float barrierScale = 1.0f;
   // How long the camera permission request waits for the user's answer. A person needs
   // several seconds to read and answer a system prompt; a shorter wait would drop a

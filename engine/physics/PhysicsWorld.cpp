@@ -14,6 +14,7 @@
 #include "engine/core/MessageTable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
@@ -284,6 +285,7 @@ void PhysicsWorld::RefreshFilters() {
 // --- membership -------------------------------------------------------------------------------
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
+  staticBoxesDirty_ = true;
   if (body.inWorld_) return;
   body.world_ = this;
   btRigidBody* bullet = body.Prepare();
@@ -302,6 +304,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+  staticBoxesDirty_ = true;
   if (!body.inWorld_) return;
   ReleaseJointsOf(body);
   for (Collider* collider : body.colliders_) {
@@ -325,6 +328,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
+  staticBoxesDirty_ = true;
   if (collider.inWorld_) return;
   collider.world_ = this;
   collider.inWorld_ = true;
@@ -344,6 +348,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
+  staticBoxesDirty_ = true;
   if (!collider.inWorld_) return;
   ForgetContactsOf(collider);
   RemoveStandalone(collider);
@@ -361,6 +366,31 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
       if (!collider.appliedTrigger_) body->RebuildShape();
     }
   }
+}
+
+const std::vector<PhysicsWorld::StaticBox>& PhysicsWorld::StaticBoxes() {
+  if (staticBoxesDirty_) {
+    staticBoxColliders_.clear();
+    for (Collider* collider : colliders_) {
+      auto* box = dynamic_cast<BoxCollider*>(collider);
+      if (box && !box->body_ && !box->isTrigger) staticBoxColliders_.push_back(box);
+    }
+    staticBoxesDirty_ = false;
+    staticBoxesStep_ = ~std::uint64_t{0};
+  }
+  if (staticBoxesStep_ != steps_) {
+    staticBoxes_.clear();
+    for (const BoxCollider* box : staticBoxColliders_) {
+      const Transform& frame = box->transform();
+      Vector3 scale = frame.lossyScale();
+      Vector3 half = box->size * 0.5f;
+      staticBoxes_.push_back({box, frame.TransformPoint(box->center), frame.rotation(),
+                              {std::abs(half.x * scale.x), std::abs(half.y * scale.y), std::abs(half.z * scale.z)},
+                              box->gameObject().layer});
+    }
+    staticBoxesStep_ = steps_;
+  }
+  return staticBoxes_;
 }
 
 void PhysicsWorld::Reattach(Collider& collider) {
@@ -482,6 +512,7 @@ void PhysicsWorld::Simulate(float step) {
 }
 
 void PhysicsWorld::Step(float dt, bool firstPiece) {
+  ++steps_;
   if (filtersDirty_) RefreshFilters();
   dynamics_->setGravity(BulletConvert::ToBt(gravity));
   btContactSolverInfo& info = dynamics_->getSolverInfo();

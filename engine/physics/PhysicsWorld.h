@@ -26,6 +26,7 @@ struct btOverlapFilterCallback;
 
 namespace engine {
 
+class BoxCollider;
 class Collider;
 class FixedJoint;
 class GameObject;
@@ -84,6 +85,17 @@ class PhysicsWorld : public SceneSystem {
   // The layers a collider on `layer` meets, as a mask.
   int LayerCollisionMask(int layer) const;
   bool LayersMeet(int layerA, int layerB) const;
+
+  // A box that belongs to no body (the arena's walls and floor), where it stood at the
+  // start of this step.
+  struct StaticBox {
+    const BoxCollider* collider = nullptr;
+    Vector3 centre;
+    Quaternion rotation;
+    Vector3 halfExtents;
+    int layer = 0;
+  };
+  const std::vector<StaticBox>& StaticBoxes();
 
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   int awakeBodyCount() const;
@@ -198,6 +210,11 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Rigidbody*> bodies_;    // parents before children after each write-back
   std::vector<Collider*> colliders_;  // every collider in the world
   std::vector<FixedJoint*> joints_;
+  std::vector<BoxCollider*> staticBoxColliders_;
+  bool staticBoxesDirty_ = true;  // set whenever a collider or body comes or goes
+  std::vector<StaticBox> staticBoxes_;
+  std::uint64_t steps_ = 0;
+  std::uint64_t staticBoxesStep_ = ~std::uint64_t{0};
   std::array<std::uint32_t, LayerCount> layerMasks_{};
   std::uint64_t nextColliderId_ = 1;
   ParentFrame frame_;

@@ -12,6 +12,7 @@
 
 #include "app/DicePrefabs.h"
 #include "app/TableScene.h"
+#include "catalog/DiceData.h"
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceDataSet.h"
 #include "catalog/DiceResourceManager.h"
@@ -29,7 +30,9 @@
 #include "engine/device/Input.h"
 #include "engine/gesture/TouchGestures.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/physics/RayHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereGuard.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "menu/DiceMenu.h"
@@ -221,6 +224,43 @@ TEST_F(DiceMainTest, AFlickLiftsAndThrowsOneDieAndTheResultFollows) {
 
   main->FlickRollDie(parts.floor, {2.0f, 0.0f, 0.0f});
   EXPECT_EQ(main->state, DiceMain::STATE::DEFAULT) << "not a die on the table";
+}
+
+// How far along x its object came, at every physics step.
+class FarthestX : public engine::Component {
+ public:
+  float farthestX = -1e9f;
+  void FixedUpdate() override { farthestX = std::max(farthestX, transform().position().x); }
+};
+
+// The barrier as the table builds it: a die thrown hard at a wall stays its barrier's radius
+// off the wall's face (its own corners never reach it) until the barrier goes off, 1.2 s
+// after the 0.1-0.3 s spin.
+TEST_F(DiceMainTest, AThrownDieIsKeptOffTheWallsUntilItsBarrierGoesOff) {
+  StartAndSettle();
+  Run(2.0f);  // the first throw's barriers off
+  const std::shared_ptr<DiceData>& data = main->CurrentDice().DiceList()[0];
+  Die* die = data->GetDie();
+  engine::GameObject* barrier = data->Joint();
+  ASSERT_NE(barrier, nullptr);
+  auto* guard = barrier->GetComponent<engine::SphereGuard>();
+  ASSERT_NE(guard, nullptr);
+  engine::RayHit wall;
+  ASSERT_TRUE(parts.physics->Raycast(die->transform().position(), engine::Vector3::right(), 100.0f,
+                                     1 << TableLayers::kWall, wall));
+  auto* path = die->gameObject().AddComponent<FarthestX>();
+  float thrown = scene->time().time();
+  main->FlickRollDie(&die->gameObject(), {0.5f, 0.0f, 0.0f});  // 25 units/s
+  ASSERT_TRUE(barrier->activeSelf());
+  while (barrier->activeSelf() && scene->time().time() - thrown < 3.0f) {
+    Step();
+  }
+  float closest = wall.point.x - path->farthestX;
+  float off = scene->time().time() - thrown;
+  EXPECT_GE(closest, guard->radius - 0.02f) << "the barrier held the die off the wall";
+  EXPECT_LE(closest, guard->radius + 0.1f) << "the die was thrown against the wall";
+  EXPECT_GE(off, 0.1f + 1.2f - kDt);
+  EXPECT_LE(off, 0.3f + 1.2f + 2.0f * kDt);
 }
 
 TEST_F(DiceMainTest, AKnockedDieUpdatesTheTotalAndTheNewestEntry) {
