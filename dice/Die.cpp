@@ -25,6 +25,15 @@ constexpr int kTiltedRestFrames = 30;
 // A die still for this many frames without a face is knocked free with this spin (rad/s).
 constexpr int kNudgeFrames = 60;
 constexpr float kNudgeSpin = 3.0f;
+// A die at rest stays at rest while it keeps its place: closer than this share of its size
+// to where it came to rest, and turned less than this. Lying still, a die is not left
+// alone by the solver: at a physics step of 1/120 s the contacts of a hull on the floor
+// kick it now and then for a step (up to 0.7 rad/s and 0.13 units/s, gone the next frame;
+// in 30 of 40 rolls of a mixed set one die so kicked in the second after the result). By
+// its speed alone such a die read no face for those frames, its mark hid and popped again
+// and the counted total left it out, though it had not moved a hundredth of a unit.
+constexpr float kRestDriftShare = 0.05f;
+constexpr float kRestTurnDegrees = 2.0f;
 constexpr float kSpinSecondsMin = 0.1f;
 constexpr float kSpinSecondsMax = 0.3f;
 constexpr float kBarrierSeconds = 1.2f;
@@ -107,7 +116,18 @@ void Die::PushVerdict(bool isRolling) {
   stillFrames_ = isRolling ? 0 : stillFrames_ + 1;
 }
 
+bool Die::LeftRestPlace() const {
+  float drift = (transform().position() - restPosition_).magnitude();
+  return drift > kRestDriftShare * transform().localScale.magnitude() ||
+         engine::Quaternion::Angle(restRotation_, transform().rotation()) > kRestTurnDegrees;
+}
+
 void Die::Update() {
+  if (atRest_ && !LeftRestPlace()) {
+    PushVerdict(false);
+    return;
+  }
+  atRest_ = false;
   bool verdict = true;
   if (rolling() || !localHit()) {
     value = 0;
@@ -118,6 +138,13 @@ void Die::Update() {
   facelessStillFrames_ = verdict && !rolling() ? facelessStillFrames_ + 1 : 0;
   if (facelessStillFrames_ >= kNudgeFrames) Nudge();
   PushVerdict(verdict);
+  if (IsRoolEnd()) HoldRestPlace();
+}
+
+void Die::HoldRestPlace() {
+  atRest_ = true;
+  restPosition_ = transform().position();
+  restRotation_ = transform().rotation();
 }
 
 // A die still without a face leans or balances where it cannot rest: on an edge against a
@@ -135,6 +162,7 @@ void Die::Nudge() {
 }
 
 void Die::RollStart(engine::GameObject* joint, engine::Vector3 rot) {
+  atRest_ = false;
   StartTask(CoWaitBarrierEnd(engine::Ref<engine::GameObject>(joint), rot));
 }
 

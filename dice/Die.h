@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector3.h"
@@ -37,7 +38,9 @@ class Die : public engine::Component {
   // Face direction of face `side` in the die's own coordinates; zero for no such face.
   virtual engine::Vector3 HitVector(int side) const;
   // Still with a recognised face for the current frame and the five before it; a die tilted
-  // off the face it reads (balanced on an edge, or leaning) must stay still longer.
+  // off the face it reads (balanced on an edge, or leaning) must stay still longer. Once at
+  // rest, a die stays so until it leaves its place or is thrown: a kick of the solver that
+  // leaves it where it lies is not a move.
   bool IsRoolEnd() const;
   // Starts the spin-and-barrier phase that follows a throw.
   void RollStart(engine::GameObject* joint, engine::Vector3 rot);
@@ -52,10 +55,15 @@ class Die : public engine::Component {
   engine::Rigidbody* body();
   void Nudge();
   engine::Collider* collider();
+  bool LeftRestPlace() const;
+  void HoldRestPlace();
 
   engine::Ref<engine::Rigidbody> body_;
   engine::Ref<engine::Collider> collider_;
   float tiltDegrees_ = 0.0f;  // between the up direction and the face read, at the last read
   int stillFrames_ = 0;       // consecutive frames at rest with a face
   int facelessStillFrames_ = 0;  // consecutive frames still without a face
+  bool atRest_ = false;          // came to rest and has kept its place since
+  engine::Vector3 restPosition_;
+  engine::Quaternion restRotation_;
 };

@@ -285,6 +285,33 @@ TEST_F(DiceMainTest, AKnockedDieUpdatesTheTotalAndTheNewestEntry) {
   EXPECT_EQ(main->currentTotal, main->CurrentDice().GetTotal());
 }
 
+// Lying still, a die is kicked by the solver now and then for a physics step (a hull's
+// contacts with the floor): such kicks leave it where it lies and are not moves. Every die
+// of a mixed set keeps its rest and its face for the second after each result.
+TEST_F(DiceMainTest, DiceAtTheResultKeepTheirRestAndFaceForTheNextSecond) {
+  StartAndSettle();
+  using T = Data::TYPE;
+  std::vector<Data> mixed;
+  for (T type : {T::d4, T::d6, T::d6, T::d8, T::d10, T::d10, T::d12, T::d20})
+    mixed.push_back({type, Data::MAT_TYPE::normal, Data::COLOR::white, Data::FONT_TYPE::number});
+  main->ReplaceDiceSet(mixed);
+  for (int roll = 0; roll < 10; ++roll) {
+    ASSERT_TRUE(RunUntil([&] { return AtResult(); }, 20.0f)) << "roll " << roll;
+    std::vector<int> faces;
+    for (Die* die : Dice()) faces.push_back(die->value);
+    int moved = 0;
+    for (float t = 0; t < 1.0f; t += kDt) {
+      Step();
+      for (std::size_t i = 0; i < faces.size(); ++i) moved += !Dice()[i]->IsRoolEnd() || Dice()[i]->value != faces[i];
+    }
+    EXPECT_EQ(moved, 0) << "die-frames off rest or face after the result of roll " << roll;
+    main->OnPushRollBtn();
+    Run(0.2f);
+    main->OnReleaseRollBtn();
+    ASSERT_EQ(main->state, DiceMain::STATE::WAIT_ROLL_END) << "thrown again";
+  }
+}
+
 // Rest is tested again when the result delay is over: a die knocked in those 0.2 s sends the
 // wait back, and the result shows only once every die reads a face.
 TEST_F(DiceMainTest, ADieKnockedDuringTheResultDelaySendsTheWaitBack) {
