@@ -28,10 +28,16 @@ std::string Describe(engine::Vector3 p) {
 
 }  // namespace
 
-bool DiceArenaGuard::IsOutside(engine::Vector3 p) const {
+bool DiceArenaGuard::IsOutside(engine::Vector3 p) const { return IsOutside(p, InnerOfArena()); }
+
+std::optional<engine::Rect> DiceArenaGuard::InnerOfArena() const {
+  return arena ? std::optional<engine::Rect>(arena->Inner()) : std::nullopt;
+}
+
+bool DiceArenaGuard::IsOutside(engine::Vector3 p, const std::optional<engine::Rect>& arenaInner) const {
   if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return true;
-  if (!arena) return false;
-  engine::Rect inner = arena->Inner();
+  if (!arenaInner) return false;
+  const engine::Rect& inner = *arenaInner;
   float reach = dieRadius;
   return p.x < inner.xMin() - reach || p.x > inner.xMax() + reach || p.z < inner.yMin() - reach ||
          p.z > inner.yMax() + reach || p.y < -reach || p.y > arena->height + reach;
@@ -39,9 +45,11 @@ bool DiceArenaGuard::IsOutside(engine::Vector3 p) const {
 
 void DiceArenaGuard::Update() {
   if (!main) return;
+  // The walls' places are read once a frame: they are several transforms deep.
+  std::optional<engine::Rect> inner = InnerOfArena();
   for (const auto& data : main->CurrentDice().DiceList()) {
     Die* die = data->GetDie();
-    if (die && IsOutside(die->transform().position())) PutBack(*die);
+    if (die && IsOutside(die->transform().position(), inner)) PutBack(*die);
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -30,6 +33,8 @@ class DiceArenaGuard : public engine::Component {
   void Update() override;
 
  private:
+  std::optional<engine::Rect> InnerOfArena() const;
+  bool IsOutside(engine::Vector3 position, const std::optional<engine::Rect>& arenaInner) const;
   void PutBack(Die& die);
 
   int putBackCount_ = 0;

@@ -1,9 +1,11 @@
 // One frame of the dice table as it ships (physics, controller, dice, screen; headless, no
 // drawing) against the physics alone of the same dice in the same arena, thrown the same
 // way: the dice are held (floating and spinning) and thrown in turn, so every frame has
-// them moving. Each case runs both scenes in one run and reports their mean frames, the
-// ratio table / physics and the table's worst frame. DICE_BENCH_STEP_HZ and
-// DICE_BENCH_ITERATIONS override the physics step rate and solver iterations.
+// them moving. Each case runs the two scenes one after the other, five times over, and
+// reports the median of their mean frames, the ratio of those medians (table / physics)
+// and the table's worst frame in all five: a burst of load on the machine then spoils one
+// pair of runs, not the figures. DICE_BENCH_STEP_HZ and DICE_BENCH_ITERATIONS override the
+// physics step rate and solver iterations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@ namespace {
 constexpr int kHoldFrames = 30;
 constexpr int kFlightFrames = 45;
 constexpr int kFrames = 1500;
+constexpr int kRepetitions = 5;
 
 std::vector<DiceResourceData> Dice(int count, DiceResourceData::TYPE type) {
   DiceResourceData die(type, DiceResourceData::MAT_TYPE::normal, DiceResourceData::COLOR::white,
@@ -57,19 +60,29 @@ Frames Measure(int count, DiceResourceData::TYPE type, TableRig::Scope scope) {
   return frames;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 void BM_TableFrameVsPhysics(benchmark::State& state) {
   int count = static_cast<int>(state.range(0));
   auto type = static_cast<DiceResourceData::TYPE>(state.range(1));
-  Frames table;
-  Frames physics;
+  std::vector<double> table;
+  std::vector<double> physics;
+  double worst = 0.0;
   for (auto _ : state) {
-    table = Measure(count, type, TableRig::Scope::Program);
-    physics = Measure(count, type, TableRig::Scope::PhysicsOnly);
+    for (int run = 0; run < kRepetitions; ++run) {
+      Frames shipped = Measure(count, type, TableRig::Scope::Program);
+      table.push_back(shipped.mean);
+      worst = std::max(worst, shipped.worst);
+      physics.push_back(Measure(count, type, TableRig::Scope::PhysicsOnly).mean);
+    }
   }
-  state.counters["table_ms"] = table.mean * 1e3;
-  state.counters["physics_ms"] = physics.mean * 1e3;
-  state.counters["ratio"] = table.mean / physics.mean;
-  state.counters["worst_ms"] = table.worst * 1e3;
+  state.counters["table_ms"] = Median(table) * 1e3;
+  state.counters["physics_ms"] = Median(physics) * 1e3;
+  state.counters["ratio"] = Median(table) / Median(physics);
+  state.counters["worst_ms"] = worst * 1e3;
   state.counters["dice"] = count;
   state.SetLabel(std::string(ToString(type)));
 }

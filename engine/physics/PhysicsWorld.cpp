@@ -20,6 +20,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/PhysicsTags.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereGuard.h"
 
 namespace engine {
 namespace {
@@ -219,6 +220,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  for (SphereGuard* guard : guards_) guard->world_ = nullptr;
   for (FixedJoint* joint : joints_) {
     joint->Disengage();
     joint->world_ = nullptr;
@@ -368,6 +370,18 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   }
 }
 
+void PhysicsWorld::AddGuard(SphereGuard& guard) {
+  if (std::find(guards_.begin(), guards_.end(), &guard) == guards_.end()) guards_.push_back(&guard);
+}
+
+void PhysicsWorld::RemoveGuard(SphereGuard& guard) { std::erase(guards_, &guard); }
+
+void PhysicsWorld::RunGuards(float dt) {
+  if (guards_.empty()) return;
+  const std::vector<StaticBox>& boxes = StaticBoxes();
+  for (std::size_t i = 0; i < guards_.size(); ++i) guards_[i]->Guard(boxes, dt, bounceThreshold);
+}
+
 const std::vector<PhysicsWorld::StaticBox>& PhysicsWorld::StaticBoxes() {
   if (staticBoxesDirty_) {
     staticBoxColliders_.clear();
@@ -376,21 +390,28 @@ const std::vector<PhysicsWorld::StaticBox>& PhysicsWorld::StaticBoxes() {
       if (box && !box->body_ && !box->isTrigger) staticBoxColliders_.push_back(box);
     }
     staticBoxesDirty_ = false;
-    staticBoxesStep_ = ~std::uint64_t{0};
+    staticPosesStale_ = true;
   }
-  if (staticBoxesStep_ != steps_) {
+  if (staticPosesStale_) {
     staticBoxes_.clear();
-    for (const BoxCollider* box : staticBoxColliders_) {
-      const Transform& frame = box->transform();
-      Vector3 scale = frame.lossyScale();
-      Vector3 half = box->size * 0.5f;
-      staticBoxes_.push_back({box, frame.TransformPoint(box->center), frame.rotation(),
-                              {std::abs(half.x * scale.x), std::abs(half.y * scale.y), std::abs(half.z * scale.z)},
-                              box->gameObject().layer});
-    }
-    staticBoxesStep_ = steps_;
+    for (const BoxCollider* box : staticBoxColliders_) staticBoxes_.push_back(PoseOf(*box));
+    staticPosesStale_ = false;
   }
   return staticBoxes_;
+}
+
+PhysicsWorld::StaticBox PhysicsWorld::PoseOf(const BoxCollider& box) {
+  const Transform& frame = box.transform();
+  Vector3 scale = frame.lossyScale();
+  Vector3 half = box.size * 0.5f;
+  Vector3 halfExtents{std::abs(half.x * scale.x), std::abs(half.y * scale.y), std::abs(half.z * scale.z)};
+  Quaternion rotation = frame.rotation();
+  Vector3 x = rotation * Vector3(halfExtents.x, 0.0f, 0.0f);
+  Vector3 y = rotation * Vector3(0.0f, halfExtents.y, 0.0f);
+  Vector3 z = rotation * Vector3(0.0f, 0.0f, halfExtents.z);
+  Vector3 bounds{std::abs(x.x) + std::abs(y.x) + std::abs(z.x), std::abs(x.y) + std::abs(y.y) + std::abs(z.y),
+                 std::abs(x.z) + std::abs(y.z) + std::abs(z.z)};
+  return {&box, frame.TransformPoint(box.center), rotation, halfExtents, bounds, box.gameObject().layer};
 }
 
 void PhysicsWorld::Reattach(Collider& collider) {
@@ -512,7 +533,6 @@ void PhysicsWorld::Simulate(float step) {
 }
 
 void PhysicsWorld::Step(float dt, bool firstPiece) {
-  ++steps_;
   if (filtersDirty_) RefreshFilters();
   dynamics_->setGravity(BulletConvert::ToBt(gravity));
   btContactSolverInfo& info = dynamics_->getSolverInfo();
@@ -521,6 +541,7 @@ void PhysicsWorld::Step(float dt, bool firstPiece) {
 
   SyncColliders();
   BeginFramePass();
+  RunGuards(dt);
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     bodies_[i]->Prepare();
     bodies_[i]->BeforeStep(dt, firstPiece);
@@ -571,12 +592,14 @@ void PhysicsWorld::SyncStandalone(Collider& collider) {
   if (refile) {
     RemoveStandalone(collider);
     AddStandalone(collider);
+    staticPosesStale_ = true;
     return;
   }
   Vector3 position;
   Quaternion rotation;
   collider.WorldPose(position, rotation);
   if (position == collider.lastPosition_ && rotation == collider.lastRotation_) return;
+  staticPosesStale_ = true;
   btCollisionObject& object = *collider.object_;
   WakeTouching(&object);
   object.setWorldTransform(BulletConvert::ToBt(position, rotation.normalized()));

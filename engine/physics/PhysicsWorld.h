@@ -33,6 +33,7 @@ class GameObject;
 class MessageTable;
 class Rigidbody;
 class Scene;
+class SphereGuard;
 class Transform;
 
 // The scene's rigid-body world over Bullet. The frame loop calls OnFixedStep once per fixed
@@ -93,9 +94,9 @@ class PhysicsWorld : public SceneSystem {
     Vector3 centre;
     Quaternion rotation;
     Vector3 halfExtents;
+    Vector3 bounds;  // half extents of the axis-aligned box around it
     int layer = 0;
   };
-  const std::vector<StaticBox>& StaticBoxes();
 
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   int awakeBodyCount() const;
@@ -104,6 +105,7 @@ class PhysicsWorld : public SceneSystem {
   friend class Collider;
   friend class FixedJoint;
   friend class Rigidbody;
+  friend class SphereGuard;
 
   // A parent transform's world pose, kept while the bodies under it are synced or written.
   struct ParentFrame {
@@ -156,6 +158,13 @@ class PhysicsWorld : public SceneSystem {
   void RemoveCollider(Collider& collider);
   // Brings one collider's shape, pose and filter up to date (before a query on it).
   void RefreshCollider(Collider& collider);
+  void AddGuard(SphereGuard& guard);
+  void RemoveGuard(SphereGuard& guard);
+  // Read again only when a box came, went or moved.
+  const std::vector<StaticBox>& StaticBoxes();
+  static StaticBox PoseOf(const BoxCollider& box);
+  // The enabled guards keep their bodies off the static boxes, before the step.
+  void RunGuards(float dt);
   void AddJoint(FixedJoint& joint);
   void RemoveJoint(FixedJoint& joint);
   // Joints holding this body let go of it before it leaves the world.
@@ -210,11 +219,11 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Rigidbody*> bodies_;    // parents before children after each write-back
   std::vector<Collider*> colliders_;  // every collider in the world
   std::vector<FixedJoint*> joints_;
+  std::vector<SphereGuard*> guards_;  // in the order they were enabled
   std::vector<BoxCollider*> staticBoxColliders_;
   bool staticBoxesDirty_ = true;  // set whenever a collider or body comes or goes
   std::vector<StaticBox> staticBoxes_;
-  std::uint64_t steps_ = 0;
-  std::uint64_t staticBoxesStep_ = ~std::uint64_t{0};
+  bool staticPosesStale_ = true;  // set whenever a static collider moved or was refiled
   std::array<std::uint32_t, LayerCount> layerMasks_{};
   std::uint64_t nextColliderId_ = 1;
   ParentFrame frame_;

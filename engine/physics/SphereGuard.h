@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -18,18 +21,30 @@ class Rigidbody;
 // alone: the push goes through the centre.
 //
 // Cheaper than a second shape on the body: the body's broadphase box stays its own, and a
-// handful of box tests per step replaces the pairs the larger sphere would bring.
+// handful of box tests per step replaces the pairs the larger sphere would bring. The world
+// runs its enabled guards itself, at the start of each step.
 class SphereGuard : public Component {
  public:
   float radius = 0.5f;
   int layerMask = 0;
   PhysicsMaterial material;
 
-  void FixedUpdate() override;
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
-  void Meet(Rigidbody& body, Vector3& centre, const PhysicsWorld::StaticBox& box, float step,
+  friend class PhysicsWorld;
+
+  // Keeps the body off `boxes` for a step of `step` seconds.
+  void Guard(const std::vector<PhysicsWorld::StaticBox>& boxes, float step, float bounceThreshold);
+  // Meets one box: moves `centre` out of it or up to it and turns `velocity` back.
+  void Meet(Vector3& centre, Vector3& velocity, const PhysicsWorld::StaticBox& box, float step,
             float bounceThreshold) const;
+
+  PhysicsWorld* world_ = nullptr;
+  Ref<Rigidbody> body_;
 };
 
 }  // namespace engine

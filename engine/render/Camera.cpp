@@ -103,13 +103,25 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, -view.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-  float ndcX = viewport.x * 2.0f - 1.0f;
-  float ndcY = viewport.y * 2.0f - 1.0f;
-  float distance = viewport.z;
+Vector3 Camera::ViewPoint(float viewportX, float viewportY, float distance, float viewAspect) const {
+  float ndcX = viewportX * 2.0f - 1.0f;
+  float ndcY = viewportY * 2.0f - 1.0f;
   float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * MathUtil::Deg2Rad) * distance;
-  Vector3 view(ndcX * halfHeight * aspect(), ndcY * halfHeight, -distance);
-  return cameraToWorldMatrix().MultiplyPoint3x4(view);
+  return {ndcX * halfHeight * viewAspect, ndcY * halfHeight, -distance};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+  return cameraToWorldMatrix().MultiplyPoint3x4(ViewPoint(viewport.x, viewport.y, viewport.z, aspect()));
+}
+
+std::array<Vector3, 4> Camera::ViewportCornersAtDepthOf(Vector3 world) const {
+  float distance = -worldToCameraMatrix().MultiplyPoint3x4(world).z;
+  Matrix4x4 toWorld = cameraToWorldMatrix();
+  float viewAspect = aspect();
+  return {toWorld.MultiplyPoint3x4(ViewPoint(0, 0, distance, viewAspect)),
+          toWorld.MultiplyPoint3x4(ViewPoint(1, 0, distance, viewAspect)),
+          toWorld.MultiplyPoint3x4(ViewPoint(1, 1, distance, viewAspect)),
+          toWorld.MultiplyPoint3x4(ViewPoint(0, 1, distance, viewAspect))};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {

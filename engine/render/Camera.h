@@ -58,6 +58,10 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screenXYAndDepth) const;
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewportXYAndDepth) const;
+  // The viewport's corners (lower left, lower right, upper right, upper left) in the world,
+  // as deep in the view as `world`: ViewportToWorldPoint of each at the depth that
+  // WorldToScreenPoint gives, with the camera's matrices built once.
+  std::array<Vector3, 4> ViewportCornersAtDepthOf(Vector3 world) const;
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   Ray ScreenPointToRay(Vector2 screen) const;
@@ -84,6 +88,9 @@ class Camera : public Component {
   };
 
  private:
+  // A viewport point (x, y) at `distance` ahead, in the camera's own space.
+  Vector3 ViewPoint(float viewportX, float viewportY, float distance, float viewAspect) const;
+
   struct Drawer {
     int handle;
     OverlayDrawer draw;

@@ -19,9 +19,7 @@ void WidgetAnchor::Reposition() {
       view = current ? current->camera() : nullptr;
     }
     if (!view) return;
-    float depth = view->WorldToScreenPoint(transform().position()).z;
-    corners = {view->ViewportToWorldPoint({0, 0, depth}), view->ViewportToWorldPoint({1, 0, depth}),
-               view->ViewportToWorldPoint({1, 1, depth}), view->ViewportToWorldPoint({0, 1, depth})};
+    corners = view->ViewportCornersAtDepthOf(transform().position());
   }
   Vector2 at = Widget::PivotOffset(side) + relativeOffset;
   Vector3 world = corners[0] + (corners[1] - corners[0]) * at.x + (corners[3] - corners[0]) * at.y;
