@@ -1,15 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "framework/files/OrinCsvBlockClassifier.h"
 
-
-// The cell scanner of CSV lines, as successive matches of the cell pattern without a
+// The cell scanner of CSV text, as successive matches of the cell pattern without a
 // regular-expression engine. At each position:
 //  - a comma, CR or LF gives an empty cell; a comma is consumed, a CR or LF is stepped
 //    over (an empty match);
@@ -20,83 +18,29 @@
 // and a comma directly after a quoted or plain cell is consumed. The end of the line
 // produces no cell. Cells are raw: quotes still doubled, escapes not yet replaced.
 //
-// The scan has no state beyond its position, so it may switch at any cell boundary
-// between the step-by-step scan of one cell and a bit-parallel pass over the next 63
-// bytes, which reads all the cells there off masks of the separators and quotes. Both
-// give the same cells; the bit-parallel pass only avoids a branch per character and a
-// decision per cell.
-//
-// ForEachLineCell does the same for a whole text in one pass: lines end at every line feed
-// (the last one at the end of the text), and a window may hold the ends of several lines.
-// A line feed ends the line and the quoted cell search with it; it never makes a cell.
-// Windows are classified with SSE2. (An AVX2 classification chosen at run time was measured
-// slower: the compiler will not inline a function built for AVX2 into one that is not, and a
-// call per window costs more than the wider compare saves.)
+// The scan runs in two stages over blocks of 64 bytes: OrinCsvBlockClassifier works out,
+// a batch of blocks at a time, masks of where cells start and where they are bounded, with
+// no branch per byte or per cell; this loop then visits them in order. A cell's length is
+// the distance to the next bound, read off this block's and the next block's masks, so only
+// a cell longer than 64 bytes takes a scan of its own.
 class OrinCsvScanner {
  public:
   // visit(cell) for every cell of every line in order, endLine(lineEnd) after the last cell
-  // of each line (lineEnd: where its line feed, or the text, ends it). A text with n line
-  // feeds has n + 1 lines.
+  // of each line (lineEnd: where its line feed, or the text, ends it). Lines end at every
+  // line feed (the last one at the end of the text), so a text with n line feeds has n + 1
+  // lines. A line feed ends the line and the search for a quoted cell's closing quote with
+  // it, as the end of the text does; it never makes a cell.
   template <class Visit, class EndLine>
-  static void ForEachLineCell(std::string_view text, Visit&& visit, EndLine&& endLine) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* position = begin;
-    while (position < end) {
-#if defined(__SSE2__)
-      if (const char* next = ScanWindow<true>(begin, position, end, visit, endLine); next != position) {
-        position = next;
-        continue;
-      }
-#endif
-      if (*position == '\n') {
-        endLine(position);
-        ++position;
-        continue;
-      }
-      const void* lineFeed = std::memchr(position, '\n', static_cast<std::size_t>(end - position));
-      position = ScanCell(position, lineFeed ? static_cast<const char*>(lineFeed) : end, visit);
-    }
-    endLine(end);
+  [[gnu::always_inline]] static void ForEachLineCell(std::string_view text, Visit&& visit, EndLine&& endLine) {
+    Scan<true>(text, visit, endLine);
+    endLine(text.data() + text.size());
   }
 
+  // visit(cell) for every cell of one line; a line feed in it is a separator like CR.
   template <class Visit>
-  static void ForEachCell(std::string_view text, Visit&& visit) {
-    [[maybe_unused]] auto ignoreLineEnd = [](const char*) {};
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* position = begin;
-    while (position < end) {
-#if defined(__SSE2__)
-      // A window stops at a cell it cannot decide: longer than the window, or a quoted
-      // cell that runs past it. The next window starts with that cell; only when a
-      // window makes no progress at all is the cell scanned step by step.
-      if (const char* next = ScanWindow<false>(begin, position, end, visit, ignoreLineEnd); next != position) {
-        position = next;
-        continue;
-      }
-#endif
-      position = ScanCell(position, end, visit);
-    }
-  }
-
-  // Scans the one cell that starts at `position`; returns where the next one starts.
-  template <class Visit>
-  static const char* ScanCell(const char* position, const char* end, Visit& visit) {
-    if (IsCellEnd(*position)) {
-      visit(std::string_view(position, 0));
-      return position + 1;
-    }
-    const char* cellEnd;
-    const char* close = *position == '"' ? FindClosingQuote(position, end) : nullptr;
-    if (close) {
-      visit(std::string_view(position + 1, static_cast<std::size_t>(close - position - 1)));
-      cellEnd = close + 1;
-    } else {
-      cellEnd = PlainCellEnd(position + 1, end);
-      visit(std::string_view(position, static_cast<std::size_t>(cellEnd - position)));
-    }
-    return cellEnd + (cellEnd < end && *cellEnd == ',');
+  [[gnu::always_inline]] static void ForEachCell(std::string_view text, Visit&& visit) {
+    auto noLines = [](const char*) {};
+    Scan<false>(text, visit, noLines);
   }
 
   static bool IsCellEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
@@ -126,188 +70,58 @@ class OrinCsvScanner {
   }
 
  private:
-#if defined(__SSE2__)
-  static constexpr unsigned kWindow = 63;  // bit 63 stays free for the end of the text
+  using Block = OrinCsvBlockClassifier::Block;
+  static constexpr std::size_t kBatch = 128;  // blocks classified per call (fewer measured slower)
 
-  struct Masks {
-    std::uint64_t cellEnds = 0;  // comma, CR or LF
-    std::uint64_t commas = 0;
-    std::uint64_t quotes = 0;
-    std::uint64_t lineFeeds = 0;
-  };
-
-  static void AddBlock(Masks& masks, __m128i bytes, unsigned offset, unsigned dropLow = 0) {
-    const __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
-    const __m128i lineFeeds = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'));
-    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), lineFeeds);
-    const __m128i quotes = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
-    auto bits = [offset, dropLow](__m128i found) {
-      return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(found)) >> dropLow) << offset;
-    };
-    masks.commas |= bits(commas);
-    masks.cellEnds |= bits(_mm_or_si128(commas, breaks));
-    masks.quotes |= bits(quotes);
-    masks.lineFeeds |= bits(lineFeeds);
-  }
-
-  static Masks MasksOf64Sse2(const char* at) {
-    Masks masks;
-    for (unsigned block = 0; block < 64; block += 16) AddBlock(masks, Load(at + block), block);
-    return masks;
-  }
-
-
-  static __m128i Load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-
-  template <class Word>
-  static std::uint64_t LoadWord(const char* at) {
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-  }
-
-  // The `size` (below 16) bytes at `at` in the low lanes of a vector, zero above (zero
-  // matches nothing), read with overlapping loads that stay inside the bytes.
-  static __m128i LoadShort(const char* at, unsigned size) {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    if (size > 8) {
-      low = LoadWord<std::uint64_t>(at);
-      high = LoadWord<std::uint64_t>(at + size - 8) >> (8 * (16 - size));
-    } else if (size >= 4) {
-      low = LoadWord<std::uint32_t>(at) | LoadWord<std::uint32_t>(at + size - 4) << (8 * (size - 4));
-    } else if (size > 0) {
-      const auto byte = [at](unsigned i) { return std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i); };
-      low = byte(0) | byte(size / 2) | byte(size - 1);
-    }
-    return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
-  }
-
-  // The masks of up to 64 bytes from `position`, read without touching anything outside
-  // [begin, end): four blocks, each moved back to end where the text ends when it would
-  // run past it (overlapping blocks mark the same bytes the same way).
-  static Masks MasksOf(const char* begin, const char* position, const char* end) {
-    Masks masks;
-    const auto available = static_cast<std::size_t>(end - position);
-    if (available >= 64) return MasksOf64Sse2(position);
-    if (available >= 16) {
-      for (std::size_t block = 0; block < 64; block += 16) {
-        const std::size_t offset = block + 16 <= available ? block : available - 16;
-        AddBlock(masks, Load(position + offset), static_cast<unsigned>(offset));
-      }
-    } else if (end - begin >= 16) {
-      AddBlock(masks, Load(end - 16), 0, static_cast<unsigned>(16 - available));
-    } else {
-      AddBlock(masks, LoadShort(position, static_cast<unsigned>(available)), 0);
-    }
-    return masks;
-  }
-
-  static constexpr int kUndecided = -1;  // the window does not tell where the cell ends
-  static constexpr int kNotQuoted = -2;  // no closing quote: the cell is plain
-
-  // The closing quote of the quoted cell opened at `open` (a quote inside the window), as
-  // a bit position, or kUndecided / kNotQuoted. As FindClosingQuote: pairs of quotes are
-  // units, so the cell closes at the last quote of the first run of quotes of odd length
-  // after the opening one, unless that is a lone quote right after it; at the end of the
-  // text, with no such run, it closes at the first quote of the last pair, when a unit
-  // comes before that pair. Odd runs are found as in bit-parallel escape scanning: adding
-  // a run's start bit to the run carries just past its end, and the parity of start and
-  // end tells the parity of its length.
-  static int ClosingQuote(std::uint64_t quotes, unsigned open, unsigned width, bool endsInWindow) {
-    constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
-    const unsigned span = width - open;  // bytes from the quote to the window's end
-    const std::uint64_t after = (quotes >> open) & ~std::uint64_t{1};
-    const std::uint64_t runStarts = after & ~(after << 1);
-    const std::uint64_t pastEvenStartRuns = ((runStarts & kEvenBits) + after) & ~after;
-    const std::uint64_t pastOddStartRuns = ((runStarts & ~kEvenBits) + after) & ~after;
-    const std::uint64_t pastOddRuns = (pastEvenStartRuns & ~kEvenBits) | (pastOddStartRuns & kEvenBits);
-    int close;
-    if (pastOddRuns != 0 && (static_cast<unsigned>(__builtin_ctzll(pastOddRuns)) < span || endsInWindow)) {
-      close = __builtin_ctzll(pastOddRuns) - 1;
-    } else if (!endsInWindow) {
-      return kUndecided;
-    } else {
-      close = after == 0 ? 0 : 62 - __builtin_clzll(after);  // first quote of the last pair
-    }
-    return close > 1 ? static_cast<int>(open) + close : kNotQuoted;
-  }
-
-  // Scans the cells of the next `kWindow` bytes that end inside the window; returns the
-  // cell boundary where it stopped. With the bytes as bits: quoted cells open at quotes
-  // that start a cell (at the start or after a separator), taken in order; their bytes
-  // then count as text and their separators as none. A quoted cell starts just past its
-  // opening quote; a plain cell at text after a separator, at the start, or after a
-  // closing quote; an empty cell at every separator except a comma right after text; and
-  // a cell runs to the next separator, closing quote or the end of the text. Only the
-  // quoted cells take a loop of their own; all other cells come off the masks at once.
-  //
-  // Splitting lines (kSplitLines), a line feed bounds the cells before it, makes no cell of
-  // its own, ends the line (endLine) and ends the search for a closing quote of a quoted cell
-  // opened on its line, as the end of the text does. Otherwise it is a separator like CR.
+  // Inlined into the caller, so that what the visitor keeps stays in its registers.
   template <bool kSplitLines, class Visit, class EndLine>
-  static const char* ScanWindow(const char* begin, const char* base, const char* end, Visit& visit,
-                                EndLine& endLine) {
-    const Masks masks = MasksOf(begin, base, end);
-    const auto available = static_cast<std::size_t>(end - base);
-    const unsigned width = available < kWindow ? static_cast<unsigned>(available) : kWindow;
-    const bool endsInWindow = available <= kWindow;
-    const std::uint64_t inWindow = (std::uint64_t{1} << width) - 1;
-    const std::uint64_t textEnd = endsInWindow ? std::uint64_t{1} << available : 0;
-    const std::uint64_t lineFeeds = kSplitLines ? masks.lineFeeds & inWindow : 0;
-    std::uint64_t separators = masks.cellEnds & inWindow;
-    const std::uint64_t quotes = masks.quotes & inWindow;
+  [[gnu::always_inline]] static void Scan(std::string_view text, Visit& visit, EndLine& endLine) {
+    OrinCsvBlockClassifier classifier(text, kSplitLines);
+    Block blocks[kBatch + 1];
+    classifier.Classify(blocks, 1);
+    const char* base = text.data();
+    // Each block is visited once the block after it is classified, for the bounds of its
+    // last cells; the last block of a batch waits for the next batch.
+    while (true) {
+      const std::size_t more = classifier.Classify(blocks + 1, kBatch);
+      if (more == 0) {
+        VisitBlock<kSplitLines>(blocks[0], 0, base, text, visit, endLine);
+        return;
+      }
+      for (std::size_t i = 0; i < more; ++i, base += OrinCsvBlockClassifier::kBlockSize) {
+        VisitBlock<kSplitLines>(blocks[i], blocks[i + 1].bounds, base, text, visit, endLine);
+      }
+      blocks[0] = blocks[more];
+    }
+  }
 
-    std::uint64_t quoted = 0;
-    std::uint64_t opens = quotes & ((separators << 1) | 1);
-    std::uint64_t quotedOpens = 0;
-    std::uint64_t closes = 0;
-    unsigned limit = width;
-    while (opens != 0) {
-      const auto open = static_cast<unsigned>(__builtin_ctzll(opens));
-      // The quoted cell's search ends with its line: at the next line feed, if the window has it.
-      const std::uint64_t laterFeeds = lineFeeds & ~((std::uint64_t{2} << open) - 1);
-      const bool lineEndsHere = laterFeeds != 0 || endsInWindow;
-      const unsigned lineWidth = laterFeeds != 0 ? static_cast<unsigned>(__builtin_ctzll(laterFeeds)) : width;
-      const std::uint64_t lineQuotes = quotes & ((std::uint64_t{1} << lineWidth) - 1);
-      const int close = ClosingQuote(lineQuotes, open, lineWidth, lineEndsHere);
-      if (close == kNotQuoted) {
-        opens &= opens - 1;
+  template <bool kSplitLines, class Visit, class EndLine>
+  [[gnu::always_inline]] static void VisitBlock(const Block& block, std::uint64_t nextBounds, const char* base, std::string_view text,
+                         Visit& visit, EndLine& endLine) {
+    for (std::uint64_t events = block.starts | block.lineFeeds; events != 0; events &= events - 1) {
+      const auto at = static_cast<unsigned>(__builtin_ctzll(events));
+      if (kSplitLines && ((block.lineFeeds >> at) & 1) != 0) {
+        endLine(base + at);
         continue;
       }
-      if (close == kUndecided || (static_cast<unsigned>(close) + 1 >= width && !endsInWindow)) {
-        limit = open;
-        break;
-      }
-      const std::uint64_t throughClose = (std::uint64_t{2} << close) - 1;
-      quoted |= throughClose & ~((std::uint64_t{1} << open) - 1);
-      quotedOpens |= std::uint64_t{1} << open;
-      closes |= std::uint64_t{1} << close;
-      opens &= ~throughClose;
+      // The bounds from this byte on, over this block and the next ((x << 1) << (63 - at)
+      // is x << (64 - at), and nothing when at is 0).
+      const std::uint64_t following = (block.bounds >> at) | ((nextBounds << 1) << (63 - at));
+      const char* cell = base + at;
+      const std::size_t length = following != 0 ? static_cast<std::size_t>(__builtin_ctzll(following))
+                                                : LongCellLength(cell, ((block.quotedStarts >> at) & 1) != 0,
+                                                                 text, kSplitLines);
+      visit(std::string_view(cell, length));
     }
-
-    separators &= ~quoted;
-    const std::uint64_t text = inWindow & ~separators;
-    const std::uint64_t plainStarts = (text & ((separators << 1) | 1) & ~quotedOpens) | (quotedOpens << 1) |
-                                      ((closes << 1) & text);
-    const std::uint64_t emptyCells = separators & ~lineFeeds & ~(masks.commas & (text << 1));
-    const std::uint64_t bounds = separators | closes | textEnd;
-    const std::uint64_t starts = (plainStarts | emptyCells) & ((std::uint64_t{1} << limit) - 1);
-    std::uint64_t unbounded = 0;
-    if (!endsInWindow) {
-      unbounded = bounds == 0 ? starts : starts & ~((std::uint64_t{2} << (63 - __builtin_clzll(bounds))) - 1);
-    }
-    const unsigned stop = unbounded != 0 ? static_cast<unsigned>(__builtin_ctzll(unbounded)) : limit;
-    const std::uint64_t below = (std::uint64_t{1} << stop) - 1;
-    for (std::uint64_t events = (starts | lineFeeds) & below; events != 0; events &= events - 1) {
-      const int at = __builtin_ctzll(events);
-      if ((lineFeeds >> at) & 1) {
-        endLine(base + at);
-      } else {
-        visit(std::string_view(base + at, static_cast<std::size_t>(__builtin_ctzll(bounds >> at))));
-      }
-    }
-    return base + stop;
   }
-#endif
+
+  // A cell that runs past the next block: a quoted one closes where the scalar search says
+  // (within its line), a plain one at the next separator.
+  [[gnu::noinline]] static std::size_t LongCellLength(const char* cell, bool quoted, std::string_view text, bool splitLines) {
+    const char* end = text.data() + text.size();
+    if (!quoted) return static_cast<std::size_t>(PlainCellEnd(cell, end) - cell);
+    const void* lineFeed = splitLines ? std::memchr(cell, '\n', static_cast<std::size_t>(end - cell)) : nullptr;
+    const char* close = FindClosingQuote(cell - 1, lineFeed ? static_cast<const char*>(lineFeed) : end);
+    return static_cast<std::size_t>(close - cell);
+  }
 };

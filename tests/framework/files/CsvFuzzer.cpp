@@ -1,7 +1,8 @@
 // libFuzzer target for the CSV reader: any text splits into lines and cells without a
-// fault, typed access never fails other than by its documented exceptions, the whole-text
-// pass gives each line the cells of the line scanned alone, and on valid UTF-8 the scanner
-// gives the cells of the pattern engine.
+// fault, typed access never fails other than by its documented exceptions, and with each
+// classification kernel of the processor the whole-text pass gives each line the cells of
+// the line scanned alone, and on valid UTF-8 the scanner gives the cells of the pattern
+// engine (lines alone, and the whole text as one line).
 // Run by hand: tests/files_CsvFuzzer -max_total_time=60 CORPUS_DIR
 
 #include <cstddef>
@@ -13,6 +14,37 @@
 #include "framework/files/OrinCsvData.h"
 #include "framework/files/OrinCsvScanner.h"
 #include "tests/framework/files/CsvPatternReference.h"
+
+namespace {
+
+// The whole-text pass gives every line the cells the line scanned alone gives, and on valid
+// UTF-8 the scanner gives the cells of the pattern engine.
+void CheckScanners(const CsvPatternReference& reference, std::string_view text) {
+  std::vector<std::vector<std::string_view>> lines(1);
+  OrinCsvScanner::ForEachLineCell(
+      text, [&lines](std::string_view cell) { lines.back().push_back(cell); },
+      [&lines](const char*) { lines.emplace_back(); });
+  std::size_t index = 0;
+  for (std::size_t start = 0; start <= text.size(); ++index) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    const std::vector<std::string_view> cells = OrinCsvLineData::ScanCells(line);
+    if (index + 1 >= lines.size() || lines[index] != cells) __builtin_trap();
+    try {
+      if (cells != reference.Cells(line)) __builtin_trap();
+    } catch (const std::runtime_error&) {  // not valid UTF-8: the pattern engine refuses it
+    }
+    start = end + 1;
+  }
+  if (index + 1 != lines.size()) __builtin_trap();
+  try {
+    if (OrinCsvLineData::ScanCells(text) != reference.Cells(text)) __builtin_trap();  // line feeds as separators
+  } catch (const std::runtime_error&) {
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const CsvPatternReference reference(false);
@@ -32,35 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
-  // The whole-text pass gives every line the cells the line scanned alone gives.
-  std::vector<std::vector<std::string_view>> lines(1);
-  OrinCsvScanner::ForEachLineCell(
-      text, [&lines](std::string_view cell) { lines.back().push_back(cell); },
-      [&lines](const char*) { lines.emplace_back(); });
-  std::size_t index = 0;
-  for (std::size_t at = 0; at <= text.size(); ++index) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    if (index + 1 >= lines.size() || lines[index] != OrinCsvLineData::ScanCells(text.substr(at, end - at))) {
-      __builtin_trap();
-    }
-    at = end + 1;
+  const OrinCsvBlockClassifier::Kernel chosen = OrinCsvBlockClassifier::ActiveKernel();
+  for (auto kernel : {OrinCsvBlockClassifier::Kernel::kPortable, OrinCsvBlockClassifier::Kernel::kSse2,
+                      OrinCsvBlockClassifier::Kernel::kAvx2}) {
+    if (OrinCsvBlockClassifier::UseKernel(kernel)) CheckScanners(reference, text);
   }
-  if (index + 1 != lines.size()) __builtin_trap();
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(start, end - start);
-    std::vector<std::string_view> expected;
-    try {
-      expected = reference.Cells(line);
-    } catch (const std::runtime_error&) {  // not valid UTF-8: the pattern engine refuses it
-      start = end + 1;
-      continue;
-    }
-    if (OrinCsvLineData::ScanCells(line) != expected) __builtin_trap();
-    start = end + 1;
-  }
+  OrinCsvBlockClassifier::UseKernel(chosen);
   return 0;
 }

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, CsvLineCases, testing::ValuesIn(kLineCases),
                          [](const testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
 
 // Short lines of the edge-case mix, long ones whose cells and quoted runs cross the
-// scanner's 63-byte windows, and lines shaped like data files.
+// scanner's 64-byte blocks, and lines shaped like data files.
 TEST(OrinCsvLineData, ScannerAgreesWithThePatternEngineOnGeneratedLines) {
   CsvPatternReference reference(false);
   CsvLineGenerator generator(20261222);
@@ -135,10 +135,31 @@ int WholeTextDisagreements(const CsvPatternReference& reference, std::string_vie
   return disagreements;
 }
 
+// Each classification kernel this processor has, chosen in turn for the duration of a test.
+std::vector<OrinCsvBlockClassifier::Kernel> KernelsOfThisProcessor() {
+  std::vector<OrinCsvBlockClassifier::Kernel> kernels;
+  const OrinCsvBlockClassifier::Kernel chosen = OrinCsvBlockClassifier::ActiveKernel();
+  for (auto kernel : {OrinCsvBlockClassifier::Kernel::kPortable, OrinCsvBlockClassifier::Kernel::kSse2,
+                      OrinCsvBlockClassifier::Kernel::kAvx2}) {
+    if (OrinCsvBlockClassifier::UseKernel(kernel)) kernels.push_back(kernel);
+  }
+  OrinCsvBlockClassifier::UseKernel(chosen);
+  return kernels;
+}
+
+class EachKernel : public testing::TestWithParam<OrinCsvBlockClassifier::Kernel> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(OrinCsvBlockClassifier::UseKernel(GetParam())); }
+  void TearDown() override { OrinCsvBlockClassifier::UseKernel(chosen); }
+
+ private:
+  OrinCsvBlockClassifier::Kernel chosen = OrinCsvBlockClassifier::ActiveKernel();
+};
+
 // The whole-text pass gives every line the cells the pattern engine gives that line on its
 // own: texts of the edge-case mix (quotes left open at the line feed among them), long lines
 // whose cells and quoted runs cross the windows, data-file lines, and the window-edge tails.
-TEST(OrinCsvData, WholeTextPassAgreesWithThePatternEngineLineByLine) {
+TEST_P(EachKernel, WholeTextPassAgreesWithThePatternEngineLineByLine) {
   CsvPatternReference reference(false);
   CsvLineGenerator generator(20261224);
   std::vector<std::string> texts = {generator.Text(20000), generator.Text(5000, true), ""};
@@ -160,7 +181,7 @@ TEST(OrinCsvData, WholeTextPassAgreesWithThePatternEngineLineByLine) {
 // 64-byte blocks a scanner may classify at once: all quotes, all line ends, CR LF pairs, and
 // seeded random texts over small alphabets where quote runs, doubled quotes and CR LF fall
 // across a block boundary, open at a line end or end on the last byte.
-TEST(OrinCsvData, ScannersAgreeWithThePatternEngineAtEveryLengthAcrossBlockBoundaries) {
+TEST_P(EachKernel, ScannersAgreeWithThePatternEngineAtEveryLengthAcrossBlockBoundaries) {
   CsvPatternReference reference(false);
   std::mt19937 random(20261225);
   const std::vector<std::string_view> alphabets = {"\"", "\"a", "\",", "\"\r\n", "\"\n", "\",\r\na", "\"\"a,\n"};
@@ -200,6 +221,11 @@ TEST(OrinCsvData, ScannersAgreeWithThePatternEngineAtEveryLengthAcrossBlockBound
   }
   EXPECT_EQ(disagreements, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(OrinCsvData, EachKernel, testing::ValuesIn(KernelsOfThisProcessor()),
+                         [](const testing::TestParamInfo<OrinCsvBlockClassifier::Kernel>& param) {
+                           return std::string(OrinCsvBlockClassifier::KernelName(param.param));
+                         });
 
 TEST(OrinCsvData, SplitsAtLineFeedsOnlyAndKeepsEmptyLines) {
   OrinCsvData csv("a,b\r\n\nc\n");

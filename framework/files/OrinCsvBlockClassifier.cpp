@@ -1,0 +1,197 @@
+#include "framework/files/OrinCsvBlockClassifier.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "framework/files/OrinCsvScanner.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#define ORIN_CSV_X86 1
+#include <immintrin.h>
+#endif
+
+// Every kernel sits in a namespace of its own with internal linkage, so that nothing compiled
+// for one instruction set can stand in for the code of another.
+namespace {
+
+namespace portable {
+
+using Bytes = OrinCsvBlockClassifier::Bytes;
+
+Bytes BytesOf64(const char* at, bool splitLines) {
+  Bytes bytes;
+  for (unsigned i = 0; i < 64; ++i) {
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    switch (at[i]) {
+      case ',': bytes.commas |= bit; break;
+      case '\r': bytes.breaks |= bit; break;
+      case '\n': (splitLines ? bytes.lineFeeds : bytes.breaks) |= bit; break;
+      case '"': bytes.quotes |= bit; break;
+      default: break;
+    }
+  }
+  return bytes;
+}
+
+std::uint64_t PrefixXor(std::uint64_t bits) {
+  for (unsigned shift = 1; shift < 64; shift *= 2) bits ^= bits << shift;
+  return bits;
+}
+
+#include "framework/files/OrinCsvBlockKernel.inl"
+
+}  // namespace portable
+
+#if defined(ORIN_CSV_X86)
+
+namespace sse2 {
+
+using Bytes = OrinCsvBlockClassifier::Bytes;
+
+inline std::uint64_t Matches16(__m128i bytes, char c) {
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+}
+
+Bytes BytesOf64(const char* at, bool splitLines) {
+  Bytes bytes;
+  for (unsigned offset = 0; offset < 64; offset += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + offset));
+    bytes.commas |= Matches16(chunk, ',') << offset;
+    bytes.breaks |= Matches16(chunk, '\r') << offset;
+    bytes.lineFeeds |= Matches16(chunk, '\n') << offset;
+    bytes.quotes |= Matches16(chunk, '"') << offset;
+  }
+  if (!splitLines) {
+    bytes.breaks |= bytes.lineFeeds;
+    bytes.lineFeeds = 0;
+  }
+  return bytes;
+}
+
+std::uint64_t PrefixXor(std::uint64_t bits) { return portable::PrefixXor(bits); }
+
+#include "framework/files/OrinCsvBlockKernel.inl"
+
+}  // namespace sse2
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,pclmul,bmi,bmi2,lzcnt,popcnt"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2,pclmul,bmi,bmi2,lzcnt,popcnt")
+#endif
+
+namespace avx2 {
+
+using Bytes = OrinCsvBlockClassifier::Bytes;
+
+inline std::uint64_t Matches64(__m256i low, __m256i high, char c) {
+  const __m256i wanted = _mm256_set1_epi8(c);
+  const auto lowBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, wanted)));
+  const auto highBits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, wanted)));
+  return lowBits | std::uint64_t{highBits} << 32;
+}
+
+inline Bytes BytesOf64(const char* at, bool splitLines) {
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+  Bytes bytes;
+  bytes.commas = Matches64(low, high, ',');
+  bytes.breaks = Matches64(low, high, '\r');
+  bytes.lineFeeds = Matches64(low, high, '\n');
+  bytes.quotes = Matches64(low, high, '"');
+  if (!splitLines) {
+    bytes.breaks |= bytes.lineFeeds;
+    bytes.lineFeeds = 0;
+  }
+  return bytes;
+}
+
+// The carry-less product with all ones: bit i is the parity of bits 0 to i.
+inline std::uint64_t PrefixXor(std::uint64_t bits) {
+  const __m128i product = _mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(bits)), _mm_set1_epi8(-1), 0);
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(product));
+}
+
+#include "framework/files/OrinCsvBlockKernel.inl"
+
+}  // namespace avx2
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+#endif  // ORIN_CSV_X86
+
+using ClassifyFunction = std::size_t (*)(OrinCsvBlockClassifier::State&, OrinCsvBlockClassifier::Block*, std::size_t);
+
+bool Supports(OrinCsvBlockClassifier::Kernel kernel) {
+  switch (kernel) {
+    case OrinCsvBlockClassifier::Kernel::kPortable: return true;
+#if defined(ORIN_CSV_X86)
+    case OrinCsvBlockClassifier::Kernel::kSse2: return __builtin_cpu_supports("sse2");
+    case OrinCsvBlockClassifier::Kernel::kAvx2:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("bmi") &&
+             __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+#endif
+    default: return false;
+  }
+}
+
+ClassifyFunction FunctionOf(OrinCsvBlockClassifier::Kernel kernel) {
+  switch (kernel) {
+#if defined(ORIN_CSV_X86)
+    case OrinCsvBlockClassifier::Kernel::kSse2: return sse2::ClassifyBlocks;
+    case OrinCsvBlockClassifier::Kernel::kAvx2: return avx2::ClassifyBlocks;
+#endif
+    default: return portable::ClassifyBlocks;
+  }
+}
+
+OrinCsvBlockClassifier::Kernel BestKernel() {
+  for (auto kernel : {OrinCsvBlockClassifier::Kernel::kAvx2, OrinCsvBlockClassifier::Kernel::kSse2}) {
+    if (Supports(kernel)) return kernel;
+  }
+  return OrinCsvBlockClassifier::Kernel::kPortable;
+}
+
+OrinCsvBlockClassifier::Kernel& ChosenKernel() {
+  static OrinCsvBlockClassifier::Kernel chosen = BestKernel();
+  return chosen;
+}
+
+ClassifyFunction& ChosenFunction() {
+  static ClassifyFunction chosen = FunctionOf(ChosenKernel());
+  return chosen;
+}
+
+}  // namespace
+
+OrinCsvBlockClassifier::OrinCsvBlockClassifier(std::string_view text, bool splitLines) {
+  state.text = text.data();
+  state.size = text.size();
+  state.splitLines = splitLines;
+}
+
+std::size_t OrinCsvBlockClassifier::Classify(Block* blocks, std::size_t count) {
+  return ChosenFunction()(state, blocks, count);
+}
+
+OrinCsvBlockClassifier::Kernel OrinCsvBlockClassifier::ActiveKernel() { return ChosenKernel(); }
+
+bool OrinCsvBlockClassifier::UseKernel(Kernel kernel) {
+  if (!Supports(kernel)) return false;
+  ChosenKernel() = kernel;
+  ChosenFunction() = FunctionOf(kernel);
+  return true;
+}
+
+const char* OrinCsvBlockClassifier::KernelName(Kernel kernel) {
+  switch (kernel) {
+    case Kernel::kAvx2: return "avx2";
+    case Kernel::kSse2: return "sse2";
+    default: return "portable";
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The first stage of the CSV scanner: classifies a text in blocks of 64 bytes into masks of
+// where its cells start, where they are bounded and where its lines end (bit i of a mask is
+// byte i of the block), with every rule of the cell pattern applied: quoted cells, doubled
+// quotes, quotes inside plain cells, empty quotes, and a quoted cell left open at the end of
+// its line. The blocks come in order, a batch per call; the state between blocks is carried
+// here. The classification is built for the processor it runs on, chosen once: AVX2 with
+// carry-less multiply where the processor has them, else SSE2, else portable code.
+class OrinCsvBlockClassifier {
+ public:
+  static constexpr std::size_t kBlockSize = 64;
+
+  // Left uninitialised until classified: a scan keeps a batch of them on its stack.
+  struct Block {
+    std::uint64_t starts;        // the first byte of a cell (a separator: the empty cell at it)
+    std::uint64_t bounds;        // the byte just past a cell: a separator, a closing quote, the text end
+    std::uint64_t lineFeeds;     // line ends (only when splitting lines)
+    std::uint64_t quotedStarts;  // the starts of quoted cells (just past the opening quote)
+  };
+
+  enum class Kernel { kPortable, kSse2, kAvx2 };
+
+  // Splitting lines, a line feed ends the line and any quoted cell open on it, and makes no
+  // cell; otherwise it separates cells as a carriage return does.
+  OrinCsvBlockClassifier(std::string_view text, bool splitLines);
+
+  // Classifies the next blocks into `blocks`, at most `count`; returns how many, 0 once past
+  // the last one. The text has size / 64 + 1 blocks; the last one holds the end of the text.
+  std::size_t Classify(Block* blocks, std::size_t count);
+
+  // The kernel in use, and a way to choose another one the processor has (false if it
+  // lacks it), so that tests and benchmarks can run each of them.
+  static Kernel ActiveKernel();
+  static bool UseKernel(Kernel kernel);
+  static const char* KernelName(Kernel kernel);
+
+  // Raw masks of one block as the kernels classify the bytes.
+  struct Bytes {
+    std::uint64_t commas = 0;
+    std::uint64_t breaks = 0;  // carriage returns, and line feeds when not splitting lines
+    std::uint64_t lineFeeds = 0;
+    std::uint64_t quotes = 0;
+  };
+
+  // What one block hands the next, and where the classification stands.
+  struct State {
+    const char* text = nullptr;
+    std::size_t size = 0;
+    bool splitLines = true;
+    bool started = false;
+    std::size_t block = 0;               // the next block to classify
+    Bytes next;                          // its bytes' masks
+    std::uint64_t inside = 0;            // all ones when the block starts inside a quoted cell
+    std::uint64_t afterSeparator = 1;    // the byte before the block is a separator or the text start
+    std::uint64_t afterQuote = 0;        // ... a quote that takes part in quoting
+    std::uint64_t afterClose = 0;        // ... a closing quote
+    std::uint64_t afterOpen = 0;         // ... an opening quote
+    std::uint64_t removed = 0;           // quotes of the next block known to be plain text
+    std::uint64_t removedAfter = 0;      // the same for the block after it
+    std::size_t removeAt = kNowhere;     // one such quote further on
+    static constexpr std::size_t kNowhere = ~std::size_t{0};
+  };
+
+ private:
+  State state;
+};
