@@ -30,8 +30,11 @@ class OrinCsvBlockClassifier {
   OrinCsvBlockClassifier(std::string_view text, bool splitLines);
 
   // Classifies the next blocks into `blocks`, at most `count`; returns how many, 0 once past
-  // the last one. The text has size / 64 + 1 blocks; the last one holds the end of the text.
+  // the last one.
   std::size_t Classify(Block* blocks, std::size_t count);
+
+  // A text has size / 64 + 1 blocks: the last one holds the end of the text.
+  static std::size_t BlockCount(std::size_t size) { return size / kBlockSize + 1; }
 
   // The kernel in use, and a way to choose another one the processor has (false if it
   // lacks it), so that tests and benchmarks can run each of them.

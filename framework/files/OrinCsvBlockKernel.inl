@@ -5,16 +5,19 @@
 // so that everything here is compiled for that instruction set. No headers are included here.
 //
 // The quoting rules, with the bytes as bits. A quote that takes part in quoting is a quoting
-// quote; the others are plain text. Taking every quote as quoting, the parity of the quotes up
-// to a byte (P) tells whether it is inside a quoted cell, as in the usual CSV dialects. Where
-// this dialect differs, quotes are taken out of quoting, in order, until none differs:
-//  - a run of quotes outside a quoted cell that does not start a cell lies in a plain cell;
-//  - a quoted cell still open at the end of its line is no quoted cell: its last quote is
-//    plain text when that leaves a valid cell (the cell then closes at the quote before it),
-//    otherwise the quotes that opened it are (the cell is plain);
-//  - two quotes that start a cell and are not followed by a third make a plain cell.
-// Only a quoted cell still open at the end of a block needs the bytes after it: the next
-// block's masks tell whether it closes before its line ends, or else a scan of the text does.
+// quote; the others are plain text. Where every quote takes part (well-formed quoted cells,
+// as data files have them), the parity of the quotes up to a byte tells whether it is inside
+// a quoted cell, as in the usual CSV dialects; this dialect differs where
+//  - a run of quotes outside a quoted cell does not start a cell: it lies in a plain cell;
+//  - a quoted cell is still open at the end of its line: it is no quoted cell; its last
+//    quote is plain text when that leaves a valid cell (the cell then closes at the quote
+//    before it), otherwise the quotes that opened it are (the cell is plain);
+//  - two quotes that start a cell are not followed by a third: they make a plain cell.
+// A block where the parity shows the first two has its quoted cells found one by one from
+// the quotes that start cells (SettleQuoting). Only a quoted cell still open at the end of a
+// block needs the bytes after it: the next block's masks tell whether it closes before its
+// line ends, or else a scan of the text does, and the block is classified again with what
+// that cell gives up.
 
 using Block = OrinCsvBlockClassifier::Block;
 using Bytes = OrinCsvBlockClassifier::Bytes;
@@ -23,7 +26,8 @@ using State = OrinCsvBlockClassifier::State;
 constexpr std::size_t kBlockSize = OrinCsvBlockClassifier::kBlockSize;
 
 inline std::uint64_t Bit(unsigned at) { return std::uint64_t{1} << at; }
-inline std::uint64_t Below(unsigned at) { return at >= 64 ? ~std::uint64_t{0} : Bit(at) - 1; }
+// The bits below `at` (0 to 64), without a branch.
+inline std::uint64_t Below(unsigned at) { return (Bit(at & 63) - 1) | (std::uint64_t{0} - (at >> 6)); }
 inline unsigned Lowest(std::uint64_t bits) { return static_cast<unsigned>(__builtin_ctzll(bits)); }
 inline unsigned Highest(std::uint64_t bits) { return 63u - static_cast<unsigned>(__builtin_clzll(bits)); }
 inline unsigned LowestOr64(std::uint64_t bits) { return bits ? Lowest(bits) : 64u; }
@@ -51,10 +55,12 @@ inline std::uint64_t TextEndIn(const State& state, std::size_t offset) {
   for (std::size_t at = from; at < to; ++at) {
     const std::size_t block = (at - offset) / kBlockSize;
     const std::uint64_t bit = Bit(static_cast<unsigned>((at - offset) % kBlockSize));
-    std::uint64_t& mask = block == 0 ? removed : state.removedAfter;
-    if (block <= 1) {
-      changed |= (mask & bit) == 0;
-      mask |= bit;
+    if (block == 0) {
+      changed |= (removed & bit) == 0;
+      removed |= bit;
+    } else if (block == 1) {
+      changed |= (state.removedAfter & bit) == 0;
+      state.removedAfter |= bit;
     } else {
       changed |= state.removeAt != at;
       state.removeAt = at;  // only one: the cell it closes reaches it, so no other cell opens before
@@ -84,65 +90,80 @@ struct Settlement {
   return {open, static_cast<std::size_t>(runEnd - text)};
 }
 
-// The quoted cell opened at text position `open`, still open at the end of its block (the
-// block at `offset`, whose quoting quotes are `quoting` and parity `parity`): takes out of
-// quoting what the end of its line decides, and returns whether that changed anything.
-[[gnu::always_inline]] inline bool SettleOpenCell(State& state, std::uint64_t& removed, std::size_t offset,
-                                                  std::size_t open, std::uint64_t quoting, std::uint64_t parity) {
+// What the quoted cell opened at text position `open`, still open at the end of its block
+// (the block at `offset`, whose quoting quotes are `quoting` and parity `parity`), gives up
+// when its line decides that it is no quoted cell: nothing when it closes before its line
+// ends. The next block's masks tell, or else a scan of the text.
+[[gnu::noinline]] inline Settlement SettleOpenCell(const State& state, std::size_t offset, std::size_t open,
+                                                   std::uint64_t quoting, std::uint64_t parity) {
   const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
   const std::uint64_t nextParity = PrefixXor(nextQuotes) ^ (parity >> 63 ? ~std::uint64_t{0} : 0);
   const std::uint64_t nextLineEnds = state.next.lineFeeds | TextEndIn(state, offset + kBlockSize);
   const std::uint64_t closedAt = ~nextQuotes & ~nextParity;  // a byte outside: the cell closed before it
   const std::uint64_t openAtLineEnd = nextLineEnds & nextParity;
   if (closedAt == 0 && openAtLineEnd == 0) {  // the cell runs through the next block
-    const Settlement settlement = SettleByScanning(state.text, state.size, state.splitLines, open);
-    return TakeOutOfQuoting(state, removed, offset, settlement.from, settlement.to);
+    return SettleByScanning(state.text, state.size, state.splitLines, open);
   }
   const unsigned lineEnd = LowestOr64(openAtLineEnd);
-  if (LowestOr64(closedAt) < lineEnd) return false;
+  if (LowestOr64(closedAt) < lineEnd) return {};
   const std::uint64_t quotesBefore = nextQuotes & Below(lineEnd);
   const std::size_t lastQuote = quotesBefore ? offset + kBlockSize + Highest(quotesBefore) : offset + Highest(quoting);
-  if (lastQuote > open + 2) return TakeOutOfQuoting(state, removed, offset, lastQuote, lastQuote + 1);
-  return TakeOutOfQuoting(state, removed, offset, open, lastQuote + 1);
+  if (lastQuote > open + 2) return {lastQuote, lastQuote + 1};
+  return {open, lastQuote + 1};
 }
 
-// The quotes of `quoting` that take no part in quoting, walking its runs in order: outside a
-// quoted cell, a run that does not follow a separator is plain text, one that does opens a
-// cell when its length is odd (an even one closes where it ends, or is plain); inside, a run
-// of odd length closes the cell; a cell still open at a line end gives up its last quote, or
-// the quotes that opened it (see above). `afterSeparators`: the bytes that follow a separator;
-// `inside`: 1 when the block starts inside a quoted cell (one that closes before its line ends).
-inline std::uint64_t PlainQuotes(std::uint64_t quoting, std::uint64_t afterQuote, std::uint64_t afterSeparators,
-                                 std::uint64_t lineEnds, std::uint64_t inside) {
-  std::uint64_t plain = 0;
-  unsigned walked = 0;      // the bytes before it are walked
-  unsigned open = 64;       // where the open quoted cell opened in this block
-  unsigned lastQuote = 0;   // the last quote walked
-  auto settleAtLineEnd = [&](unsigned upTo) {
-    if (inside == 0 || open == 64 || (lineEnds & Below(upTo) & ~Below(walked)) == 0) return;
-    plain |= lastQuote > open + 2 ? Bit(lastQuote) : Below(lastQuote + 1) & ~Below(open);
-    inside = 0;
-  };
-  if ((afterQuote & quoting & 1) != 0) {  // a run from the last block
-    walked = ~quoting == 0 ? 64 : Lowest(~quoting);
-    inside ^= walked & 1;
+// The quoting quotes of a block where taking every quote as quoting does not hold (stray
+// quotes, or a quoted cell open at a line end): the quoted cells are found in order, from the
+// quotes that start a cell, so stray quotes cost nothing. A cell that opens at `open` closes
+// at the last quote of the first run of odd length after the opening quote (pairs of quotes
+// are units), unless that is a single quote right after it (empty quotes: a plain cell); a
+// cell open at its line end closes at the first quote of its last pair when a unit comes
+// before that pair, or else is plain. Odd runs are found as in bit-parallel escape scanning:
+// adding a run's start bit to the run carries just past its end, and the parity of start and
+// end tells the parity of its length. A cell still open at the block end keeps its quotes;
+// the end of the block settles it.
+[[gnu::noinline]] inline std::uint64_t SettleQuoting(std::uint64_t quotes, std::uint64_t separators,
+                                                     std::uint64_t lineEnds, const State& state) {
+  constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
+  const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
+  const std::uint64_t emptyQuotes = ((quotes >> 1) | (nextQuotes << 63)) & ~((quotes >> 2) | (nextQuotes << 62));
+  const std::uint64_t cellStartQuotes =
+      quotes & ~((quotes << 1) | state.afterQuote) & ((separators << 1) | state.afterSeparator);
+  std::uint64_t quoting = 0;
+  unsigned from = 0;
+  if ((state.inside | (state.afterQuote & quotes & 1)) != 0) {
+    // The quoted cell from the last block (inside it, or in a run of its quotes) closes
+    // before its line ends.
+    const std::uint64_t outside = ~quotes & ~(PrefixXor(quotes) ^ state.inside);
+    if (outside == 0) return quotes;
+    from = Lowest(outside);
+    quoting = quotes & Below(from);
   }
-  for (std::uint64_t runStarts = quoting & ~((quoting << 1) | afterQuote); runStarts != 0; runStarts &= runStarts - 1) {
-    const unsigned start = Lowest(runStarts);
-    settleAtLineEnd(start);
-    const std::uint64_t fromStart = quoting >> start;
-    const unsigned length = ~fromStart == 0 ? 64 - start : Lowest(~fromStart);
-    const std::uint64_t odd = length & 1;
-    const std::uint64_t followsSeparator = (afterSeparators >> start) & 1;
-    const bool stray = (inside | followsSeparator) == 0;
-    plain |= stray ? Below(length) << start : 0;
-    open = inside == 0 && followsSeparator != 0 ? start : open;
-    inside = followsSeparator ? inside ^ odd : inside & ~odd;
-    walked = start + length;
-    lastQuote = walked - 1;
+  for (std::uint64_t opens = cellStartQuotes & ~Below(from); opens != 0; opens &= ~Below(from)) {
+    const unsigned open = Lowest(opens);
+    from = open + 1;
+    if ((emptyQuotes >> open) & 1) continue;
+    const unsigned lineEnd = LowestOr64(lineEnds & ~Below(open));
+    const std::uint64_t after = ((quotes & Below(lineEnd)) >> open) & ~std::uint64_t{1};
+    const std::uint64_t runStarts = after & ~(after << 1);
+    const std::uint64_t pastEvenStartRuns = ((runStarts & kEvenBits) + after) & ~after;
+    const std::uint64_t pastOddStartRuns = ((runStarts & ~kEvenBits) + after) & ~after;
+    // Only a run that ends before the last byte of the block is known to end there.
+    const std::uint64_t pastOddRuns =
+        ((pastEvenStartRuns & ~kEvenBits) | (pastOddStartRuns & kEvenBits)) & Below(64 - open);
+    unsigned close;
+    if (pastOddRuns != 0) {
+      close = open + Lowest(pastOddRuns) - 1;
+    } else if (lineEnd < 64) {
+      if (after == 0 || Highest(after) <= 2) continue;  // no valid closing quote: a plain cell
+      close = open + Highest(after) - 1;                // the first quote of the last pair
+    } else {
+      return quoting | (quotes & ~Below(open));  // open at the block end
+    }
+    quoting |= quotes & Below(close + 1) & ~Below(open);
+    from = close + 1;
   }
-  settleAtLineEnd(64);
-  return plain;
+  return quoting;
 }
 
 [[gnu::always_inline]] inline Block ClassifyBlock(State& state) {
@@ -153,7 +174,9 @@ inline std::uint64_t PlainQuotes(std::uint64_t quoting, std::uint64_t afterQuote
   state.removed = 0;
   if (state.removeAt != State::kNowhere && state.removeAt - offset < 2 * kBlockSize) {
     const std::size_t at = state.removeAt - offset;
-    (at < kBlockSize ? removed : state.removedAfter) |= Bit(static_cast<unsigned>(at % kBlockSize));
+    const std::uint64_t bit = Bit(static_cast<unsigned>(at % kBlockSize));
+    removed |= at < kBlockSize ? bit : 0;
+    state.removedAfter |= at < kBlockSize ? 0 : bit;
     state.removeAt = State::kNowhere;
   }
   const std::uint64_t textEnd = TextEndIn(state, offset);
@@ -175,35 +198,16 @@ inline std::uint64_t PlainQuotes(std::uint64_t quoting, std::uint64_t afterQuote
       opens = 0;
       break;
     }
-    std::uint64_t outsideRuns;
-    for (;;) {
+    parity = PrefixXor(quoting) ^ state.inside;
+    if ((((quoting & ~((quoting << 1) | state.afterQuote) & parity) &
+          ~(((separators & ~parity) << 1) | state.afterSeparator)) |
+         (lineEnds & parity)) != 0) {
+      quoting = SettleQuoting(quoting, separators, lineEnds, state);  // stray quotes or a cell open at a line end
       parity = PrefixXor(quoting) ^ state.inside;
-      outsideSeparators = separators & ~parity;
-      afterSeparators = (outsideSeparators << 1) | state.afterSeparator;
-      outsideRuns = quoting & ~((quoting << 1) | state.afterQuote) & parity;  // parity 0 before the run
-      const std::uint64_t strayRuns = outsideRuns & ~afterSeparators;
-      const std::uint64_t openAtLineEnd = lineEnds & parity;
-      if ((strayRuns | openAtLineEnd) == 0) break;
-      const unsigned stray = LowestOr64(strayRuns);
-      const unsigned lineEnd = LowestOr64(openAtLineEnd);
-      const std::uint64_t plain =
-          PlainQuotes(quoting, state.afterQuote, (separators << 1) | state.afterSeparator, lineEnds, state.inside & 1);
-      // The walk settles the whole block; should it find nothing, the first stray run or open
-      // cell is settled alone (everything before it is right), and the loop stops if even
-      // that changes nothing.
-      const std::uint64_t before = quoting;
-      if (plain != 0) {
-        quoting &= ~plain;
-      } else if (stray < lineEnd) {
-        quoting &= ~(Below(LowestOr64(~quoting & ~Below(stray))) & ~Below(stray));
-      } else {
-        const std::uint64_t opensBefore = outsideRuns & Below(lineEnd);
-        const unsigned open = opensBefore ? Highest(opensBefore) : 0;
-        const unsigned lastQuote = Highest((quoting & Below(lineEnd)) | Bit(open));
-        quoting &= lastQuote > open + 2 ? ~Bit(lastQuote) : ~(Below(lastQuote + 1) & ~Below(open));
-      }
-      if (quoting == before) break;
     }
+    outsideSeparators = separators & ~parity;
+    afterSeparators = (outsideSeparators << 1) | state.afterSeparator;
+    const std::uint64_t outsideRuns = quoting & ~((quoting << 1) | state.afterQuote) & parity;  // parity 0 before
     const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
     const std::uint64_t second = (quoting >> 1) | (nextQuotes << 63);
     const std::uint64_t third = (quoting >> 2) | (nextQuotes << 62);
@@ -212,10 +216,9 @@ inline std::uint64_t PlainQuotes(std::uint64_t quoting, std::uint64_t afterQuote
     parity ^= emptyQuotes;
     opens = outsideRuns & ~emptyQuotes;
     const bool openAtBlockEnd = (parity >> 63) != 0 || ((quoting >> 63) & nextQuotes & 1) != 0;
-    if (!openAtBlockEnd || opens == 0 ||
-        !SettleOpenCell(state, removed, offset, offset + Highest(opens), quoting, parity)) {
-      break;
-    }
+    if (!openAtBlockEnd || opens == 0) break;
+    const Settlement settlement = SettleOpenCell(state, offset, offset + Highest(opens), quoting, parity);
+    if (!TakeOutOfQuoting(state, removed, offset, settlement.from, settlement.to)) break;
   }
 
   const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
@@ -245,7 +248,7 @@ inline std::uint64_t PlainQuotes(std::uint64_t quoting, std::uint64_t afterQuote
 
 inline std::size_t ClassifyBlocks(State& shared, Block* blocks, std::size_t count) {
   State state = shared;  // a copy the compiler may keep in registers (blocks could alias the shared one)
-  const std::size_t blockCount = state.size / kBlockSize + 1;
+  const std::size_t blockCount = OrinCsvBlockClassifier::BlockCount(state.size);
   if (!state.started) {
     state.next = BytesOfBlock(state, 0);
     state.started = true;

@@ -78,20 +78,21 @@ class OrinCsvScanner {
   [[gnu::always_inline]] static void Scan(std::string_view text, Visit& visit, EndLine& endLine) {
     OrinCsvBlockClassifier classifier(text, kSplitLines);
     Block blocks[kBatch + 1];
-    classifier.Classify(blocks, 1);
     const char* base = text.data();
+    std::size_t ready = classifier.Classify(blocks, kBatch + 1);
+    std::size_t unclassified = OrinCsvBlockClassifier::BlockCount(text.size()) - ready;
     // Each block is visited once the block after it is classified, for the bounds of its
     // last cells; the last block of a batch waits for the next batch.
     while (true) {
+      const std::size_t visiting = unclassified == 0 ? ready : ready - 1;
+      for (std::size_t i = 0; i < visiting; ++i, base += OrinCsvBlockClassifier::kBlockSize) {
+        VisitBlock<kSplitLines>(blocks[i], i + 1 < ready ? blocks[i + 1].bounds : 0, base, text, visit, endLine);
+      }
+      if (unclassified == 0) return;
+      blocks[0] = blocks[ready - 1];
       const std::size_t more = classifier.Classify(blocks + 1, kBatch);
-      if (more == 0) {
-        VisitBlock<kSplitLines>(blocks[0], 0, base, text, visit, endLine);
-        return;
-      }
-      for (std::size_t i = 0; i < more; ++i, base += OrinCsvBlockClassifier::kBlockSize) {
-        VisitBlock<kSplitLines>(blocks[i], blocks[i + 1].bounds, base, text, visit, endLine);
-      }
-      blocks[0] = blocks[more];
+      unclassified -= more;
+      ready = more + 1;
     }
   }
 
