@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <optional>
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -122,62 +121,6 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
 
 }  // namespace
 
-// The shape that stands for `object` against `other`: for a compound body with exactly one
-// child whose layer meets the other side, that child (when it sits at the body's origin) and
-// its index; otherwise the object's own shape and index -1. Null when no child meets it.
-const btCollisionShape* PhysicsWorld::ShapeAgainst(const btCollisionObject& object, const btCollisionObject& other,
-                                                   int& index) {
-  index = -1;
-  const btCollisionShape* shape = object.getCollisionShape();
-  if (!shape->isCompound() || object.getUserIndex() != PhysicsTags::kBody) return shape;
-  const auto* compound = static_cast<const btCompoundShape*>(shape);
-  std::uint32_t otherLayers = static_cast<std::uint32_t>(other.getBroadphaseHandle()->m_collisionFilterGroup);
-  int found = -1;
-  for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-    std::optional<std::uint32_t> meets = PhysicsTags::LayersMet(*compound->getChildShape(i));
-    if (!meets) return shape;
-    if (!(*meets & otherLayers)) continue;
-    if (found >= 0) return shape;
-    found = i;
-  }
-  if (found < 0) return nullptr;
-  const btTransform& local = compound->getChildTransform(found);
-  if (!(local.getOrigin().isZero() && local.getBasis() == btMatrix3x3::getIdentity())) return shape;
-  index = found;
-  return compound->getChildShape(found);
-}
-
-// Bullet's default near callback, with each side narrowed by ShapeAgainst. A die whose barrier
-// child (meeting walls only) is on collides with other dice and the floor as its own hull
-// alone: through the compound's per-child search those pairs cost twice as much. The shapes
-// a pair resolves to change only when a body's shape or layers change, and either takes the
-// body out of the broadphase, which ends its pairs and their cached algorithms.
-void PhysicsWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  auto* object0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  auto* object1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (!dispatcher.needsCollision(object0, object1)) return;
-  int index0 = -1;
-  int index1 = -1;
-  const btCollisionShape* shape0 = ShapeAgainst(*object0, *object1, index0);
-  const btCollisionShape* shape1 = ShapeAgainst(*object1, *object0, index1);
-  if (!shape0 || !shape1) return;
-  if (index0 >= 0 && index1 >= 0 && !ChildShapesMeet(shape0, shape1)) return;
-  btCollisionObjectWrapper wrap0(nullptr, shape0, object0, object0->getWorldTransform(), -1, index0);
-  btCollisionObjectWrapper wrap1(nullptr, shape1, object1, object1->getWorldTransform(), -1, index1);
-  if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&wrap0, &wrap1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-  if (!pair.m_algorithm) return;
-  btManifoldResult result(&wrap0, &wrap1);
-  // Contact points name the child they belong to, as the compound's own search would.
-  if (index0 >= 0) result.setShapeIdentifiersA(-1, index0);
-  if (index1 >= 0) result.setShapeIdentifiersB(-1, index1);
-  if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE) {
-    pair.m_algorithm->processCollision(&wrap0, &wrap1, info, &result);
-  } else {
-    btScalar impact = pair.m_algorithm->calculateTimeOfImpact(object0, object1, info, &result);
-    if (info.m_timeOfImpact > impact) info.m_timeOfImpact = impact;
-  }
-}
-
 Vector3 PhysicsWorld::VelocityBeforeStep(const Collider& collider) {
   const Rigidbody* body = collider.attachedRigidbody();
   return body ? body->velocityBeforeStep_ : Vector3::zero();
@@ -216,7 +159,6 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   gContactAddedCallback = &CombineMaterials;
   gCompoundChildShapePairCallback = &ChildShapesMeet;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMeet;
-  dispatcher_->setNearCallback(&NearCallback);
 }
 
 PhysicsWorld::~PhysicsWorld() {

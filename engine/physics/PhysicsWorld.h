@@ -19,8 +19,6 @@ class btCollisionObject;
 class btCollisionShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
-struct btBroadphasePair;
-struct btDispatcherInfo;
 class btSequentialImpulseConstraintSolver;
 struct btOverlapFilterCallback;
 
@@ -201,11 +199,6 @@ class PhysicsWorld : public SceneSystem {
   bool Handles(const GameObject& object, Event event);
   static Vector3 VelocityBeforeStep(const Collider& collider);
   static bool ChildShapesMeet(const btCollisionShape* shape0, const btCollisionShape* shape1);
-  static const btCollisionShape* ShapeAgainst(const btCollisionObject& object, const btCollisionObject& other,
-                                              int& index);
-  // The narrow phase of one pair: Bullet's, except that a compound body with a single child
-  // able to touch the other side collides as that child alone.
-  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
   static bool Asleep(const Collider& collider);
 
   Scene& scene_;

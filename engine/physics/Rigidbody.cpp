@@ -212,7 +212,7 @@ void Rigidbody::CreateBody() {
 }
 
 void Rigidbody::ApplySettings() {
-  if (mass != appliedMass_ || isKinematic != appliedKinematic_ || inertiaFromOwnCollider != appliedOwnInertia_) {
+  if (mass != appliedMass_ || isKinematic != appliedKinematic_) {
     bool kinematicChanged = isKinematic != appliedKinematic_;
     if (kinematicChanged) RemoveFromDynamics();
     ApplyMassProperties();
@@ -235,8 +235,7 @@ void Rigidbody::ApplyMassProperties() {
   } else {
     float bodyMass = std::max(mass, kSmallestMass);
     btVector3 inertia(0, 0, 0);
-    const Collider* own = OwnCollider();
-    (own ? own->shape_.get() : body_->getCollisionShape())->calculateLocalInertia(bodyMass, inertia);
+    body_->getCollisionShape()->calculateLocalInertia(bodyMass, inertia);
     if (std::optional<Vector3> exact = SolidInertiaPerUnitMass()) inertia = BulletConvert::ToBt(*exact * bodyMass);
     if (!(inertia.x() > 0.0f && inertia.y() > 0.0f && inertia.z() > 0.0f)) {
       float ball = 0.4f * bodyMass * kShapelessRadius * kShapelessRadius;
@@ -248,25 +247,12 @@ void Rigidbody::ApplyMassProperties() {
   body_->updateInertiaTensor();
   appliedMass_ = mass;
   appliedKinematic_ = isKinematic;
-  appliedOwnInertia_ = inertiaFromOwnCollider;
   ApplyFactors();
-}
-
-const Collider* Rigidbody::OwnCollider() const {
-  if (!inertiaFromOwnCollider) return nullptr;
-  const Collider* own = nullptr;
-  for (const Collider* collider : colliders_) {
-    if (&collider->gameObject() != &gameObject()) continue;
-    if (own) return nullptr;
-    own = collider;
-  }
-  return own && own->shapeCenter() == Vector3::zero() && own->shape_ ? own : nullptr;
 }
 
 // A single collider on the body's own object, centred on it, may know its solid's inertia.
 std::optional<Vector3> Rigidbody::SolidInertiaPerUnitMass() const {
-  const Collider* only = OwnCollider();
-  if (!only && colliders_.size() == 1) only = colliders_.front();
+  const Collider* only = colliders_.size() == 1 ? colliders_.front() : nullptr;
   if (!only || &only->gameObject() != &gameObject() || only->shapeCenter() != Vector3::zero()) return std::nullopt;
   return only->inertiaPerUnitMass(transform().lossyScale());
 }
@@ -298,8 +284,7 @@ void Rigidbody::ApplyCcd() {
   }
   btVector3 low;
   btVector3 high;
-  const Collider* own = OwnCollider();
-  (own ? own->shape_.get() : body_->getCollisionShape())->getAabb(btTransform::getIdentity(), low, high);
+  body_->getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
   btVector3 half = (high - low) * 0.5f;
   float inner = std::min({half.x(), half.y(), half.z()});
   if (!(inner > 0.0f) || inner > 1e6f) inner = kShapelessRadius;
@@ -322,10 +307,7 @@ void Rigidbody::AddToDynamics() {
     int own = collider->gameObject().layer;
     collider->appliedLayer_ = own;
     group |= world_->FilterGroup(own);
-    std::uint32_t meets = static_cast<std::uint32_t>(world_->LayerCollisionMask(own));
-    mask |= meets;
-    // Read by the narrow phase for each pair, where the collider itself is far away in memory.
-    if (collider->shape_) PhysicsTags::SetLayersMet(*collider->shape_, meets);
+    mask |= static_cast<std::uint32_t>(world_->LayerCollisionMask(own));
   }
   world_->dynamics().addRigidBody(body_.get(), static_cast<int>(group), static_cast<int>(mask));
   appliedLayer_ = layer;

@@ -46,11 +46,6 @@ class Rigidbody : public Component {
   bool continuousCollision = true;
   // Mass-normalised kinetic energy below which the body may fall asleep.
   float sleepThreshold = 0.005f;
-  // The one collider on the body's own object, centred on it, alone gives the inertia and
-  // the sweep for continuous collision: colliders on descendants add shape but no mass, so
-  // a bumper switched on and off leaves the body's motion as it was. Otherwise every
-  // collider of the body counts.
-  bool inertiaFromOwnCollider = false;
 
   Vector3 velocity() const;
   void SetVelocity(Vector3 value);
@@ -94,9 +89,6 @@ class Rigidbody : public Component {
   void CreateBody();
   void ApplySettings();
   void ApplyMassProperties();
-  // With inertiaFromOwnCollider, the one collider on the body's own object, centred on it;
-  // otherwise null.
-  const Collider* OwnCollider() const;
   std::optional<Vector3> SolidInertiaPerUnitMass() const;
   void ApplyFactors();
   void ApplySleeping();
@@ -130,7 +122,6 @@ class Rigidbody : public Component {
   bool appliedKinematic_ = false;
   bool appliedGravity_ = true;
   bool appliedCcd_ = false;
-  bool appliedOwnInertia_ = false;
   RigidbodyConstraints appliedConstraints_ = RigidbodyConstraints::None;
   float appliedSleepThreshold_ = -1.0f;
   int appliedLayer_ = -1;

@@ -13,7 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PlaneCollider.h"
@@ -56,11 +55,8 @@ struct Table {
   engine::PhysicsWorld& world = engine::PhysicsWorld::Install(scene);
   std::vector<engine::Rigidbody*> dice;
 
-  explicit Table(int count, bool barriers = false) {
+  explicit Table(int count) {
     world.gravity = {0, -5.5f, 0};
-    for (int layer = 0; layer < engine::PhysicsWorld::LayerCount; ++layer) {
-      if (layer != 10) world.IgnoreLayerCollision(9, layer, true);
-    }
     engine::GameObject& floor = scene.CreateGameObject("Floor");
     floor.layer = 11;
     floor.AddComponent<engine::PlaneCollider>()->material = {0.5f, 0.5f, 0.1f};
@@ -89,21 +85,11 @@ struct Table {
       body->drag = 0.05f;
       body->angularDrag = 0.1f;
       body->maxAngularVelocity = 30.0f;
-      body->inertiaFromOwnCollider = true;
       auto* hull = die.AddComponent<engine::MeshCollider>();
       hull->SetConvexPoints(corners);
       hull->material = {0.35f, 0.35f, 0.15f};
       dice.push_back(body);
-      if (barriers) AddBarrier(die);
     }
-  }
-
-  // The table's barrier: a sphere on a child of the die, part of the die's own body,
-  // meeting walls only.
-  void AddBarrier(engine::GameObject& die) {
-    engine::GameObject& barrier = scene.CreateGameObject("Barrier", &die.transform());
-    barrier.layer = 9;
-    barrier.AddComponent<engine::SphereCollider>()->radius = 1.1f;
   }
 
   // The table's release: an upward throw in a random direction with spin.
@@ -150,13 +136,6 @@ void BM_DiceInFlight(benchmark::State& state) {
   RecordFrames(state, table, true);
 }
 
-void BM_DiceWithBarriersInFlight(benchmark::State& state) {
-  Table table(static_cast<int>(state.range(0)), true);
-  table.Throw();
-  for (int i = 0; i < 30; ++i) table.Frame();
-  RecordFrames(state, table, true);
-}
-
 void BM_DiceSettled(benchmark::State& state) {
   Table table(static_cast<int>(state.range(0)));
   table.Throw();
@@ -186,7 +165,6 @@ void BM_OwnColliderRaycast(benchmark::State& state) {
 
 BENCHMARK(BM_OwnColliderRaycast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DiceInFlight)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(900);
-BENCHMARK(BM_DiceWithBarriersInFlight)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(900);
 BENCHMARK(BM_DiceSettled)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

@@ -357,8 +357,7 @@ TEST_F(PhysicsWorldTest, EachColliderOfABodyKeepsItsOwnLayer) {
 }
 
 // A bumper: a sphere on a child of a box body, on a layer that meets walls only. The box
-// meets other bodies with its own shape, the wall meets the bumper, and with
-// inertiaFromOwnCollider the bumper switched on and off leaves the body's inertia alone.
+// meets other bodies with its own shape, and the wall meets the bumper.
 class BumperTest : public PhysicsFixture {
  protected:
   static constexpr int kBody = 8;
@@ -375,7 +374,6 @@ class BumperTest : public PhysicsFixture {
   engine::GameObject& Bumped(const std::string& name, Vector3 position) {
     engine::GameObject& body = Box(name, position);
     body.layer = kBody;
-    BodyOf(body).inertiaFromOwnCollider = true;
     engine::GameObject& bumper = scene.CreateGameObject(name + "Bumper", &body.transform());
     bumper.layer = kBumper;
     bumper.AddComponent<engine::SphereCollider>()->radius = 1.0f;
@@ -406,16 +404,6 @@ TEST_F(BumperTest, BodiesMeetByTheirOwnShapesAndTheWallByTheBumper) {
   }
   // The wall's face is at z = 5: the box alone would come to 4.5.
   EXPECT_NEAR(farthest, 4.0f, 0.05f) << "held off the wall by the bumper's radius";
-}
-
-TEST_F(BumperTest, SwitchingTheBumperLeavesTheInertiaAlone) {
-  engine::GameObject& body = Bumped("Body", {0, 0, 0});
-  Steps(1);
-  Vector3 withBumper = BodyOf(body).inertiaTensor();
-  body.transform().GetChild(0)->gameObject().SetActive(false);
-  Steps(1);
-  ExpectNear(BodyOf(body).inertiaTensor(), withBumper, 1e-6f);
-  EXPECT_NEAR(withBumper.x, 1.0f / 6.0f, 1e-4f) << "a unit cube of mass 1";
 }
 
 }  // namespace
