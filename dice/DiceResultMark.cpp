@@ -1,7 +1,9 @@
 #include "dice/DiceResultMark.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -65,7 +67,10 @@ constexpr float kReachWeight = 0.5f;
 constexpr int kPasses = 2;
 
 float Overlap(engine::Vector2 a, float ra, engine::Vector2 b, float rb) {
-  return std::max(0.0f, ra + rb - engine::Vector2::Distance(a, b));
+  float reach = ra + rb;
+  // Farther apart along an axis than the two radii: apart, with no root to take.
+  if (std::abs(a.x - b.x) >= reach || std::abs(a.y - b.y) >= reach) return 0.0f;
+  return std::max(0.0f, reach - engine::Vector2::Distance(a, b));
 }
 
 }  // namespace
@@ -125,36 +130,52 @@ void DiceResultMark::FindNeighbours() {
       pairs_.push_back({order_[b], order_[a]});
     }
   }
-  std::sort(pairs_.begin(), pairs_.end());
-  neighbours_.clear();
-  neighbourStart_.assign(count + 1, pairs_.size());
-  for (std::size_t n = pairs_.size(); n-- > 0;) neighbourStart_[pairs_[n].first] = n;
-  for (std::size_t i = count; i-- > 0;) neighbourStart_[i] = std::min(neighbourStart_[i], neighbourStart_[i + 1]);
-  for (const auto& pair : pairs_) neighbours_.push_back(pair.second);
+  // Each mark's neighbours in increasing order, in one run per mark.
+  neighbourStart_.assign(count + 1, 0);
+  for (const auto& pair : pairs_) ++neighbourStart_[pair.first + 1];
+  for (std::size_t i = 0; i < count; ++i) neighbourStart_[i + 1] += neighbourStart_[i];
+  neighbours_.resize(pairs_.size());
+  filled_.assign(neighbourStart_.begin(), neighbourStart_.end() - 1);
+  for (const auto& pair : pairs_) neighbours_[filled_[pair.first]++] = pair.second;
+  for (std::size_t i = 0; i < count; ++i) {
+    auto begin = neighbours_.begin() + static_cast<std::ptrdiff_t>(neighbourStart_[i]);
+    std::sort(begin, neighbours_.begin() + static_cast<std::ptrdiff_t>(neighbourStart_[i + 1]));
+  }
 }
 
-engine::Vector2 DiceResultMark::BestSpot(std::size_t index, const engine::Rect& window) const {
+engine::Vector2 DiceResultMark::BestSpot(std::size_t index, const engine::Rect& window) {
   const Input& self = inputs_[index];
   const float r = self.markRadius;
   const float lift = self.dieRadius + self.markRadius;
-  auto cost = [&](engine::Vector2 p) {
-    float outside = std::max({0.0f, window.x + r - p.x, p.x + r - (window.x + window.width), window.y + r - p.y,
-                              p.y + r - (window.y + window.height)});
-    float covered = 0.0f;
-    for (std::size_t n = neighbourStart_[index]; n < neighbourStart_[index + 1]; ++n) {
-      std::size_t other = neighbours_[n];
-      covered += kDieWeight * Overlap(p, r, inputs_[other].centre, inputs_[other].dieRadius);
-      if (placed_[other].radius > 0.0f) covered += kMarkWeight * Overlap(p, r, placed_[other].centre, placed_[other].radius);
-    }
-    return outside * 1000.0f + covered;
+  constexpr std::size_t kSpots = std::size(kReaches) * std::size(kSides);
+  std::array<engine::Vector2, kSpots> spots;
+  std::array<float, kSpots> covered{};
+  std::size_t count = 0;
+  for (float reach : kReaches) {
+    for (engine::Vector2 side : kSides) spots[count++] = self.centre + side * (lift * reach);
+  }
+  // A disc farther from the die than every place's reach covers none of them; the others
+  // add to each place in the order of the neighbours, as one sum per place would.
+  const float spread = lift * kReaches[std::size(kReaches) - 1] * 1.001f + 1.0f;
+  auto cover = [&](const Disc& disc, float weight) {
+    if (engine::Vector2::Distance(disc.centre, self.centre) >= spread + r + disc.radius) return;
+    for (std::size_t spot = 0; spot < kSpots; ++spot) covered[spot] += weight * Overlap(spots[spot], r, disc.centre, disc.radius);
   };
+  for (std::size_t n = neighbourStart_[index]; n < neighbourStart_[index + 1]; ++n) {
+    std::size_t other = neighbours_[n];
+    cover({inputs_[other].centre, inputs_[other].dieRadius}, kDieWeight);
+    if (placed_[other].radius > 0.0f) cover(placed_[other], kMarkWeight);
+  }
   engine::Vector2 best = self.centre;
   float bestCost = std::numeric_limits<float>::max();
+  std::size_t spot = 0;
   for (float reach : kReaches) {
-    for (engine::Vector2 side : kSides) {
-      engine::Vector2 spot = self.centre + side * (lift * reach);
-      float c = cost(spot) + (reach - 1.0f) * kReachWeight * r;
-      if (c < bestCost - 0.5f) best = spot, bestCost = c;
+    for (std::size_t side = 0; side < std::size(kSides); ++side, ++spot) {
+      engine::Vector2 p = spots[spot];
+      float outside = std::max({0.0f, window.x + r - p.x, p.x + r - (window.x + window.width), window.y + r - p.y,
+                                p.y + r - (window.y + window.height)});
+      float c = outside * 1000.0f + covered[spot] + (reach - 1.0f) * kReachWeight * r;
+      if (c < bestCost - 0.5f) best = p, bestCost = c;
     }
   }
   return best;

@@ -63,7 +63,7 @@ class DiceResultMark : public engine::Component {
   // marks stay where they are and nothing is computed.
   void Arrange();
   void FindNeighbours();
-  engine::Vector2 BestSpot(std::size_t index, const engine::Rect& window) const;
+  engine::Vector2 BestSpot(std::size_t index, const engine::Rect& window);
 
   std::vector<DiceResultMarkItem*> shown_;
   std::vector<Input> inputs_;
@@ -74,4 +74,5 @@ class DiceResultMark : public engine::Component {
   std::vector<std::pair<std::size_t, std::size_t>> pairs_;
   std::vector<std::size_t> neighbours_;  // each mark's neighbours, from neighbourStart_[i]
   std::vector<std::size_t> neighbourStart_;
+  std::vector<std::size_t> filled_;  // where each mark's next neighbour goes, while listing them
 };
