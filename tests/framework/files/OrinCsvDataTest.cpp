@@ -215,7 +215,8 @@ TEST_P(EachKernel, ScannersAgreeWithThePatternEngineAtEveryLengthAcrossBlockBoun
       std::string text(140, 'a');
       text.replace(at, 0, token);
       check(text);
-      std::string quoted = "\"" + std::string(at, 'b');
+      std::string quoted(1, '"');
+      quoted.append(at, 'b');
       check(quoted + token + "\",x");
     }
   }
