@@ -37,8 +37,9 @@ inline unsigned LowestOr64(std::uint64_t bits) { return bits ? Lowest(bits) : 64
 inline Bytes BytesOfBlock(const State& state, std::size_t block) {
   const std::size_t offset = block * kBlockSize;
   if (offset + kBlockSize <= state.size) return BytesOf64(state.text + offset, state.splitLines);
+  if (offset >= state.size) return {};  // past the end: nothing to match
   char padded[kBlockSize] = {};
-  if (offset < state.size) std::memcpy(padded, state.text + offset, state.size - offset);
+  std::memcpy(padded, state.text + offset, state.size - offset);
   return BytesOf64(padded, state.splitLines);
 }
 
