@@ -143,7 +143,7 @@ void DiceResultMark::FindNeighbours() {
   }
 }
 
-engine::Vector2 DiceResultMark::BestSpot(std::size_t index, const engine::Rect& window) {
+engine::Vector2 DiceResultMark::BestSpot(std::size_t index, const engine::Rect& window) const {
   const Input& self = inputs_[index];
   const float r = self.markRadius;
   const float lift = self.dieRadius + self.markRadius;

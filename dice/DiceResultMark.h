@@ -63,7 +63,7 @@ class DiceResultMark : public engine::Component {
   // marks stay where they are and nothing is computed.
   void Arrange();
   void FindNeighbours();
-  engine::Vector2 BestSpot(std::size_t index, const engine::Rect& window);
+  engine::Vector2 BestSpot(std::size_t index, const engine::Rect& window) const;
 
   std::vector<DiceResultMarkItem*> shown_;
   std::vector<Input> inputs_;

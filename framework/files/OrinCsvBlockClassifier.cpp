@@ -18,14 +18,14 @@ namespace portable {
 
 using Bytes = OrinCsvBlockClassifier::Bytes;
 
-Bytes BytesOf64(const char* at, bool splitLines) {
+Bytes BytesOf64(const char* at) {
   Bytes bytes;
   for (unsigned i = 0; i < 64; ++i) {
     const std::uint64_t bit = std::uint64_t{1} << i;
     switch (at[i]) {
       case ',': bytes.commas |= bit; break;
       case '\r': bytes.breaks |= bit; break;
-      case '\n': (splitLines ? bytes.lineFeeds : bytes.breaks) |= bit; break;
+      case '\n': bytes.lineFeeds |= bit; break;
       case '"': bytes.quotes |= bit; break;
       default: break;
     }
@@ -52,7 +52,7 @@ inline std::uint64_t Matches16(__m128i bytes, char c) {
   return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
 }
 
-Bytes BytesOf64(const char* at, bool splitLines) {
+Bytes BytesOf64(const char* at) {
   Bytes bytes;
   for (unsigned offset = 0; offset < 64; offset += 16) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + offset));
@@ -60,10 +60,6 @@ Bytes BytesOf64(const char* at, bool splitLines) {
     bytes.breaks |= Matches16(chunk, '\r') << offset;
     bytes.lineFeeds |= Matches16(chunk, '\n') << offset;
     bytes.quotes |= Matches16(chunk, '"') << offset;
-  }
-  if (!splitLines) {
-    bytes.breaks |= bytes.lineFeeds;
-    bytes.lineFeeds = 0;
   }
   return bytes;
 }
@@ -92,7 +88,7 @@ inline std::uint64_t Matches64(__m256i low, __m256i high, char c) {
   return lowBits | std::uint64_t{highBits} << 32;
 }
 
-inline Bytes BytesOf64(const char* at, bool splitLines) {
+inline Bytes BytesOf64(const char* at) {
   const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
   const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
   Bytes bytes;
@@ -100,10 +96,6 @@ inline Bytes BytesOf64(const char* at, bool splitLines) {
   bytes.breaks = Matches64(low, high, '\r');
   bytes.lineFeeds = Matches64(low, high, '\n');
   bytes.quotes = Matches64(low, high, '"');
-  if (!splitLines) {
-    bytes.breaks |= bytes.lineFeeds;
-    bytes.lineFeeds = 0;
-  }
   return bytes;
 }
 
@@ -180,6 +172,14 @@ std::size_t OrinCsvBlockClassifier::Classify(Block* blocks, std::size_t count) {
 }
 
 OrinCsvBlockClassifier::Kernel OrinCsvBlockClassifier::ActiveKernel() { return ChosenKernel(); }
+
+std::vector<OrinCsvBlockClassifier::Kernel> OrinCsvBlockClassifier::SupportedKernels() {
+  std::vector<Kernel> kernels;
+  for (Kernel kernel : {Kernel::kPortable, Kernel::kSse2, Kernel::kAvx2}) {
+    if (Supports(kernel)) kernels.push_back(kernel);
+  }
+  return kernels;
+}
 
 bool OrinCsvBlockClassifier::UseKernel(Kernel kernel) {
   if (!Supports(kernel)) return false;

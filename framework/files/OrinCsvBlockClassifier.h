@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // The first stage of the CSV scanner: classifies a text in blocks of 64 bytes into masks of
 // where its cells start, where they are bounded and where its lines end (bit i of a mask is
@@ -36,9 +37,10 @@ class OrinCsvBlockClassifier {
   // A text has size / 64 + 1 blocks: the last one holds the end of the text.
   static std::size_t BlockCount(std::size_t size) { return size / kBlockSize + 1; }
 
-  // The kernel in use, and a way to choose another one the processor has (false if it
-  // lacks it), so that tests and benchmarks can run each of them.
+  // The kernel in use, the kernels this processor has, and a way to choose another one
+  // (false if the processor lacks it), so that tests and benchmarks can run each of them.
   static Kernel ActiveKernel();
+  static std::vector<Kernel> SupportedKernels();
   static bool UseKernel(Kernel kernel);
   static const char* KernelName(Kernel kernel);
 

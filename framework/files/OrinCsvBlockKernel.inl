@@ -1,6 +1,6 @@
 // The classification of CSV blocks, included once per instruction set into its own namespace
 // of OrinCsvBlockClassifier.cpp (after <cstring>), after that namespace defines
-//   Bytes BytesOf64(const char* at, bool splitLines)  the masks of the 64 bytes at `at`
+//   Bytes BytesOf64(const char* at)                   the masks of the 64 bytes at `at`
 //   std::uint64_t PrefixXor(std::uint64_t bits)       bit i: the parity of bits 0 to i
 // so that everything here is compiled for that instruction set. No headers are included here.
 //
@@ -32,15 +32,25 @@ inline unsigned Lowest(std::uint64_t bits) { return static_cast<unsigned>(__buil
 inline unsigned Highest(std::uint64_t bits) { return 63u - static_cast<unsigned>(__builtin_clzll(bits)); }
 inline unsigned LowestOr64(std::uint64_t bits) { return bits ? Lowest(bits) : 64u; }
 
-// The masks of block `block`, read without touching anything outside the text: the block
-// that holds the end of the text is copied into zeros (a zero byte matches nothing).
-inline Bytes BytesOfBlock(const State& state, std::size_t block) {
+// The masks of the bytes of block `block`, read without touching anything outside the text:
+// the block that holds the end of the text is copied into zeros (a zero byte matches nothing).
+inline Bytes BytesOfText(const State& state, std::size_t block) {
   const std::size_t offset = block * kBlockSize;
-  if (offset + kBlockSize <= state.size) return BytesOf64(state.text + offset, state.splitLines);
+  if (offset + kBlockSize <= state.size) return BytesOf64(state.text + offset);
   if (offset >= state.size) return {};  // past the end: nothing to match
   char padded[kBlockSize] = {};
   std::memcpy(padded, state.text + offset, state.size - offset);
-  return BytesOf64(padded, state.splitLines);
+  return BytesOf64(padded);
+}
+
+// The masks of block `block`; not splitting lines, a line feed separates cells as a CR does.
+inline Bytes BytesOfBlock(const State& state, std::size_t block) {
+  Bytes bytes = BytesOfText(state, block);
+  if (!state.splitLines) {
+    bytes.breaks |= bytes.lineFeeds;
+    bytes.lineFeeds = 0;
+  }
+  return bytes;
 }
 
 // The bit of the end of the text in the block at `offset`, if it is in that block.

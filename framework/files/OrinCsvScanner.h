@@ -43,8 +43,6 @@ class OrinCsvScanner {
     Scan<false>(text, visit, noLines);
   }
 
-  static bool IsCellEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
-
   // The quote closing the quoted cell opened at `open`, or null. The run of units goes as
   // far as it can: it stops at a lone quote (the closing one, when at least one unit came
   // before it) or at the end of the text, where the furthest valid closing quote is the
@@ -63,13 +61,15 @@ class OrinCsvScanner {
     }
   }
 
+ private:
+  static bool IsCellEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
   static const char* PlainCellEnd(const char* start, const char* end) {
     const char* position = start;
     while (position < end && !IsCellEnd(*position)) ++position;
     return position;
   }
 
- private:
   using Block = OrinCsvBlockClassifier::Block;
   static constexpr std::size_t kBatch = 128;  // blocks classified per call (fewer measured slower)
 

@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const OrinCsvBlockClassifier::Kernel chosen = OrinCsvBlockClassifier::ActiveKernel();
-  for (auto kernel : {OrinCsvBlockClassifier::Kernel::kPortable, OrinCsvBlockClassifier::Kernel::kSse2,
-                      OrinCsvBlockClassifier::Kernel::kAvx2}) {
-    if (OrinCsvBlockClassifier::UseKernel(kernel)) CheckScanners(reference, text);
+  for (OrinCsvBlockClassifier::Kernel kernel : OrinCsvBlockClassifier::SupportedKernels()) {
+    OrinCsvBlockClassifier::UseKernel(kernel);
+    CheckScanners(reference, text);
   }
   OrinCsvBlockClassifier::UseKernel(chosen);
   return 0;

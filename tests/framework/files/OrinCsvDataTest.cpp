@@ -136,17 +136,6 @@ int WholeTextDisagreements(const CsvPatternReference& reference, std::string_vie
 }
 
 // Each classification kernel this processor has, chosen in turn for the duration of a test.
-std::vector<OrinCsvBlockClassifier::Kernel> KernelsOfThisProcessor() {
-  std::vector<OrinCsvBlockClassifier::Kernel> kernels;
-  const OrinCsvBlockClassifier::Kernel chosen = OrinCsvBlockClassifier::ActiveKernel();
-  for (auto kernel : {OrinCsvBlockClassifier::Kernel::kPortable, OrinCsvBlockClassifier::Kernel::kSse2,
-                      OrinCsvBlockClassifier::Kernel::kAvx2}) {
-    if (OrinCsvBlockClassifier::UseKernel(kernel)) kernels.push_back(kernel);
-  }
-  OrinCsvBlockClassifier::UseKernel(chosen);
-  return kernels;
-}
-
 class EachKernel : public testing::TestWithParam<OrinCsvBlockClassifier::Kernel> {
  protected:
   void SetUp() override { ASSERT_TRUE(OrinCsvBlockClassifier::UseKernel(GetParam())); }
@@ -223,7 +212,7 @@ TEST_P(EachKernel, ScannersAgreeWithThePatternEngineAtEveryLengthAcrossBlockBoun
   EXPECT_EQ(disagreements, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OrinCsvData, EachKernel, testing::ValuesIn(KernelsOfThisProcessor()),
+INSTANTIATE_TEST_SUITE_P(OrinCsvData, EachKernel, testing::ValuesIn(OrinCsvBlockClassifier::SupportedKernels()),
                          [](const testing::TestParamInfo<OrinCsvBlockClassifier::Kernel>& param) {
                            return std::string(OrinCsvBlockClassifier::KernelName(param.param));
                          });
