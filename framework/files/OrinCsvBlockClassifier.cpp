@@ -38,7 +38,11 @@ std::uint64_t PrefixXor(std::uint64_t bits) {
   return bits;
 }
 
+unsigned TrailingZeros(std::uint64_t bits) { return bits ? static_cast<unsigned>(__builtin_ctzll(bits)) : 64u; }
+unsigned PopCount(std::uint64_t bits) { return static_cast<unsigned>(__builtin_popcountll(bits)); }
+
 #include "framework/files/OrinCsvBlockKernel.inl"
+#include "framework/files/OrinCsvCellListKernel.inl"
 
 }  // namespace portable
 
@@ -65,8 +69,11 @@ Bytes BytesOf64(const char* at) {
 }
 
 std::uint64_t PrefixXor(std::uint64_t bits) { return portable::PrefixXor(bits); }
+unsigned TrailingZeros(std::uint64_t bits) { return portable::TrailingZeros(bits); }
+unsigned PopCount(std::uint64_t bits) { return portable::PopCount(bits); }
 
 #include "framework/files/OrinCsvBlockKernel.inl"
+#include "framework/files/OrinCsvCellListKernel.inl"
 
 }  // namespace sse2
 
@@ -105,7 +112,11 @@ inline std::uint64_t PrefixXor(std::uint64_t bits) {
   return static_cast<std::uint64_t>(_mm_cvtsi128_si64(product));
 }
 
+inline unsigned TrailingZeros(std::uint64_t bits) { return static_cast<unsigned>(_tzcnt_u64(bits)); }
+inline unsigned PopCount(std::uint64_t bits) { return static_cast<unsigned>(_mm_popcnt_u64(bits)); }
+
 #include "framework/files/OrinCsvBlockKernel.inl"
+#include "framework/files/OrinCsvCellListKernel.inl"
 
 }  // namespace avx2
 
@@ -117,7 +128,7 @@ inline std::uint64_t PrefixXor(std::uint64_t bits) {
 
 #endif  // ORIN_CSV_X86
 
-using ClassifyFunction = std::size_t (*)(OrinCsvBlockClassifier::State&, OrinCsvBlockClassifier::Block*, std::size_t);
+using ListFunction = std::size_t (*)(OrinCsvBlockClassifier::State&, OrinCsvBlockClassifier::Cell*);
 
 bool Supports(OrinCsvBlockClassifier::Kernel kernel) {
   switch (kernel) {
@@ -132,13 +143,13 @@ bool Supports(OrinCsvBlockClassifier::Kernel kernel) {
   }
 }
 
-ClassifyFunction FunctionOf(OrinCsvBlockClassifier::Kernel kernel) {
+ListFunction FunctionOf(OrinCsvBlockClassifier::Kernel kernel) {
   switch (kernel) {
 #if defined(ORIN_CSV_X86)
-    case OrinCsvBlockClassifier::Kernel::kSse2: return sse2::ClassifyBlocks;
-    case OrinCsvBlockClassifier::Kernel::kAvx2: return avx2::ClassifyBlocks;
+    case OrinCsvBlockClassifier::Kernel::kSse2: return sse2::ListCells;
+    case OrinCsvBlockClassifier::Kernel::kAvx2: return avx2::ListCells;
 #endif
-    default: return portable::ClassifyBlocks;
+    default: return portable::ListCells;
   }
 }
 
@@ -154,8 +165,8 @@ OrinCsvBlockClassifier::Kernel& ChosenKernel() {
   return chosen;
 }
 
-ClassifyFunction& ChosenFunction() {
-  static ClassifyFunction chosen = FunctionOf(ChosenKernel());
+ListFunction& ChosenFunction() {
+  static ListFunction chosen = FunctionOf(ChosenKernel());
   return chosen;
 }
 
@@ -167,9 +178,7 @@ OrinCsvBlockClassifier::OrinCsvBlockClassifier(std::string_view text, bool split
   state.splitLines = splitLines;
 }
 
-std::size_t OrinCsvBlockClassifier::Classify(Block* blocks, std::size_t count) {
-  return ChosenFunction()(state, blocks, count);
-}
+std::size_t OrinCsvBlockClassifier::ListCells(Cell* cells) { return ChosenFunction()(state, cells); }
 
 OrinCsvBlockClassifier::Kernel OrinCsvBlockClassifier::ActiveKernel() { return ChosenKernel(); }
 

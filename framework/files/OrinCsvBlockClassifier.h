@@ -9,8 +9,9 @@
 // where its cells start, where they are bounded and where its lines end (bit i of a mask is
 // byte i of the block), with every rule of the cell pattern applied: quoted cells, doubled
 // quotes, quotes inside plain cells, empty quotes, and a quoted cell left open at the end of
-// its line. The blocks come in order, a batch per call; the state between blocks is carried
-// here. The classification is built for the processor it runs on, chosen once: AVX2 with
+// its line; then lists the cells those masks give, each with its line. The cells come in
+// order, the cells of a batch of blocks per call; the state between blocks is carried here.
+// The classification is built for the processor it runs on, chosen once: AVX2 with
 // carry-less multiply where the processor has them, else SSE2, else portable code.
 class OrinCsvBlockClassifier {
  public:
@@ -24,15 +25,31 @@ class OrinCsvBlockClassifier {
     std::uint64_t quotedStarts;  // the starts of quoted cells (just past the opening quote)
   };
 
+  // A cell: where it starts in the text, how long it is, and the line it is on (counted
+  // from 0; always 0 when not splitting lines).
+  struct Cell {
+    std::size_t start;
+    std::size_t length;
+    std::size_t line;
+  };
+
+  // The blocks whose cells one call lists, and the cells it may write: a block has at most
+  // 64 cells, and the list is written eight cells at a time.
+  static constexpr std::size_t kBlocksPerList = 16;
+  static constexpr std::size_t kCellCapacity = kBlocksPerList * kBlockSize + 8;
+
   enum class Kernel { kPortable, kSse2, kAvx2 };
 
   // Splitting lines, a line feed ends the line and any quoted cell open on it, and makes no
   // cell; otherwise it separates cells as a carriage return does.
   OrinCsvBlockClassifier(std::string_view text, bool splitLines);
 
-  // Classifies the next blocks into `blocks`, at most `count`; returns how many, 0 once past
-  // the last one.
-  std::size_t Classify(Block* blocks, std::size_t count);
+  // Lists the cells of the next blocks into `cells` (room for kCellCapacity); returns how
+  // many. A batch of blocks inside one long cell lists none, so the end is told by Done().
+  std::size_t ListCells(Cell* cells);
+  bool Done() const { return state.listed == BlockCount(state.size); }
+  // The lines listed so far: one more than the line feeds (the whole text once Done()).
+  std::size_t Lines() const { return state.line + 1; }
 
   // A text has size / 64 + 1 blocks: the last one holds the end of the text.
   static std::size_t BlockCount(std::size_t size) { return size / kBlockSize + 1; }
@@ -68,6 +85,9 @@ class OrinCsvBlockClassifier {
     std::uint64_t removed = 0;           // quotes of the next block known to be plain text
     std::uint64_t removedAfter = 0;      // the same for the block after it
     std::size_t removeAt = kNowhere;     // one such quote further on
+    Block listing{};                     // the block whose cells are listed next (once the block after it is classified)
+    std::size_t listed = 0;              // blocks whose cells are listed
+    std::size_t line = 0;                // the line the next block starts on
     static constexpr std::size_t kNowhere = ~std::size_t{0};
   };
 

@@ -256,16 +256,3 @@ struct Settlement {
   ++state.block;
   return block;
 }
-
-inline std::size_t ClassifyBlocks(State& shared, Block* blocks, std::size_t count) {
-  State state = shared;  // a copy the compiler may keep in registers (blocks could alias the shared one)
-  const std::size_t blockCount = OrinCsvBlockClassifier::BlockCount(state.size);
-  if (!state.started) {
-    state.next = BytesOfBlock(state, 0);
-    state.started = true;
-  }
-  std::size_t classified = 0;
-  while (classified < count && state.block < blockCount) blocks[classified++] = ClassifyBlock(state);
-  shared = state;
-  return classified;
-}

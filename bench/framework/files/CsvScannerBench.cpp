@@ -2,8 +2,8 @@
 // generated lines: argument 0 is the differential test's mix (commas, quotes, doubled
 // quotes, CR, the escape backslash + n, spaces and multi-byte text in short random
 // pieces), argument 1 lines shaped like the framework's data files. Bytes per second are
-// of line text scanned. Both sides hand every cell to the same tally, which reads its
-// position and length, so neither can skip working them out.
+// of line text scanned. Both sides hand every cell to the same tally, which reads its line,
+// its position and its length, so neither can skip working them out.
 
 #include <benchmark/benchmark.h>
 
@@ -18,16 +18,18 @@
 
 namespace {
 
-// Cells, their total length and the sum of their offsets in their lines.
+// Cells, their total length, the sum of their offsets in the text and of their line numbers.
 struct CellTally {
   std::size_t cells = 0;
   std::size_t bytes = 0;
   std::size_t offsets = 0;
+  std::size_t lines = 0;
 
-  void Add(std::string_view line, std::string_view cell) {
+  void Add(const std::string& text, std::size_t line, std::string_view cell) {
     ++cells;
     bytes += cell.size();
-    offsets += static_cast<std::size_t>(cell.data() - line.data());
+    offsets += static_cast<std::size_t>(cell.data() - text.data());
+    lines += line;
   }
 };
 
@@ -59,10 +61,8 @@ void BM_ScannerCells(benchmark::State& state) {
   const Corpus& corpus = TheCorpus(state.range(0));
   for (auto _ : state) {
     CellTally tally;
-    std::string_view line(corpus.text.data(), 0);
-    OrinCsvScanner::ForEachLineCell(
-        corpus.text, [&tally, &line](std::string_view cell) { tally.Add(line, cell); },
-        [&line](const char* lineEnd) { line = std::string_view(lineEnd + 1, 0); });
+    OrinCsvScanner::ForEachLineCell(corpus.text,
+                                    [&](std::size_t line, std::string_view cell) { tally.Add(corpus.text, line, cell); });
     benchmark::DoNotOptimize(tally);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.text.size()));
@@ -74,8 +74,8 @@ void BM_ScannerCellsLineByLine(benchmark::State& state) {
   const Corpus& corpus = TheCorpus(state.range(0));
   for (auto _ : state) {
     CellTally tally;
-    for (std::string_view line : corpus.lines) {
-      OrinCsvScanner::ForEachCell(line, [&tally, line](std::string_view cell) { tally.Add(line, cell); });
+    for (std::size_t line = 0; line < corpus.lines.size(); ++line) {
+      OrinCsvScanner::ForEachCell(corpus.lines[line], [&](std::string_view cell) { tally.Add(corpus.text, line, cell); });
     }
     benchmark::DoNotOptimize(tally);
   }
@@ -88,8 +88,8 @@ void Pcre2Cells(benchmark::State& state, bool jitFastPath) {
   CsvPatternReference reference(true, jitFastPath);
   for (auto _ : state) {
     CellTally tally;
-    for (std::string_view line : corpus.lines) {
-      reference.ForEachCell(line, [&tally, line](std::string_view cell) { tally.Add(line, cell); });
+    for (std::size_t line = 0; line < corpus.lines.size(); ++line) {
+      reference.ForEachCell(corpus.lines[line], [&](std::string_view cell) { tally.Add(corpus.text, line, cell); });
     }
     benchmark::DoNotOptimize(tally);
   }

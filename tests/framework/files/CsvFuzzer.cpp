@@ -13,6 +13,7 @@
 
 #include "framework/files/OrinCsvData.h"
 #include "framework/files/OrinCsvScanner.h"
+#include "tests/framework/files/CsvLineCells.h"
 #include "tests/framework/files/CsvPatternReference.h"
 
 namespace {
@@ -20,24 +21,21 @@ namespace {
 // The whole-text pass gives every line the cells the line scanned alone gives, and on valid
 // UTF-8 the scanner gives the cells of the pattern engine.
 void CheckScanners(const CsvPatternReference& reference, std::string_view text) {
-  std::vector<std::vector<std::string_view>> lines(1);
-  OrinCsvScanner::ForEachLineCell(
-      text, [&lines](std::string_view cell) { lines.back().push_back(cell); },
-      [&lines](const char*) { lines.emplace_back(); });
+  const std::vector<std::vector<std::string_view>> lines = CellsOfEveryLine(text);
   std::size_t index = 0;
   for (std::size_t start = 0; start <= text.size(); ++index) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(start, end - start);
     const std::vector<std::string_view> cells = OrinCsvLineData::ScanCells(line);
-    if (index + 1 >= lines.size() || lines[index] != cells) __builtin_trap();
+    if (index >= lines.size() || lines[index] != cells) __builtin_trap();
     try {
       if (cells != reference.Cells(line)) __builtin_trap();
     } catch (const std::runtime_error&) {  // not valid UTF-8: the pattern engine refuses it
     }
     start = end + 1;
   }
-  if (index + 1 != lines.size()) __builtin_trap();
+  if (index != lines.size()) __builtin_trap();
   try {
     if (OrinCsvLineData::ScanCells(text) != reference.Cells(text)) __builtin_trap();  // line feeds as separators
   } catch (const std::runtime_error&) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/files/OrinCsvScanner.h"
+#include "tests/framework/files/CsvLineCells.h"
 #include "tests/framework/files/CsvLineGenerator.h"
 #include "tests/framework/files/CsvPatternReference.h"
 
@@ -100,16 +101,6 @@ TEST(OrinCsvLineData, ScannerAgreesWithThePatternEngineAroundWindowEdges) {
     }
   }
   EXPECT_EQ(disagreements, 0);
-}
-
-// The raw cells of every line as the whole-text pass gives them.
-std::vector<std::vector<std::string_view>> CellsOfEveryLine(std::string_view text) {
-  std::vector<std::vector<std::string_view>> lines(1);
-  OrinCsvScanner::ForEachLineCell(
-      text, [&lines](std::string_view cell) { lines.back().push_back(cell); },
-      [&lines](const char*) { lines.emplace_back(); });
-  lines.pop_back();  // the one opened after the last line
-  return lines;
 }
 
 // How many lines of `text` the whole-text pass gives other cells than the pattern engine
