@@ -38,11 +38,13 @@ std::uint64_t PrefixXor(std::uint64_t bits) {
   return bits;
 }
 
-unsigned TrailingZeros(std::uint64_t bits) { return bits ? static_cast<unsigned>(__builtin_ctzll(bits)) : 64u; }
-unsigned PopCount(std::uint64_t bits) { return static_cast<unsigned>(__builtin_popcountll(bits)); }
+std::uint64_t TrailingZeros(std::uint64_t bits) { return bits ? static_cast<std::uint64_t>(__builtin_ctzll(bits)) : 64u; }
+std::uint64_t PopCount(std::uint64_t bits) { return static_cast<std::uint64_t>(__builtin_popcountll(bits)); }
 
 #include "framework/files/OrinCsvBlockKernel.inl"
 #include "framework/files/OrinCsvCellListKernel.inl"
+
+std::size_t ListCells(State& state, CellList& cells) { return ListCellsWith<ListBlockCellsOneByOne>(state, cells); }
 
 }  // namespace portable
 
@@ -69,11 +71,13 @@ Bytes BytesOf64(const char* at) {
 }
 
 std::uint64_t PrefixXor(std::uint64_t bits) { return portable::PrefixXor(bits); }
-unsigned TrailingZeros(std::uint64_t bits) { return portable::TrailingZeros(bits); }
-unsigned PopCount(std::uint64_t bits) { return portable::PopCount(bits); }
+std::uint64_t TrailingZeros(std::uint64_t bits) { return portable::TrailingZeros(bits); }
+std::uint64_t PopCount(std::uint64_t bits) { return portable::PopCount(bits); }
 
 #include "framework/files/OrinCsvBlockKernel.inl"
 #include "framework/files/OrinCsvCellListKernel.inl"
+
+std::size_t ListCells(State& state, CellList& cells) { return ListCellsWith<ListBlockCellsOneByOne>(state, cells); }
 
 }  // namespace sse2
 
@@ -112,23 +116,102 @@ inline std::uint64_t PrefixXor(std::uint64_t bits) {
   return static_cast<std::uint64_t>(_mm_cvtsi128_si64(product));
 }
 
-inline unsigned TrailingZeros(std::uint64_t bits) { return static_cast<unsigned>(_tzcnt_u64(bits)); }
-inline unsigned PopCount(std::uint64_t bits) { return static_cast<unsigned>(_mm_popcnt_u64(bits)); }
+inline std::uint64_t TrailingZeros(std::uint64_t bits) { return _tzcnt_u64(bits); }
+inline std::uint64_t PopCount(std::uint64_t bits) { return static_cast<std::uint64_t>(_mm_popcnt_u64(bits)); }
 
 #include "framework/files/OrinCsvBlockKernel.inl"
 #include "framework/files/OrinCsvCellListKernel.inl"
+
+std::size_t ListCells(State& state, CellList& cells) { return ListCellsWith<ListBlockCellsOneByOne>(state, cells); }
 
 }  // namespace avx2
 
 #if defined(__clang__)
 #pragma clang attribute pop
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,avx512vpopcntdq,avx2,pclmul,bmi,bmi2,lzcnt,popcnt"))), apply_to = function)
 #else
+#pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,avx512vpopcntdq,avx2,pclmul,bmi,bmi2,lzcnt,popcnt")
+// GCC 12's AVX-512 intrinsics fill their unused operand with a self-initialised vector, which
+// its own optimiser then reports as maybe uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+namespace avx512 {
+
+using Bytes = OrinCsvBlockClassifier::Bytes;
+
+inline Bytes BytesOf64(const char* at) {
+  const __m512i bytes64 = _mm512_loadu_si512(at);
+  Bytes bytes;
+  bytes.commas = _mm512_cmpeq_epi8_mask(bytes64, _mm512_set1_epi8(','));
+  bytes.breaks = _mm512_cmpeq_epi8_mask(bytes64, _mm512_set1_epi8('\r'));
+  bytes.lineFeeds = _mm512_cmpeq_epi8_mask(bytes64, _mm512_set1_epi8('\n'));
+  bytes.quotes = _mm512_cmpeq_epi8_mask(bytes64, _mm512_set1_epi8('"'));
+  return bytes;
+}
+
+inline std::uint64_t PrefixXor(std::uint64_t bits) { return avx2::PrefixXor(bits); }
+inline std::uint64_t TrailingZeros(std::uint64_t bits) { return _tzcnt_u64(bits); }
+inline std::uint64_t PopCount(std::uint64_t bits) { return static_cast<std::uint64_t>(_mm_popcnt_u64(bits)); }
+
+#include "framework/files/OrinCsvBlockKernel.inl"
+#include "framework/files/OrinCsvCellListKernel.inl"
+
+// The cells of a block eight to a vector, sixteen at a time: the positions of the cell starts
+// are compressed out of the byte numbers 0 to 63, each lane takes one, and works out what
+// ListBlockCellsOneByOne does for it (a shift by 64 or more gives nothing in a lane).
+inline std::size_t ListBlockCellsInLanes(const State& state, const Block& block, std::uint64_t nextBounds, std::size_t offset,
+                                         std::size_t line, CellList& cells, std::size_t first) {
+  const __m512i byteNumbers = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44,
+                                              43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24,
+                                              23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  constexpr __mmask64 kLowByteOfEachLane = 0x0101010101010101ull;
+  const std::size_t count = PopCount(block.starts);
+  const __m512i positions = _mm512_maskz_compress_epi8(block.starts, byteNumbers);
+  const __m512i bounds = _mm512_set1_epi64(static_cast<long long>(block.bounds));
+  const __m512i following = _mm512_set1_epi64(static_cast<long long>(nextBounds));
+  const __m512i lineFeeds = _mm512_set1_epi64(static_cast<long long>(block.lineFeeds));
+  const __m512i offsets = _mm512_set1_epi64(static_cast<long long>(offset));
+  const __m512i lines = _mm512_set1_epi64(static_cast<long long>(line));
+  const __m512i allOnes = _mm512_set1_epi64(-1);
+  const __m512i sixtyFour = _mm512_set1_epi64(64);
+  const __m512i eight = _mm512_set1_epi64(8);
+  __m512i picks = _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0);  // lane i takes position picks[i]
+  std::size_t written = first;
+  do {
+    for (int half = 0; half < 2; ++half, written += 8) {
+      const __m512i at = _mm512_maskz_permutexvar_epi8(kLowByteOfEachLane, picks, positions);
+      picks = _mm512_add_epi64(picks, eight);
+      const __m512i bound = _mm512_or_si512(_mm512_srlv_epi64(bounds, at),
+                                            _mm512_sllv_epi64(following, _mm512_sub_epi64(sixtyFour, at)));
+      const __m512i length = _mm512_popcnt_epi64(_mm512_andnot_si512(bound, _mm512_add_epi64(bound, allOnes)));
+      const __m512i lineFeedsBefore = _mm512_andnot_si512(_mm512_sllv_epi64(allOnes, at), lineFeeds);
+      _mm512_storeu_si512(cells.start + written, _mm512_add_epi64(offsets, at));
+      _mm512_storeu_si512(cells.length + written, length);
+      _mm512_storeu_si512(cells.line + written, _mm512_add_epi64(lines, _mm512_popcnt_epi64(lineFeedsBefore)));
+    }
+  } while (written < first + count);
+  SettleLongCell(state, block, nextBounds, offset, first + count - 1, cells);
+  return count;
+}
+
+std::size_t ListCells(State& state, CellList& cells) { return ListCellsWith<ListBlockCellsInLanes>(state, cells); }
+
+}  // namespace avx512
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC diagnostic pop
 #pragma GCC pop_options
 #endif
 
 #endif  // ORIN_CSV_X86
 
-using ListFunction = std::size_t (*)(OrinCsvBlockClassifier::State&, OrinCsvBlockClassifier::Cell*);
+using ListFunction = std::size_t (*)(OrinCsvBlockClassifier::State&, OrinCsvBlockClassifier::CellList&);
 
 bool Supports(OrinCsvBlockClassifier::Kernel kernel) {
   switch (kernel) {
@@ -138,6 +221,11 @@ bool Supports(OrinCsvBlockClassifier::Kernel kernel) {
     case OrinCsvBlockClassifier::Kernel::kAvx2:
       return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("bmi") &&
              __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    case OrinCsvBlockClassifier::Kernel::kAvx512:
+      return Supports(OrinCsvBlockClassifier::Kernel::kAvx2) && __builtin_cpu_supports("avx512f") &&
+             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+             __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+             __builtin_cpu_supports("avx512vpopcntdq");
 #endif
     default: return false;
   }
@@ -148,13 +236,15 @@ ListFunction FunctionOf(OrinCsvBlockClassifier::Kernel kernel) {
 #if defined(ORIN_CSV_X86)
     case OrinCsvBlockClassifier::Kernel::kSse2: return sse2::ListCells;
     case OrinCsvBlockClassifier::Kernel::kAvx2: return avx2::ListCells;
+    case OrinCsvBlockClassifier::Kernel::kAvx512: return avx512::ListCells;
 #endif
     default: return portable::ListCells;
   }
 }
 
 OrinCsvBlockClassifier::Kernel BestKernel() {
-  for (auto kernel : {OrinCsvBlockClassifier::Kernel::kAvx2, OrinCsvBlockClassifier::Kernel::kSse2}) {
+  for (auto kernel : {OrinCsvBlockClassifier::Kernel::kAvx512, OrinCsvBlockClassifier::Kernel::kAvx2,
+                      OrinCsvBlockClassifier::Kernel::kSse2}) {
     if (Supports(kernel)) return kernel;
   }
   return OrinCsvBlockClassifier::Kernel::kPortable;
@@ -178,13 +268,13 @@ OrinCsvBlockClassifier::OrinCsvBlockClassifier(std::string_view text, bool split
   state.splitLines = splitLines;
 }
 
-std::size_t OrinCsvBlockClassifier::ListCells(Cell* cells) { return ChosenFunction()(state, cells); }
+std::size_t OrinCsvBlockClassifier::ListCells(CellList& cells) { return ChosenFunction()(state, cells); }
 
 OrinCsvBlockClassifier::Kernel OrinCsvBlockClassifier::ActiveKernel() { return ChosenKernel(); }
 
 std::vector<OrinCsvBlockClassifier::Kernel> OrinCsvBlockClassifier::SupportedKernels() {
   std::vector<Kernel> kernels;
-  for (Kernel kernel : {Kernel::kPortable, Kernel::kSse2, Kernel::kAvx2}) {
+  for (Kernel kernel : {Kernel::kPortable, Kernel::kSse2, Kernel::kAvx2, Kernel::kAvx512}) {
     if (Supports(kernel)) kernels.push_back(kernel);
   }
   return kernels;
@@ -199,6 +289,7 @@ bool OrinCsvBlockClassifier::UseKernel(Kernel kernel) {
 
 const char* OrinCsvBlockClassifier::KernelName(Kernel kernel) {
   switch (kernel) {
+    case Kernel::kAvx512: return "avx512";
     case Kernel::kAvx2: return "avx2";
     case Kernel::kSse2: return "sse2";
     default: return "portable";

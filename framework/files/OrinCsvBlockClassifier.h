@@ -11,8 +11,9 @@
 // quotes, quotes inside plain cells, empty quotes, and a quoted cell left open at the end of
 // its line; then lists the cells those masks give, each with its line. The cells come in
 // order, the cells of a batch of blocks per call; the state between blocks is carried here.
-// The classification is built for the processor it runs on, chosen once: AVX2 with
-// carry-less multiply where the processor has them, else SSE2, else portable code.
+// The classification is built for the processor it runs on, chosen once: AVX-512 (with its
+// byte compress and bit counts in lanes) where the processor has it, else AVX2 with
+// carry-less multiply, else SSE2, else portable code.
 class OrinCsvBlockClassifier {
  public:
   static constexpr std::size_t kBlockSize = 64;
@@ -25,28 +26,28 @@ class OrinCsvBlockClassifier {
     std::uint64_t quotedStarts;  // the starts of quoted cells (just past the opening quote)
   };
 
-  // A cell: where it starts in the text, how long it is, and the line it is on (counted
-  // from 0; always 0 when not splitting lines).
-  struct Cell {
-    std::size_t start;
-    std::size_t length;
-    std::size_t line;
+  // The blocks whose cells one call lists, and the cells it may write: a block has at most
+  // 64 cells, and they are written up to sixteen at a time.
+  static constexpr std::size_t kBlocksPerList = 16;
+  static constexpr std::size_t kCellCapacity = kBlocksPerList * kBlockSize + 16;
+
+  // Cells side by side: cell i starts at start[i] of the text, is length[i] long and lies on
+  // line line[i] (counted from 0; always 0 when not splitting lines).
+  struct CellList {
+    std::size_t start[kCellCapacity];
+    std::size_t length[kCellCapacity];
+    std::size_t line[kCellCapacity];
   };
 
-  // The blocks whose cells one call lists, and the cells it may write: a block has at most
-  // 64 cells, and the list is written eight cells at a time.
-  static constexpr std::size_t kBlocksPerList = 16;
-  static constexpr std::size_t kCellCapacity = kBlocksPerList * kBlockSize + 8;
-
-  enum class Kernel { kPortable, kSse2, kAvx2 };
+  enum class Kernel { kPortable, kSse2, kAvx2, kAvx512 };
 
   // Splitting lines, a line feed ends the line and any quoted cell open on it, and makes no
   // cell; otherwise it separates cells as a carriage return does.
   OrinCsvBlockClassifier(std::string_view text, bool splitLines);
 
-  // Lists the cells of the next blocks into `cells` (room for kCellCapacity); returns how
-  // many. A batch of blocks inside one long cell lists none, so the end is told by Done().
-  std::size_t ListCells(Cell* cells);
+  // Lists the cells of the next blocks into `cells`; returns how many. A batch of blocks
+  // inside one long cell lists none, so the end is told by Done().
+  std::size_t ListCells(CellList& cells);
   bool Done() const { return state.listed == BlockCount(state.size); }
   // The lines listed so far: one more than the line feeds (the whole text once Done()).
   std::size_t Lines() const { return state.line + 1; }

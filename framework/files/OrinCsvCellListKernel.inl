@@ -1,16 +1,16 @@
 // The listing of the cells of classified CSV blocks, included once per instruction set into
 // its namespace of OrinCsvBlockClassifier.cpp, after OrinCsvBlockKernel.inl, once that
 // namespace also defines
-//   unsigned TrailingZeros(std::uint64_t bits)   the zero bits below the lowest one; 64 for none
-//   unsigned PopCount(std::uint64_t bits)        the one bits
+//   std::uint64_t TrailingZeros(std::uint64_t bits)   the zero bits below the lowest one; 64 for none
+//   std::uint64_t PopCount(std::uint64_t bits)        the one bits
 //
 // A cell's length is the distance from its start to the next bound, over its block and the
-// next one. The cells of a block are written eight at a time with no branch per cell: past
+// next one. The cells of a block are written several at a time with no branch per cell: past
 // the last cell the writes are left over, and the next block's cells overwrite them. Only a
 // cell longer than the next block takes a scan of its own; it can only be the last cell of
 // its block, since no other cell starts before it ends.
 
-using Cell = OrinCsvBlockClassifier::Cell;
+using CellList = OrinCsvBlockClassifier::CellList;
 
 // The length of a cell running past the next block: a quoted one closes where the scalar
 // search says (within its line), a plain one at the next separator.
@@ -27,33 +27,46 @@ using Cell = OrinCsvBlockClassifier::Cell;
   return static_cast<std::size_t>(close - cell);
 }
 
+// The last cell of a block (cell `last` of the list), when it has no bound in the 64 bytes
+// from its start, gets the length of a long cell instead of what the masks gave it.
+[[gnu::always_inline]] inline void SettleLongCell(const State& state, const Block& block, std::uint64_t nextBounds,
+                                                  std::size_t offset, std::size_t last, CellList& cells) {
+  if (block.starts == 0) return;
+  const unsigned at = Highest(block.starts);
+  if ((block.bounds >> at) != 0 || (nextBounds & Below(at)) != 0) return;
+  cells.length[last] = LongCellLength(state, offset + at, ((block.quotedStarts >> at) & 1) != 0);
+}
+
 // Writes the cells of `block` (the block at `offset`, on line `line` at its start) from
-// `cells` on; returns how many.
-[[gnu::always_inline]] inline std::size_t ListBlockCells(const State& state, const Block& block, std::uint64_t nextBounds,
-                                                         std::size_t offset, std::size_t line, Cell* cells) {
+// cell `first` on, eight at a time; returns how many.
+[[gnu::always_inline]] inline std::size_t ListBlockCellsOneByOne(const State& state, const Block& block, std::uint64_t nextBounds,
+                                                                 std::size_t offset, std::size_t line, CellList& cells,
+                                                                 std::size_t first) {
   constexpr std::uint64_t kLastByte = std::uint64_t{1} << 63;
   const std::size_t count = PopCount(block.starts);
   std::uint64_t starts = block.starts;
-  std::size_t written = 0;
+  const std::uint64_t nextBoundsAfterFirst = nextBounds << 1;
+  std::size_t written = first;
   do {
-    for (std::size_t i = 0; i < 8; ++i) {
-      const unsigned at = Lowest(starts | kLastByte);
+    for (std::size_t i = 0; i < 8; ++i, ++written) {
+      const std::uint64_t at = TrailingZeros(starts | kLastByte);
       starts &= starts - 1;
       // The bounds from this byte on, over this block and the next ((x << 1) << (63 - at)
-      // is x << (64 - at), and nothing when at is 0).
-      const std::uint64_t following = (block.bounds >> at) | ((nextBounds << 1) << (63 - at));
-      cells[written + i] = Cell{offset + at, TrailingZeros(following), line + PopCount(block.lineFeeds & Below(at))};
+      // is x << (64 - at), and nothing when at is 0; 63 - at is ~at in six bits).
+      const std::uint64_t following = (block.bounds >> at) | (nextBoundsAfterFirst << (~at & 63));
+      cells.start[written] = offset + at;
+      cells.length[written] = TrailingZeros(following);
+      cells.line[written] = line + PopCount(block.lineFeeds & Below(static_cast<unsigned>(at)));
     }
-    written += 8;
-  } while (written < count);
-  if (count != 0 && cells[count - 1].length == kBlockSize) {
-    Cell& last = cells[count - 1];
-    last.length = LongCellLength(state, last.start, ((block.quotedStarts >> (last.start - offset)) & 1) != 0);
-  }
+  } while (written < first + count);
+  SettleLongCell(state, block, nextBounds, offset, first + count - 1, cells);
   return count;
 }
 
-inline std::size_t ListCells(State& shared, Cell* cells) {
+// Lists the cells of the next batch of blocks, a block at a time with `ListBlock`, once the
+// block after it is classified.
+template <auto ListBlock>
+inline std::size_t ListCellsWith(State& shared, CellList& cells) {
   State state = shared;  // a copy the compiler may keep in registers (cells could alias the shared one)
   const std::size_t blockCount = OrinCsvBlockClassifier::BlockCount(state.size);
   if (!state.started) {
@@ -64,7 +77,7 @@ inline std::size_t ListCells(State& shared, Cell* cells) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < OrinCsvBlockClassifier::kBlocksPerList && state.listed < blockCount; ++i) {
     const Block next = state.block < blockCount ? ClassifyBlock(state) : Block{};
-    count += ListBlockCells(state, state.listing, next.bounds, state.listed * kBlockSize, state.line, cells + count);
+    count += ListBlock(state, state.listing, next.bounds, state.listed * kBlockSize, state.line, cells, count);
     state.line += PopCount(state.listing.lineFeeds);
     state.listing = next;
     ++state.listed;

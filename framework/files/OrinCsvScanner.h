@@ -60,16 +60,14 @@ class OrinCsvScanner {
   }
 
  private:
-  using Cell = OrinCsvBlockClassifier::Cell;
-
   // Inlined into the caller, so that what the visitor keeps stays in its registers.
   template <class Visit>
   [[gnu::always_inline]] static std::size_t Scan(std::string_view text, bool splitLines, Visit& visit) {
     OrinCsvBlockClassifier classifier(text, splitLines);
-    Cell cells[OrinCsvBlockClassifier::kCellCapacity];
+    OrinCsvBlockClassifier::CellList cells;
     while (!classifier.Done()) {
       const std::size_t count = classifier.ListCells(cells);
-      for (std::size_t i = 0; i < count; ++i) visit(cells[i].line, std::string_view(text.data() + cells[i].start, cells[i].length));
+      for (std::size_t i = 0; i < count; ++i) visit(cells.line[i], std::string_view(text.data() + cells.start[i], cells.length[i]));
     }
     return classifier.Lines();
   }
