@@ -7,6 +7,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define ORIN_CSV_X86 1
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -41,6 +42,10 @@ std::uint64_t PrefixXor(std::uint64_t bits) {
 std::uint64_t TrailingZeros(std::uint64_t bits) { return bits ? static_cast<std::uint64_t>(__builtin_ctzll(bits)) : 64u; }
 std::uint64_t PopCount(std::uint64_t bits) { return static_cast<std::uint64_t>(__builtin_popcountll(bits)); }
 
+struct BitCompaction {
+  static constexpr bool kAvailable = false;
+};
+
 #include "framework/files/OrinCsvBlockKernel.inl"
 #include "framework/files/OrinCsvCellListKernel.inl"
 
@@ -73,6 +78,8 @@ Bytes BytesOf64(const char* at) {
 std::uint64_t PrefixXor(std::uint64_t bits) { return portable::PrefixXor(bits); }
 std::uint64_t TrailingZeros(std::uint64_t bits) { return portable::TrailingZeros(bits); }
 std::uint64_t PopCount(std::uint64_t bits) { return portable::PopCount(bits); }
+
+using portable::BitCompaction;
 
 #include "framework/files/OrinCsvBlockKernel.inl"
 #include "framework/files/OrinCsvCellListKernel.inl"
@@ -119,6 +126,29 @@ inline std::uint64_t PrefixXor(std::uint64_t bits) {
 inline std::uint64_t TrailingZeros(std::uint64_t bits) { return _tzcnt_u64(bits); }
 inline std::uint64_t PopCount(std::uint64_t bits) { return static_cast<std::uint64_t>(_mm_popcnt_u64(bits)); }
 
+// Compact (the bits of `bits` at the set bits of `mask`, packed from bit 0) and its inverse
+// Expand, one instruction each.
+struct BitCompaction {
+  static constexpr bool kAvailable = true;
+
+  // Both take 3 cycles on Intel since Haswell and AMD since Zen 3, but are microcoded on
+  // the AMD (and Hygon) processors before, at up to hundreds of cycles: slower there than
+  // the walk they replace.
+  static bool Fast() {
+    static const bool fast = [] {
+      unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+      if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) return false;
+      const unsigned family = ((eax >> 8) & 0xf) + (((eax >> 8) & 0xf) == 0xf ? (eax >> 20) & 0xff : 0);
+      __get_cpuid(0, &eax, &ebx, &ecx, &edx);
+      constexpr unsigned kAuth = 0x68747541, kHygo = 0x6f677948;  // "AuthenticAMD", "HygonGenuine"
+      return (ebx != kAuth && ebx != kHygo) || family >= 0x19;
+    }();
+    return fast;
+  }
+  static std::uint64_t Compact(std::uint64_t bits, std::uint64_t mask) { return _pext_u64(bits, mask); }
+  static std::uint64_t Expand(std::uint64_t bits, std::uint64_t mask) { return _pdep_u64(bits, mask); }
+};
+
 #include "framework/files/OrinCsvBlockKernel.inl"
 #include "framework/files/OrinCsvCellListKernel.inl"
 
@@ -156,6 +186,7 @@ inline Bytes BytesOf64(const char* at) {
 inline std::uint64_t PrefixXor(std::uint64_t bits) { return avx2::PrefixXor(bits); }
 inline std::uint64_t TrailingZeros(std::uint64_t bits) { return _tzcnt_u64(bits); }
 inline std::uint64_t PopCount(std::uint64_t bits) { return static_cast<std::uint64_t>(_mm_popcnt_u64(bits)); }
+using avx2::BitCompaction;
 
 #include "framework/files/OrinCsvBlockKernel.inl"
 #include "framework/files/OrinCsvCellListKernel.inl"

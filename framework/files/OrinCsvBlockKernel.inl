@@ -133,23 +133,92 @@ struct Settlement {
 // adding a run's start bit to the run carries just past its end, and the parity of start and
 // end tells the parity of its length. A cell still open at the block end keeps its quotes;
 // the end of the block settles it.
+constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
+
+// Bit i: the quote at i + 1 is the last of its run, so that a quote at i opening a cell
+// opens empty quotes (the next block's quotes decide for the last two bits).
+inline std::uint64_t EmptyQuotesAt(std::uint64_t quotes, const State& state) {
+  const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
+  return ((quotes >> 1) | (nextQuotes << 63)) & ~((quotes >> 2) | (nextQuotes << 62));
+}
+
+// Where the quoted cell from the last block (inside it, or in a run of its quotes), which
+// closes before its line ends, has closed: the first byte outside it, or 64 if it fills
+// the block.
+inline unsigned EndOfCellFromLastBlock(std::uint64_t quotes, const State& state) {
+  if ((state.inside | (state.afterQuote & quotes & 1)) == 0) return 0;
+  return LowestOr64(~quotes & ~(PrefixXor(quotes) ^ state.inside));
+}
+
+// A cell open at its line end (its opening run ends at `openEnd`, the line at `lineEnd`)
+// closes at the first quote of its last pair when a unit comes before that pair, so that
+// pair's second quote, the last quote of the line, is plain text; otherwise no pair follows
+// the opening run and that run, of one or three quotes, is plain. The quotes to take out
+// of the quoting ones.
+inline std::uint64_t PlainAtLineEnd(std::uint64_t quotes, unsigned openEnd, unsigned lineEnd) {
+  const unsigned lastQuote = Highest(quotes & Below(lineEnd));
+  const bool fiveOrMore = openEnd >= 4 && ((quotes >> (openEnd - 4)) & 0x1f) == 0x1f;
+  if (lastQuote > openEnd || fiveOrMore) return Bit(lastQuote);
+  const bool three = openEnd >= 2 && ((quotes >> (openEnd - 2)) & 7) == 7;
+  return three ? std::uint64_t{7} << (openEnd - 2) : Bit(openEnd);
+}
+
+// SettleQuoting without a step per cell, where the processor compacts and expands bits
+// fast. Within a line only runs of odd length change whether a byte is inside a quoted
+// cell: inside, a run of even length is pairs and the first run of odd length closes the
+// cell; outside, a run that starts a cell (after a separator or at the line start) opens one
+// when its length is odd, opens and closes within itself when it is even and at least 4,
+// and is plain text otherwise, as every run not at a cell start is. So, over the odd runs
+// of a line in order, each opener is followed by its closer, and in each stretch of
+// consecutive runs that start cells the 1st, 3rd, 5th ... open: with the odd runs and the
+// line ends compacted into one bit each (a line end closes what is open, as a run that does
+// not start a cell), the openers come from one add, as in bit-parallel escape scanning, and
+// the bits in between from a prefix parity. An opener without a closer in the block, and a
+// run at the block end that starts a cell, leave their quotes from there on quoting: the
+// cell is open at the block end, whatever the length of that run.
+template <class Bits>
+inline std::uint64_t SettleQuotingByRuns(std::uint64_t quotes, std::uint64_t separators, std::uint64_t lineEnds,
+                                         const State& state) {
+  const unsigned from = EndOfCellFromLastBlock(quotes, state);
+  if (from == 64) return quotes;
+  const std::uint64_t rest = ~Below(from);
+  const std::uint64_t runs = quotes & rest;
+  const std::uint64_t runStarts = runs & ~(runs << 1);
+  const std::uint64_t runEnds = runs & ~(runs >> 1);
+  const std::uint64_t evenStartRuns = runs & ~(runs + (runStarts & kEvenBits));
+  const std::uint64_t oddRunEnds = runEnds & ~(evenStartRuns ^ kEvenBits) & ~Bit(63);  // known to end here
+  const std::uint64_t cellStarts =
+      runStarts & ((separators << 1) | state.afterSeparator) & ~EmptyQuotesAt(quotes, state);
+  const std::uint64_t cellStartRuns = runs & ~(runs + cellStarts);
+  const std::uint64_t lineEndsAfter = lineEnds & rest;
+  const std::uint64_t elements = oddRunEnds | lineEndsAfter;
+
+  const std::uint64_t startsCells = Bits::Compact(cellStartRuns, elements);
+  const std::uint64_t stretchStarts = startsCells & ~(startsCells << 1);
+  const std::uint64_t evenStartStretches = startsCells & ~(startsCells + (stretchStarts & kEvenBits));
+  const std::uint64_t openers = startsCells & ~(evenStartStretches ^ kEvenBits);
+  const std::uint64_t openEnds = Bits::Expand(openers, elements);
+  const std::uint64_t closeEnds = Bits::Expand(openers << 1, elements);
+  std::uint64_t quoting = (quotes & Below(from)) | (runs & (PrefixXor(openEnds | closeEnds) | closeEnds | cellStartRuns));
+  for (std::uint64_t openAtLineEnd = closeEnds & lineEndsAfter; openAtLineEnd != 0; openAtLineEnd &= openAtLineEnd - 1) {
+    const unsigned lineEnd = Lowest(openAtLineEnd);
+    quoting &= ~PlainAtLineEnd(runs, Highest(openEnds & Below(lineEnd)), lineEnd);
+  }
+  return quoting;
+}
+
+template <class Bits = BitCompaction>
 [[gnu::noinline]] inline std::uint64_t SettleQuoting(std::uint64_t quotes, std::uint64_t separators,
                                                      std::uint64_t lineEnds, const State& state) {
-  constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
-  const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
-  const std::uint64_t emptyQuotes = ((quotes >> 1) | (nextQuotes << 63)) & ~((quotes >> 2) | (nextQuotes << 62));
+  if constexpr (Bits::kAvailable) {
+    if (Bits::Fast()) return SettleQuotingByRuns<Bits>(quotes, separators, lineEnds, state);
+  }
+  const std::uint64_t emptyQuotes = EmptyQuotesAt(quotes, state);
   const std::uint64_t cellStartQuotes =
       quotes & ~((quotes << 1) | state.afterQuote) & ((separators << 1) | state.afterSeparator);
-  std::uint64_t quoting = 0;
-  unsigned from = 0;
-  if ((state.inside | (state.afterQuote & quotes & 1)) != 0) {
-    // The quoted cell from the last block (inside it, or in a run of its quotes) closes
-    // before its line ends.
-    const std::uint64_t outside = ~quotes & ~(PrefixXor(quotes) ^ state.inside);
-    if (outside == 0) return quotes;
-    from = Lowest(outside);
-    quoting = quotes & Below(from);
-  }
+  unsigned from = EndOfCellFromLastBlock(quotes, state);
+  if (from == 64) return quotes;
+  std::uint64_t quoting = quotes & Below(from);
   for (std::uint64_t opens = cellStartQuotes & ~Below(from); opens != 0; opens &= ~Below(from)) {
     const unsigned open = Lowest(opens);
     from = open + 1;
