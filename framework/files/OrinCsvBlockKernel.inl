@@ -105,13 +105,26 @@ struct Settlement {
 // (the block at `offset`, whose quoting quotes are `quoting` and parity `parity`), gives up
 // when its line decides that it is no quoted cell: nothing when it closes before its line
 // ends. The next block's masks tell, or else a scan of the text.
+// How a quoted cell open at the end of a block goes on in the next one, from the quote
+// parity there (`parity`: that of the block).
+struct OpenCellInNextBlock {
+  std::uint64_t closedAt;       // a byte outside: the cell closed before it
+  std::uint64_t openAtLineEnd;  // a line end inside the cell
+
+  OpenCellInNextBlock(const State& state, std::size_t offset, std::uint64_t parity) {
+    const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
+    const std::uint64_t nextParity = PrefixXor(nextQuotes) ^ (parity >> 63 ? ~std::uint64_t{0} : 0);
+    closedAt = ~nextQuotes & ~nextParity;
+    openAtLineEnd = (state.next.lineFeeds | TextEndIn(state, offset + kBlockSize)) & nextParity;
+  }
+  // Closed before its line ends, without a branch: the usual case.
+  bool ClosesFirst() const { return (closedAt & ((openAtLineEnd & (std::uint64_t{0} - openAtLineEnd)) - 1)) != 0; }
+};
+
 [[gnu::noinline]] inline Settlement SettleOpenCell(const State& state, std::size_t offset, std::size_t open,
                                                    std::uint64_t quoting, std::uint64_t parity) {
   const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
-  const std::uint64_t nextParity = PrefixXor(nextQuotes) ^ (parity >> 63 ? ~std::uint64_t{0} : 0);
-  const std::uint64_t nextLineEnds = state.next.lineFeeds | TextEndIn(state, offset + kBlockSize);
-  const std::uint64_t closedAt = ~nextQuotes & ~nextParity;  // a byte outside: the cell closed before it
-  const std::uint64_t openAtLineEnd = nextLineEnds & nextParity;
+  const auto [closedAt, openAtLineEnd] = OpenCellInNextBlock(state, offset, parity);
   if (closedAt == 0 && openAtLineEnd == 0) {  // the cell runs through the next block
     return SettleByScanning(state.text, state.size, state.splitLines, open);
   }
@@ -135,17 +148,31 @@ struct Settlement {
 // the end of the block settles it.
 constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
 
+// What settling a block's quoting needs of the state: a copy, so that the state itself can
+// stay in registers.
+struct BlockStart {
+  std::uint64_t inside;
+  std::uint64_t afterQuote;
+  std::uint64_t afterSeparator;
+  std::uint64_t nextQuotes;  // the quoting quotes of the next block, as far as known
+
+  explicit BlockStart(const State& state)
+      : inside(state.inside),
+        afterQuote(state.afterQuote),
+        afterSeparator(state.afterSeparator),
+        nextQuotes(state.next.quotes & ~state.removedAfter) {}
+};
+
 // Bit i: the quote at i + 1 is the last of its run, so that a quote at i opening a cell
 // opens empty quotes (the next block's quotes decide for the last two bits).
-inline std::uint64_t EmptyQuotesAt(std::uint64_t quotes, const State& state) {
-  const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
+inline std::uint64_t EmptyQuotesAt(std::uint64_t quotes, std::uint64_t nextQuotes) {
   return ((quotes >> 1) | (nextQuotes << 63)) & ~((quotes >> 2) | (nextQuotes << 62));
 }
 
 // Where the quoted cell from the last block (inside it, or in a run of its quotes), which
 // closes before its line ends, has closed: the first byte outside it, or 64 if it fills
 // the block.
-inline unsigned EndOfCellFromLastBlock(std::uint64_t quotes, const State& state) {
+inline unsigned EndOfCellFromLastBlock(std::uint64_t quotes, const BlockStart& state) {
   if ((state.inside | (state.afterQuote & quotes & 1)) == 0) return 0;
   return LowestOr64(~quotes & ~(PrefixXor(quotes) ^ state.inside));
 }
@@ -177,8 +204,8 @@ inline std::uint64_t PlainAtLineEnd(std::uint64_t quotes, unsigned openEnd, unsi
 // run at the block end that starts a cell, leave their quotes from there on quoting: the
 // cell is open at the block end, whatever the length of that run.
 template <class Bits>
-inline std::uint64_t SettleQuotingByRuns(std::uint64_t quotes, std::uint64_t separators, std::uint64_t lineEnds,
-                                         const State& state) {
+[[gnu::always_inline]] inline std::uint64_t SettleQuotingByRuns(std::uint64_t quotes, std::uint64_t separators, std::uint64_t lineEnds,
+                                         const BlockStart& state) {
   const unsigned from = EndOfCellFromLastBlock(quotes, state);
   if (from == 64) return quotes;
   const std::uint64_t rest = ~Below(from);
@@ -188,7 +215,7 @@ inline std::uint64_t SettleQuotingByRuns(std::uint64_t quotes, std::uint64_t sep
   const std::uint64_t evenStartRuns = runs & ~(runs + (runStarts & kEvenBits));
   const std::uint64_t oddRunEnds = runEnds & ~(evenStartRuns ^ kEvenBits) & ~Bit(63);  // known to end here
   const std::uint64_t cellStarts =
-      runStarts & ((separators << 1) | state.afterSeparator) & ~EmptyQuotesAt(quotes, state);
+      runStarts & ((separators << 1) | state.afterSeparator) & ~EmptyQuotesAt(quotes, state.nextQuotes);
   const std::uint64_t cellStartRuns = runs & ~(runs + cellStarts);
   const std::uint64_t lineEndsAfter = lineEnds & rest;
   const std::uint64_t elements = oddRunEnds | lineEndsAfter;
@@ -207,13 +234,9 @@ inline std::uint64_t SettleQuotingByRuns(std::uint64_t quotes, std::uint64_t sep
   return quoting;
 }
 
-template <class Bits = BitCompaction>
-[[gnu::noinline]] inline std::uint64_t SettleQuoting(std::uint64_t quotes, std::uint64_t separators,
-                                                     std::uint64_t lineEnds, const State& state) {
-  if constexpr (Bits::kAvailable) {
-    if (Bits::Fast()) return SettleQuotingByRuns<Bits>(quotes, separators, lineEnds, state);
-  }
-  const std::uint64_t emptyQuotes = EmptyQuotesAt(quotes, state);
+[[gnu::noinline]] inline std::uint64_t SettleQuotingByWalk(std::uint64_t quotes, std::uint64_t separators,
+                                                           std::uint64_t lineEnds, const BlockStart& state) {
+  const std::uint64_t emptyQuotes = EmptyQuotesAt(quotes, state.nextQuotes);
   const std::uint64_t cellStartQuotes =
       quotes & ~((quotes << 1) | state.afterQuote) & ((separators << 1) | state.afterSeparator);
   unsigned from = EndOfCellFromLastBlock(quotes, state);
@@ -244,6 +267,15 @@ template <class Bits = BitCompaction>
     from = close + 1;
   }
   return quoting;
+}
+
+template <class Bits = BitCompaction>
+[[gnu::always_inline]] inline std::uint64_t SettleQuoting(std::uint64_t quotes, std::uint64_t separators,
+                                                         std::uint64_t lineEnds, const BlockStart& state) {
+  if constexpr (Bits::kAvailable) {
+    if (Bits::Fast()) return SettleQuotingByRuns<Bits>(quotes, separators, lineEnds, state);
+  }
+  return SettleQuotingByWalk(quotes, separators, lineEnds, state);
 }
 
 [[gnu::always_inline]] inline Block ClassifyBlock(State& state) {
@@ -282,7 +314,7 @@ template <class Bits = BitCompaction>
     if ((((quoting & ~((quoting << 1) | state.afterQuote) & parity) &
           ~(((separators & ~parity) << 1) | state.afterSeparator)) |
          (lineEnds & parity)) != 0) {
-      quoting = SettleQuoting(quoting, separators, lineEnds, state);  // stray quotes or a cell open at a line end
+      quoting = SettleQuoting(quoting, separators, lineEnds, BlockStart(state));  // stray quotes or a cell open at a line end
       parity = PrefixXor(quoting) ^ state.inside;
     }
     outsideSeparators = separators & ~parity;
@@ -295,9 +327,13 @@ template <class Bits = BitCompaction>
     quoting &= ~(emptyQuotes | (emptyQuotes << 1));
     parity ^= emptyQuotes;
     opens = outsideRuns & ~emptyQuotes;
-    const bool openAtBlockEnd = (parity >> 63) != 0 || ((quoting >> 63) & nextQuotes & 1) != 0;
-    if (!openAtBlockEnd || opens == 0) break;
-    const Settlement settlement = SettleOpenCell(state, offset, offset + Highest(opens), quoting, parity);
+    // A cell opened here and open at the block end mostly closes early in the next block:
+    // told without a branch, so that only the others take one.
+    const std::uint64_t openAtBlockEnd = (parity >> 63) | ((quoting >> 63) & nextQuotes & 1);
+    const bool closesInNextBlock = OpenCellInNextBlock(state, offset, parity).ClosesFirst();
+    if ((openAtBlockEnd & static_cast<std::uint64_t>(opens != 0) & static_cast<std::uint64_t>(!closesInNextBlock)) == 0) break;
+    const State snapshot = state;  // the state itself stays in registers
+    const Settlement settlement = SettleOpenCell(snapshot, offset, offset + Highest(opens), quoting, parity);
     if (!TakeOutOfQuoting(state, removed, offset, settlement.from, settlement.to)) break;
   }
 
