@@ -53,9 +53,12 @@ inline Bytes BytesOfBlock(const State& state, std::size_t block) {
   return bytes;
 }
 
-// The bit of the end of the text in the block at `offset`, if it is in that block.
+// The bit of the end of the text in the block at `offset`, if it is in that block: only the
+// last block has it (offsets past the end wrap round to far beyond a block).
 inline std::uint64_t TextEndIn(const State& state, std::size_t offset) {
-  return state.size >= offset && state.size - offset < kBlockSize ? Bit(static_cast<unsigned>(state.size - offset)) : 0;
+  const std::size_t left = state.size - offset;
+  if (__builtin_expect(left >= kBlockSize, 1)) return 0;
+  return Bit(static_cast<unsigned>(left));
 }
 
 // Takes the quotes at [from, to) (text positions, from the block at `offset` on) out of
@@ -292,7 +295,7 @@ template <class Bits = BitCompaction>
     state.removeAt = State::kNowhere;
   }
   const std::uint64_t textEnd = TextEndIn(state, offset);
-  const std::uint64_t inText = offset + kBlockSize <= state.size ? ~std::uint64_t{0} : textEnd - 1;
+  const std::uint64_t inText = textEnd - 1;  // all of the block when the text goes on
   const std::uint64_t separators = bytes.commas | bytes.breaks | bytes.lineFeeds;
   const std::uint64_t lineEnds = bytes.lineFeeds | textEnd;
 
