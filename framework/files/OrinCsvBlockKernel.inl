@@ -104,30 +104,33 @@ struct Settlement {
   return {open, static_cast<std::size_t>(runEnd - text)};
 }
 
-// What the quoted cell opened at text position `open`, still open at the end of its block
-// (the block at `offset`, whose quoting quotes are `quoting` and parity `parity`), gives up
-// when its line decides that it is no quoted cell: nothing when it closes before its line
-// ends. The next block's masks tell, or else a scan of the text.
-// How a quoted cell open at the end of a block goes on in the next one, from the quote
-// parity there (`parity`: that of the block).
+// How a quoted cell open at the end of a block goes on in the next one (whose quoting
+// quotes, as far as known, are `nextQuotes`), from the parity of the block.
 struct OpenCellInNextBlock {
   std::uint64_t closedAt;       // a byte outside: the cell closed before it
   std::uint64_t openAtLineEnd;  // a line end inside the cell
 
-  OpenCellInNextBlock(const State& state, std::size_t offset, std::uint64_t parity) {
-    const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
+  // `nextLineEnds`: its line feeds, and the end of the text if there (see ClosesFirst).
+  OpenCellInNextBlock(std::uint64_t nextQuotes, std::uint64_t nextLineEnds, std::uint64_t parity) {
     const std::uint64_t nextParity = PrefixXor(nextQuotes) ^ (parity >> 63 ? ~std::uint64_t{0} : 0);
     closedAt = ~nextQuotes & ~nextParity;
-    openAtLineEnd = (state.next.lineFeeds | TextEndIn(state, offset + kBlockSize)) & nextParity;
+    openAtLineEnd = nextLineEnds & nextParity;
   }
-  // Closed before its line ends, without a branch: the usual case.
+  // Closed before its line ends, without a branch: the usual case. The end of the text
+  // need not be among the line ends for this: no quote follows it, so a cell open there
+  // stays open, and no byte after it is outside.
   bool ClosesFirst() const { return (closedAt & ((openAtLineEnd & (std::uint64_t{0} - openAtLineEnd)) - 1)) != 0; }
 };
 
+// What the quoted cell opened at text position `open`, still open at the end of its block
+// (the block at `offset`, whose quoting quotes are `quoting` and parity `parity`), gives up
+// when its line decides that it is no quoted cell: nothing when it closes before its line
+// ends. The next block's masks tell, or else a scan of the text.
 [[gnu::noinline]] inline Settlement SettleOpenCell(const State& state, std::size_t offset, std::size_t open,
                                                    std::uint64_t quoting, std::uint64_t parity) {
   const std::uint64_t nextQuotes = state.next.quotes & ~state.removedAfter;
-  const auto [closedAt, openAtLineEnd] = OpenCellInNextBlock(state, offset, parity);
+  const auto [closedAt, openAtLineEnd] =
+      OpenCellInNextBlock(nextQuotes, state.next.lineFeeds | TextEndIn(state, offset + kBlockSize), parity);
   if (closedAt == 0 && openAtLineEnd == 0) {  // the cell runs through the next block
     return SettleByScanning(state.text, state.size, state.splitLines, open);
   }
@@ -333,7 +336,7 @@ template <class Bits = BitCompaction>
     // A cell opened here and open at the block end mostly closes early in the next block:
     // told without a branch, so that only the others take one.
     const std::uint64_t openAtBlockEnd = (parity >> 63) | ((quoting >> 63) & nextQuotes & 1);
-    const bool closesInNextBlock = OpenCellInNextBlock(state, offset, parity).ClosesFirst();
+    const bool closesInNextBlock = OpenCellInNextBlock(nextQuotes, state.next.lineFeeds, parity).ClosesFirst();
     if ((openAtBlockEnd & static_cast<std::uint64_t>(opens != 0) & static_cast<std::uint64_t>(!closesInNextBlock)) == 0) break;
     const State snapshot = state;  // the state itself stays in registers
     const Settlement settlement = SettleOpenCell(snapshot, offset, offset + Highest(opens), quoting, parity);
