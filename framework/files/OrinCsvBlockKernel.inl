@@ -183,19 +183,6 @@ inline unsigned EndOfCellFromLastBlock(std::uint64_t quotes, const BlockStart& s
   return LowestOr64(~quotes & ~(PrefixXor(quotes) ^ state.inside));
 }
 
-// A cell open at its line end (its opening run ends at `openEnd`, the line at `lineEnd`)
-// closes at the first quote of its last pair when a unit comes before that pair, so that
-// pair's second quote, the last quote of the line, is plain text; otherwise no pair follows
-// the opening run and that run, of one or three quotes, is plain. The quotes to take out
-// of the quoting ones.
-inline std::uint64_t PlainAtLineEnd(std::uint64_t quotes, unsigned openEnd, unsigned lineEnd) {
-  const unsigned lastQuote = Highest(quotes & Below(lineEnd));
-  const bool fiveOrMore = openEnd >= 4 && ((quotes >> (openEnd - 4)) & 0x1f) == 0x1f;
-  if (lastQuote > openEnd || fiveOrMore) return Bit(lastQuote);
-  const bool three = openEnd >= 2 && ((quotes >> (openEnd - 2)) & 7) == 7;
-  return three ? std::uint64_t{7} << (openEnd - 2) : Bit(openEnd);
-}
-
 // SettleQuoting without a step per cell, where the processor compacts and expands bits
 // fast. Within a line only runs of odd length change whether a byte is inside a quoted
 // cell: inside, a run of even length is pairs and the first run of odd length closes the
@@ -209,9 +196,17 @@ inline std::uint64_t PlainAtLineEnd(std::uint64_t quotes, unsigned openEnd, unsi
 // the bits in between from a prefix parity. An opener without a closer in the block, and a
 // run at the block end that starts a cell, leave their quotes from there on quoting: the
 // cell is open at the block end, whatever the length of that run.
+//
+// A cell open at its line end gives up the last quote of its line: it closes at the first
+// quote of its last pair when a unit comes before that pair (an opening run of five or
+// more quotes holds one), and that pair's second quote is the last quote of the line;
+// otherwise no pair follows the opening run, and that run is plain text: of one quote, the
+// last of the line, or of three, whose first two are then left as empty quotes. Empty
+// quotes (two quotes that start a cell, and no third) may be left among the quoting ones:
+// the caller takes them out, as it does in blocks without stray quotes.
 template <class Bits>
-[[gnu::always_inline]] inline std::uint64_t SettleQuotingByRuns(std::uint64_t quotes, std::uint64_t separators, std::uint64_t lineEnds,
-                                         const BlockStart& state) {
+[[gnu::always_inline]] inline std::uint64_t SettleQuotingByRuns(std::uint64_t quotes, std::uint64_t separators,
+                                                                std::uint64_t lineEnds, const BlockStart& state) {
   const unsigned from = EndOfCellFromLastBlock(quotes, state);
   if (from == 64) return quotes;
   const std::uint64_t rest = ~Below(from);
@@ -220,9 +215,7 @@ template <class Bits>
   const std::uint64_t runEnds = runs & ~(runs >> 1);
   const std::uint64_t evenStartRuns = runs & ~(runs + (runStarts & kEvenBits));
   const std::uint64_t oddRunEnds = runEnds & ~(evenStartRuns ^ kEvenBits) & ~Bit(63);  // known to end here
-  const std::uint64_t cellStarts =
-      runStarts & ((separators << 1) | state.afterSeparator) & ~EmptyQuotesAt(quotes, state.nextQuotes);
-  const std::uint64_t cellStartRuns = runs & ~(runs + cellStarts);
+  const std::uint64_t cellStartRuns = runs & ~(runs + (runStarts & ((separators << 1) | state.afterSeparator)));
   const std::uint64_t lineEndsAfter = lineEnds & rest;
   const std::uint64_t elements = oddRunEnds | lineEndsAfter;
 
@@ -232,12 +225,12 @@ template <class Bits>
   const std::uint64_t openers = startsCells & ~(evenStartStretches ^ kEvenBits);
   const std::uint64_t openEnds = Bits::Expand(openers, elements);
   const std::uint64_t closeEnds = Bits::Expand(openers << 1, elements);
-  std::uint64_t quoting = (quotes & Below(from)) | (runs & (PrefixXor(openEnds | closeEnds) | closeEnds | cellStartRuns));
-  for (std::uint64_t openAtLineEnd = closeEnds & lineEndsAfter; openAtLineEnd != 0; openAtLineEnd &= openAtLineEnd - 1) {
-    const unsigned lineEnd = Lowest(openAtLineEnd);
-    quoting &= ~PlainAtLineEnd(runs, Highest(openEnds & Below(lineEnd)), lineEnd);
-  }
-  return quoting;
+  const std::uint64_t quoting = (quotes & Below(from)) | (runs & (PrefixXor(openEnds | closeEnds) | closeEnds | cellStartRuns));
+  // The last quote before each line end that closes a cell: the run end just before it,
+  // with the run ends and the line ends compacted.
+  const std::uint64_t runAndLineEnds = runEnds | lineEndsAfter;
+  const std::uint64_t lastQuotes = Bits::Expand(Bits::Compact(closeEnds & lineEndsAfter, runAndLineEnds) >> 1, runAndLineEnds);
+  return quoting & ~lastQuotes;
 }
 
 [[gnu::noinline]] inline std::uint64_t SettleQuotingByWalk(std::uint64_t quotes, std::uint64_t separators,

@@ -203,6 +203,28 @@ TEST_P(EachKernel, ScannersAgreeWithThePatternEngineAtEveryLengthAcrossBlockBoun
   EXPECT_EQ(disagreements, 0);
 }
 
+// Every text of up to 7 bytes of quotes, letters, commas and line feeds, three times over in
+// one block (two lines: the second with the text once after a comma), and again across a
+// block end: quote runs of each length at a cell start, in a plain cell, inside a quoted
+// cell and open at a line end, several to a block, as the quoting of a block is settled all
+// at once from its runs.
+TEST_P(EachKernel, ScannersAgreeWithThePatternEngineOnEveryShortMixOfQuotes) {
+  CsvPatternReference reference(false);
+  constexpr std::string_view kBytes = "\"a,\n";
+  int disagreements = 0;
+  std::string piece;
+  for (std::size_t length = 0; length <= 7; ++length) {
+    for (std::size_t number = 0; number < (std::size_t{1} << (2 * length)); ++number) {
+      piece.clear();
+      for (std::size_t i = 0; i < length; ++i) piece += kBytes[(number >> (2 * i)) & 3];
+      const std::string text = piece + "\n" + piece + "," + piece;
+      disagreements += WholeTextDisagreements(reference, text);
+      disagreements += WholeTextDisagreements(reference, std::string(60, 'a') + text);
+    }
+  }
+  EXPECT_EQ(disagreements, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(OrinCsvData, EachKernel, testing::ValuesIn(OrinCsvBlockClassifier::SupportedKernels()),
                          [](const testing::TestParamInfo<OrinCsvBlockClassifier::Kernel>& param) {
                            return std::string(OrinCsvBlockClassifier::KernelName(param.param));
