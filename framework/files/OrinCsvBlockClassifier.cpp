@@ -42,6 +42,7 @@ std::uint64_t PrefixXor(std::uint64_t bits) {
 std::uint64_t TrailingZeros(std::uint64_t bits) { return bits ? static_cast<std::uint64_t>(__builtin_ctzll(bits)) : 64u; }
 std::uint64_t PopCount(std::uint64_t bits) { return static_cast<std::uint64_t>(__builtin_popcountll(bits)); }
 
+// No instructions to compact bits: the quoting of blocks with stray quotes is walked.
 struct BitCompaction {
   static constexpr bool kAvailable = false;
 };

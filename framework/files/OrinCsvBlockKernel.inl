@@ -2,6 +2,8 @@
 // of OrinCsvBlockClassifier.cpp (after <cstring>), after that namespace defines
 //   Bytes BytesOf64(const char* at)                   the masks of the 64 bytes at `at`
 //   std::uint64_t PrefixXor(std::uint64_t bits)       bit i: the parity of bits 0 to i
+//   struct BitCompaction                              kAvailable, and where true Fast(),
+//                                                     Compact() and Expand() (as pext, pdep)
 // so that everything here is compiled for that instruction set. No headers are included here.
 //
 // The quoting rules, with the bytes as bits. A quote that takes part in quoting is a quoting
@@ -13,8 +15,9 @@
 //    quote is plain text when that leaves a valid cell (the cell then closes at the quote
 //    before it), otherwise the quotes that opened it are (the cell is plain);
 //  - two quotes that start a cell are not followed by a third: they make a plain cell.
-// A block where the parity shows the first two has its quoted cells found one by one from
-// the quotes that start cells (SettleQuoting). Only a quoted cell still open at the end of a
+// A block where the parity shows the first two has its quoted cells found from its runs of
+// quotes (SettleQuoting): all at once where the processor compacts bits fast, else one by
+// one from the quotes that start cells. Only a quoted cell still open at the end of a
 // block needs the bytes after it: the next block's masks tell whether it closes before its
 // line ends, or else a scan of the text does, and the block is classified again with what
 // that cell gives up.
@@ -142,16 +145,6 @@ struct OpenCellInNextBlock {
   return {open, lastQuote + 1};
 }
 
-// The quoting quotes of a block where taking every quote as quoting does not hold (stray
-// quotes, or a quoted cell open at a line end): the quoted cells are found in order, from the
-// quotes that start a cell, so stray quotes cost nothing. A cell that opens at `open` closes
-// at the last quote of the first run of odd length after the opening quote (pairs of quotes
-// are units), unless that is a single quote right after it (empty quotes: a plain cell); a
-// cell open at its line end closes at the first quote of its last pair when a unit comes
-// before that pair, or else is plain. Odd runs are found as in bit-parallel escape scanning:
-// adding a run's start bit to the run carries just past its end, and the parity of start and
-// end tells the parity of its length. A cell still open at the block end keeps its quotes;
-// the end of the block settles it.
 constexpr std::uint64_t kEvenBits = 0x5555555555555555ull;
 
 // What settling a block's quoting needs of the state: a copy, so that the state itself can
@@ -225,14 +218,26 @@ template <class Bits>
   const std::uint64_t openers = startsCells & ~(evenStartStretches ^ kEvenBits);
   const std::uint64_t openEnds = Bits::Expand(openers, elements);
   const std::uint64_t closeEnds = Bits::Expand(openers << 1, elements);
-  const std::uint64_t quoting = (quotes & Below(from)) | (runs & (PrefixXor(openEnds | closeEnds) | closeEnds | cellStartRuns));
+  const std::uint64_t insideCells = PrefixXor(openEnds | closeEnds) | closeEnds;
+  const std::uint64_t quoting = (quotes & Below(from)) | (runs & (insideCells | cellStartRuns));
   // The last quote before each line end that closes a cell: the run end just before it,
   // with the run ends and the line ends compacted.
   const std::uint64_t runAndLineEnds = runEnds | lineEndsAfter;
-  const std::uint64_t lastQuotes = Bits::Expand(Bits::Compact(closeEnds & lineEndsAfter, runAndLineEnds) >> 1, runAndLineEnds);
+  const std::uint64_t closingLineEnds = Bits::Compact(closeEnds & lineEndsAfter, runAndLineEnds);
+  const std::uint64_t lastQuotes = Bits::Expand(closingLineEnds >> 1, runAndLineEnds);
   return quoting & ~lastQuotes;
 }
 
+// The quoting quotes of a block where taking every quote as quoting does not hold (stray
+// quotes, or a quoted cell open at a line end): the quoted cells are found in order, from the
+// quotes that start a cell, so stray quotes cost nothing. A cell that opens at `open` closes
+// at the last quote of the first run of odd length after the opening quote (pairs of quotes
+// are units), unless that is a single quote right after it (empty quotes: a plain cell); a
+// cell open at its line end closes at the first quote of its last pair when a unit comes
+// before that pair, or else is plain. Odd runs are found as in bit-parallel escape scanning:
+// adding a run's start bit to the run carries just past its end, and the parity of start and
+// end tells the parity of its length. A cell still open at the block end keeps its quotes;
+// the end of the block settles it.
 [[gnu::noinline]] inline std::uint64_t SettleQuotingByWalk(std::uint64_t quotes, std::uint64_t separators,
                                                            std::uint64_t lineEnds, const BlockStart& state) {
   const std::uint64_t emptyQuotes = EmptyQuotesAt(quotes, state.nextQuotes);
@@ -268,6 +273,8 @@ template <class Bits>
   return quoting;
 }
 
+// The quoting quotes of a block with stray quotes or a quoted cell open at a line end, from
+// its runs of quotes where the processor compacts bits fast, else from its cells one by one.
 template <class Bits = BitCompaction>
 [[gnu::always_inline]] inline std::uint64_t SettleQuoting(std::uint64_t quotes, std::uint64_t separators,
                                                          std::uint64_t lineEnds, const BlockStart& state) {
@@ -313,7 +320,8 @@ template <class Bits = BitCompaction>
     if ((((quoting & ~((quoting << 1) | state.afterQuote) & parity) &
           ~(((separators & ~parity) << 1) | state.afterSeparator)) |
          (lineEnds & parity)) != 0) {
-      quoting = SettleQuoting(quoting, separators, lineEnds, BlockStart(state));  // stray quotes or a cell open at a line end
+      // stray quotes or a cell open at a line end
+      quoting = SettleQuoting(quoting, separators, lineEnds, BlockStart(state));
       parity = PrefixXor(quoting) ^ state.inside;
     }
     outsideSeparators = separators & ~parity;
@@ -330,7 +338,8 @@ template <class Bits = BitCompaction>
     // told without a branch, so that only the others take one.
     const std::uint64_t openAtBlockEnd = (parity >> 63) | ((quoting >> 63) & nextQuotes & 1);
     const bool closesInNextBlock = OpenCellInNextBlock(nextQuotes, state.next.lineFeeds, parity).ClosesFirst();
-    if ((openAtBlockEnd & static_cast<std::uint64_t>(opens != 0) & static_cast<std::uint64_t>(!closesInNextBlock)) == 0) break;
+    const std::uint64_t openedHere = static_cast<std::uint64_t>(opens != 0);
+    if ((openAtBlockEnd & openedHere & static_cast<std::uint64_t>(!closesInNextBlock)) == 0) break;
     const State snapshot = state;  // the state itself stays in registers
     const Settlement settlement = SettleOpenCell(snapshot, offset, offset + Highest(opens), quoting, parity);
     if (!TakeOutOfQuoting(state, removed, offset, settlement.from, settlement.to)) break;
