@@ -63,10 +63,12 @@ using CellList = OrinCsvBlockClassifier::CellList;
   return count;
 }
 
-// Lists the cells of the next batch of blocks, a block at a time with `ListBlock`, once the
-// block after it is classified.
+// Lists the cells of the next batch of blocks with `ListBlock`. The blocks are classified
+// first and listed after, each in a loop of its own, so that neither loop has to keep the
+// other's values in registers; a block is listed once the block after it is classified.
 template <auto ListBlock>
 inline std::size_t ListCellsWith(State& shared, CellList& cells) {
+  constexpr std::size_t kBatch = OrinCsvBlockClassifier::kBlocksPerList;
   State state = shared;  // a copy the compiler may keep in registers (cells could alias the shared one)
   const std::size_t blockCount = OrinCsvBlockClassifier::BlockCount(state.size);
   if (!state.started) {
@@ -74,14 +76,23 @@ inline std::size_t ListCellsWith(State& shared, CellList& cells) {
     state.started = true;
     state.listing = ClassifyBlock(state);
   }
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < OrinCsvBlockClassifier::kBlocksPerList && state.listed < blockCount; ++i) {
-    const Block next = state.block < blockCount ? ClassifyBlock(state) : Block{};
-    count += ListBlock(state, state.listing, next.bounds, state.listed * kBlockSize, state.line, cells, count);
-    state.line += PopCount(state.listing.lineFeeds);
-    state.listing = next;
-    ++state.listed;
-  }
+  const std::size_t listing = std::min(kBatch, blockCount - state.listed);
+  Block blocks[kBatch + 1];
+  blocks[0] = state.listing;
+  std::size_t classified = 1;
+  for (; classified <= listing && state.block < blockCount; ++classified) blocks[classified] = ClassifyBlock(state);
+  if (classified <= listing) blocks[classified] = Block{};  // past the last block
   shared = state;
+
+  std::size_t count = 0;
+  std::size_t line = shared.line;
+  const std::size_t offset = shared.listed * kBlockSize;
+  for (std::size_t i = 0; i < listing; ++i) {
+    count += ListBlock(shared, blocks[i], blocks[i + 1].bounds, offset + i * kBlockSize, line, cells, count);
+    line += PopCount(blocks[i].lineFeeds);
+  }
+  shared.line = line;
+  shared.listed += listing;
+  shared.listing = blocks[listing];
   return count;
 }
