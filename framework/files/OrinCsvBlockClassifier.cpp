@@ -204,7 +204,7 @@ inline std::size_t ListBlockCellsInLanes(const State& state, const Block& block,
   const std::size_t count = PopCount(block.starts);
   const __m512i positions = _mm512_maskz_compress_epi8(block.starts, byteNumbers);
   const __m512i bounds = _mm512_set1_epi64(static_cast<long long>(block.bounds));
-  const __m512i following = _mm512_set1_epi64(static_cast<long long>(nextBounds));
+  const __m512i nextBlockBounds = _mm512_set1_epi64(static_cast<long long>(nextBounds));
   const __m512i lineFeeds = _mm512_set1_epi64(static_cast<long long>(block.lineFeeds));
   const __m512i offsets = _mm512_set1_epi64(static_cast<long long>(offset));
   const __m512i lines = _mm512_set1_epi64(static_cast<long long>(line));
@@ -217,9 +217,10 @@ inline std::size_t ListBlockCellsInLanes(const State& state, const Block& block,
     for (int half = 0; half < 2; ++half, written += 8) {
       const __m512i at = _mm512_maskz_permutexvar_epi8(kLowByteOfEachLane, picks, positions);
       picks = _mm512_add_epi64(picks, eight);
-      const __m512i bound = _mm512_or_si512(_mm512_srlv_epi64(bounds, at),
-                                            _mm512_sllv_epi64(following, _mm512_sub_epi64(sixtyFour, at)));
-      const __m512i length = _mm512_popcnt_epi64(_mm512_andnot_si512(bound, _mm512_add_epi64(bound, allOnes)));
+      const __m512i following = _mm512_or_si512(_mm512_srlv_epi64(bounds, at),
+                                                _mm512_sllv_epi64(nextBlockBounds, _mm512_sub_epi64(sixtyFour, at)));
+      // The zeros below the lowest one: the ones of ~x & (x - 1), 64 when x is 0.
+      const __m512i length = _mm512_popcnt_epi64(_mm512_andnot_si512(following, _mm512_add_epi64(following, allOnes)));
       const __m512i lineFeedsBefore = _mm512_andnot_si512(_mm512_sllv_epi64(allOnes, at), lineFeeds);
       _mm512_storeu_si512(cells.start + written, _mm512_add_epi64(offsets, at));
       _mm512_storeu_si512(cells.length + written, length);
