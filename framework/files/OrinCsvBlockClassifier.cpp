@@ -184,10 +184,10 @@ inline Bytes BytesOf64(const char* at) {
   return bytes;
 }
 
-inline std::uint64_t PrefixXor(std::uint64_t bits) { return avx2::PrefixXor(bits); }
-inline std::uint64_t TrailingZeros(std::uint64_t bits) { return _tzcnt_u64(bits); }
-inline std::uint64_t PopCount(std::uint64_t bits) { return static_cast<std::uint64_t>(_mm_popcnt_u64(bits)); }
 using avx2::BitCompaction;
+using avx2::PopCount;
+using avx2::PrefixXor;
+using avx2::TrailingZeros;
 
 #include "framework/files/OrinCsvBlockKernel.inl"
 #include "framework/files/OrinCsvCellListKernel.inl"
