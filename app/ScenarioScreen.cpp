@@ -142,9 +142,8 @@ void BuildMessageWindow(engine::Scene& scene, ScenarioScreenParts& parts) {
   engine::SpriteWidget& plate = Plate(window, parts.atlas, "panel", {516.0f, Layout::kMessageHeight}, kPlate);
   plate.pivot = engine::Pivot::Bottom;
   parts.layout->messagePlate = &plate;
-  engine::TouchBox& touch = WidgetBuilder::AddTouchBox(window, {516.0f, Layout::kMessageHeight});
-  parts.layout->messageTouch = &touch;
   OrinVistaSimpleButton::Attach(window, {516.0f, Layout::kMessageHeight}, window, "", DiceSoundManager::SE::NONE);
+  parts.layout->messageTouch = window.GetComponent<engine::TouchBox>();
 
   engine::GameObject& name = WidgetBuilder::AddChild(scene, "NameText", root);
   name.transform().localPosition = {0.0f, Layout::kMessageHeight - 26.0f, -0.1f};
@@ -251,6 +250,7 @@ ScenarioScreenParts ScenarioScreen::Build(engine::Scene& scene, int uiLayer) {
   BuildBacklog(scene, parts);
   BuildTitle(scene, parts);
   parts.title->transform().localPosition.z = -10.0f;
+  parts.gameView->SetActive(false);  // shown when the game starts
   return parts;
 }
 
