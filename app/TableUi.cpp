@@ -240,6 +240,7 @@ MainScreenArrangement& BuildArrangement(engine::Scene& scene, TableUiParts& part
   arrangement->uiCamera = parts.uiCamera;
   arrangement->cameraManager = parts.cameraManager;
   PlaceWithScreen(*arrangement, *parts.rollButton, layout.RollButtonPlace(false), layout.RollButtonPlace(true));
+  PlaceWithScreen(*arrangement, *parts.tutorial.skip, layout.RollButtonPlace(false), layout.RollButtonPlace(true));
   for (int kind = 0; kind < DiceResourceData::kTypeCount; ++kind) {
     auto type = static_cast<DiceResourceData::TYPE>(kind);
     PlaceWithScreen(*arrangement, *parts.controls.diceButtons[static_cast<std::size_t>(kind)],
