@@ -1,11 +1,9 @@
 #include "app/ScriptDriver.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <type_traits>
@@ -19,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Accelerometer.h"
 #include "engine/device/Input.h"
@@ -341,30 +340,17 @@ ScriptDriver::Parsed ScriptDriver::Load(const std::filesystem::path& path) {
 
 ScriptDriver::Parsed ScriptDriver::LoadText(const std::filesystem::path& path) {
   Parsed refused;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    refused.error = "a folder, not a script file";
-    return refused;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    refused.error = std::string("cannot be read (") + std::strerror(errno) + ")";
-    return refused;
-  }
-  // Read one byte past the limit, so that a device without end (/dev/zero) stops there too.
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    refused.error = "cannot be read";
-    return refused;
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxScriptBytes) {
+  engine::SafeFile::ReadResult read = engine::SafeFile::Read(path, kMaxScriptBytes);
+  if (read.bytes) return Parse(*read.bytes);
+  if (read.missing) {
+    refused.error = "cannot be read (no such file)";
+  } else if (read.tooLarge) {
     refused.error = "larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) +
                     " MiB; a script is a list of commands, one a line";
-    return refused;
+  } else {
+    refused.error = "refused: " + read.error;
   }
-  return Parse(text);
+  return refused;
 }
 
 ScriptDriver::ScriptDriver(engine::Scene& scene, std::vector<Command> commands)

@@ -1,6 +1,8 @@
 // The script driver: reading scripts, and driving the real table headless through the
 // finger's path, with failures that name their line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -131,7 +133,16 @@ TEST(ScriptParseTest, AFolderOrAnEndlessDeviceIsRefused) {
     EXPECT_FALSE(parsed.ok()) << path;
     EXPECT_EQ(parsed.error.rfind(path, 0), 0u) << parsed.error;
   }
-  EXPECT_NE(ScriptDriver::Load("/dev/zero").error.find("larger than 1 MiB"), std::string::npos);
+  EXPECT_NE(ScriptDriver::Load("/dev/zero").error.find("a device, not a regular file"), std::string::npos);
+}
+
+// A named pipe in the script's place is refused without waiting for a writer.
+TEST(ScriptParseTest, ANamedPipeIsRefusedAtOnce) {
+  std::filesystem::path pipe = std::filesystem::temp_directory_path() / ("script-pipe-" + std::to_string(::getpid()));
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ScriptDriver::Parsed parsed = ScriptDriver::Load(pipe);
+  std::filesystem::remove(pipe);
+  EXPECT_NE(parsed.error.find("a named pipe, not a regular file"), std::string::npos) << parsed.error;
 }
 
 using ScriptRunTest = ScriptRunFixture;
