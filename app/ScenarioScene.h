@@ -4,6 +4,12 @@
 
 #include "app/ScenarioScreen.h"
 
+class OrinMainEngine;
+class OrinVistaBacklogManager;
+class OrinVistaLoadingIcon;
+class OrinVistaMessageWindow;
+class OrinVistaSelectionManager;
+class OrinVistaTitleMangager;
 namespace engine {
 class Scene;
 }
@@ -18,9 +24,16 @@ struct ScenarioSceneOptions {
 
 struct ScenarioSceneParts {
   ScenarioScreenParts screen;
+  OrinMainEngine* engine = nullptr;
+  OrinVistaTitleMangager* title = nullptr;
+  OrinVistaMessageWindow* messageWindow = nullptr;
+  OrinVistaBacklogManager* backlog = nullptr;
+  OrinVistaSelectionManager* selection = nullptr;
+  OrinVistaLoadingIcon* loadingIcon = nullptr;
 };
 
 // The scenario scene: the engine driver with its data manager, input and presentation
-// states, the scenario screen (ScenarioScreen) and the views that mirror the states on it,
-// the title that starts the engine and the loading view's busy indicator.
+// states, the scenario screen (ScenarioScreen) with the views that mirror the states on it
+// and send its buttons' taps, the title that starts the engine, and the loading view's busy
+// indicator. The dice table is not part of it.
 ScenarioSceneParts BuildScenarioScene(engine::Scene& scene, const ScenarioSceneOptions& options);

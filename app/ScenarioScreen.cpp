@@ -206,25 +206,21 @@ void BuildBacklog(engine::Scene& scene, ScenarioScreenParts& parts) {
   backlog.SetActive(false);
 }
 
-// One list item: its plate and label centred on the cell the table gives it.
+// One list item: a plate the table sizes its cell by, its label, and a simple button whose
+// touch box covers the plate.
 engine::GameObject& ListItem(engine::Scene& scene, const std::shared_ptr<engine::SpriteAtlas>& atlas, int uiLayer,
                              float height, bool scrolls) {
   engine::GameObject& item = scene.CreateGameObject("Item");
   item.layer = uiLayer;
-  engine::GameObject& plateObject = WidgetBuilder::AddChild(scene, "Plate", item);
-  plateObject.transform().localPosition = {ScenarioScreen::kItemWidth * 0.5f, -height * 0.5f, 0.0f};
-  Plate(plateObject, atlas, "button", {ScenarioScreen::kItemWidth, height}, kItem).depth = 3;
-  engine::GameObject& labelObject = WidgetBuilder::AddChild(scene, "Label", plateObject);
+  Plate(item, atlas, "button", {ScenarioScreen::kItemWidth, height}, kItem).depth = 3;
+  engine::GameObject& labelObject = WidgetBuilder::AddChild(scene, "Label", item);
   labelObject.transform().localPosition = {0.0f, 0.0f, -0.1f};
   engine::LabelWidget& label = WidgetBuilder::AddLabel(labelObject, scrolls ? 22 : 28, kText);
   label.overflow = engine::LabelOverflow::ResizeHeight;
   label.width = ScenarioScreen::kItemWidth - 32.0f;
   label.depth = 4;
-  engine::TouchBox& box = WidgetBuilder::AddTouchBox(plateObject, {ScenarioScreen::kItemWidth, height});
-  (void)box;
-  auto* button = plateObject.AddComponent<OrinVistaSimpleButton>();
-  button->se = DiceSoundManager::SE::DECIDE;
-  if (scrolls) plateObject.AddComponent<engine::ScrollDragArea>();
+  OrinVistaSimpleButton::Attach(item, {ScenarioScreen::kItemWidth, height}, item, "OnTap", DiceSoundManager::SE::DECIDE);
+  if (scrolls) item.AddComponent<engine::ScrollDragArea>();
   return item;
 }
 
@@ -278,7 +274,7 @@ engine::Template ScenarioScreen::RubyLabel(int uiLayer) {
   ruby.build = [uiLayer](engine::Scene& scene) -> engine::GameObject& {
     engine::GameObject& object = scene.CreateGameObject("Ruby");
     object.layer = uiLayer;
-    engine::LabelWidget& label = WidgetBuilder::AddLabel(object, 1, kRuby);
+    engine::LabelWidget& label = WidgetBuilder::AddLabel(object, ScenarioScreen::kRubySize, kRuby);
     label.pivot = engine::Pivot::Bottom;
     label.depth = 3;
     return object;
