@@ -1,5 +1,6 @@
 #include "app/ScenarioScene.h"
 
+#include "app/ScenarioEffectLog.h"
 #include "dice/DiceSoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -139,5 +140,6 @@ ScenarioSceneParts BuildScenarioScene(engine::Scene& scene, const ScenarioSceneO
   parts.title = &AddTitleView(parts.screen, *parts.engine, options);
   parts.loadingIcon = parts.engine->gameObject().AddComponent<OrinVistaLoadingIcon>();
   parts.loadingIcon->mainEngine = parts.engine;
+  parts.engine->gameObject().AddComponent<ScenarioEffectLog>();
   return parts;
 }
