@@ -36,6 +36,17 @@ constexpr float kRestDriftShare = 0.05f;
 constexpr float kRestTurnDegrees = 2.0f;
 constexpr float kSpinSecondsMin = 0.1f;
 constexpr float kSpinSecondsMax = 0.3f;
+// The spin phase gives the throw's spin strength about a fresh axis every kFramesPerSpinAxis
+// frames.
+// A spin about one axis for the whole phase (the throw's direction, as it was) keeps the face
+// the die rested on in the path of its top, and a die that flies briefly and lands softly
+// does not forget it: pressed and released in one frame, as the shake and the camera roll, a
+// d6 came back to its last face in 39 % of 3,000 rolls (chance 16.7 %), a d8 in 29 %
+// (12.5 %). A new axis every frame only jitters the die (at the speed limit of 30 rad/s it
+// turns 0.5 rad a frame, and the steps partly undo each other): a flicked d6, which flies
+// longest after the phase, still repeated 21 %. About 2 rad about each axis, a new axis every
+// 4 frames, tumbles every kind at chance (6,000 rolls each).
+constexpr int kFramesPerSpinAxis = 4;
 constexpr float kBarrierSeconds = 1.2f;
 
 engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
@@ -169,8 +180,11 @@ void Die::RollStart(engine::GameObject* joint, engine::Vector3 rot) {
 engine::Task Die::CoWaitBarrierEnd(engine::Ref<engine::GameObject> joint, engine::Vector3 rot) {
   float duration = scene().random().Range(kSpinSecondsMin, kSpinSecondsMax);
   float start = scene().time().time();
-  while (scene().time().time() - start < duration) {
-    if (engine::Rigidbody* rigidbody = body()) rigidbody->AddTorque(rot, engine::ForceKind::Impulse);
+  float spin = rot.magnitude();
+  engine::Vector3 axis;
+  for (int frame = 0; scene().time().time() - start < duration; ++frame) {
+    if (frame % kFramesPerSpinAxis == 0) axis = scene().random().onUnitSphere();
+    if (engine::Rigidbody* rigidbody = body()) rigidbody->AddTorque(axis * spin, engine::ForceKind::Impulse);
     co_await engine::NextFrame();
   }
   co_await engine::WaitForSeconds(kBarrierSeconds);

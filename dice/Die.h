@@ -42,7 +42,9 @@ class Die : public engine::Component {
   // rest, a die stays so until it leaves its place or is thrown: a kick of the solver that
   // leaves it where it lies is not a move.
   bool IsRoolEnd() const;
-  // Starts the spin-and-barrier phase that follows a throw.
+  // Starts the spin-and-barrier phase that follows a throw: for 0.1 to 0.3 s the die gets a
+  // spin impulse of rot's strength every frame, about a fresh axis every 4 frames; 1.2 s later the barrier
+  // (joint) is switched off.
   void RollStart(engine::GameObject* joint, engine::Vector3 rot);
 
   void Update() override;
