@@ -1,5 +1,6 @@
 #include "DiceSim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +13,8 @@
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,6 +25,7 @@ constexpr float kHoldMin = 0.1f;
 constexpr float kHoldMax = 1.0f;
 constexpr float kFlickStrength = 2.0f;
 constexpr float kBuildSeconds = 60.0f;
+constexpr float kLeanDegrees = 15.0f;
 
 int FacesOf(DiceResourceData::TYPE type) {
   constexpr int faces[] = {4, 6, 8, 10, 12, 20};
@@ -182,6 +186,7 @@ class Roller {
       if (face >= 1 && face <= static_cast<int>(sides)) {
         ++counts[static_cast<std::size_t>(face - 1)];
         CountPair(kind, sides, index, face);
+        CheckTop(*data->GetDie());
       } else {
         ++report_.unread;
         if (settings_.verbose) Describe("unread");
@@ -190,6 +195,36 @@ class Roller {
     }
     lastFaces_ = faces;
     report_.sequence.push_back(std::move(faces));
+  }
+
+  // The face read must be the one nearest to up by the die's rotation; one leaning far off it
+  // is counted only when knocking it could not lay it flat.
+  void CheckTop(const Die& die) {
+    ++report_.counted;
+    if (die.value != NearestFaceToUp(die)) {
+      ++report_.misread;
+      if (settings_.verbose) Describe("misread");
+    }
+    if (die.TiltDegrees() > kLeanDegrees) {
+      ++report_.leaning;
+      report_.greatestLean = std::max(report_.greatestLean, die.TiltDegrees());
+    }
+  }
+
+  static int NearestFaceToUp(const Die& die) {
+    engine::Vector3 up = engine::Quaternion::Inverse(die.transform().rotation()) * engine::Vector3::up();
+    int nearest = 0;
+    float best = -2.0f;
+    for (int side = 1;; ++side) {
+      engine::Vector3 direction = die.HitVector(side);
+      if (direction.sqrMagnitude() < 1e-10f) break;
+      float cosine = engine::Vector3::Dot(direction.normalized(), up);
+      if (cosine > best) {
+        best = cosine;
+        nearest = side;
+      }
+    }
+    return nearest;
   }
 
   void CountPair(const std::string& kind, std::size_t sides, std::size_t index, int face) {

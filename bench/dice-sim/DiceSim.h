@@ -46,6 +46,13 @@ class DiceSim {
     int stuck = 0;
     int escaped = 0;  // dice the table found outside the arena and put back
     int unread = 0;  // dice that read no face in the frame their roll's result was shown
+    // Dice at a result whose face is not the one nearest to up by their rotation.
+    int misread = 0;
+    // Dice counted at a result while leaning more than 15 degrees off the face they read
+    // (no knock could lay them flat), and their greatest lean.
+    int leaning = 0;
+    float greatestLean = 0.0f;
+    std::int64_t counted = 0;  // dice counted at results
     int changed = 0;  // dice that showed another face watchSeconds after the result
     int rolls = 0;
     double cpuSeconds = 0.0;

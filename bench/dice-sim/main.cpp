@@ -47,7 +47,9 @@ constexpr const char* kUsage =
     "  --sequence FILE writes every finished roll's faces, a line per roll in table order\n"
     "  per kind it reports the rate at which a die repeats its last face (with its z against\n"
     "    chance) and the independence test of face and next face; it exits 1 on dependence\n"
-    "    beyond 3.5 standard errors, as on a stuck, escaped or unread die\n"
+    "    beyond 3.5 standard errors, as on a stuck, escaped or unread die, and on a die whose face\n"
+    "    read is not the one nearest to up (misread); dice counted while leaning more than 15\n"
+    "    degrees (no knock laid them flat) are reported\n"
     "  --tune NAME=VALUE changes one tuning value of the table (NAME from MIN to MAX):\n";
 
 std::string TuningList();
@@ -235,6 +237,9 @@ nlohmann::json ToJson(const DiceSim::Report& report) {
       {"stuck", report.stuck},
       {"escaped", report.escaped},
       {"unread", report.unread},
+      {"misread", report.misread},
+      {"counted", report.counted},
+      {"leaning", {{"dice", report.leaning}, {"greatestDegrees", report.greatestLean}}},
       {"changed", report.changed},
       {"cpu_per_roll_s", report.rolls > 0 ? report.cpuSeconds / report.rolls : 0.0},
       {"rolls", report.rolls}};
@@ -244,6 +249,10 @@ void PrintText(const nlohmann::json& result) {
   std::printf("rolls %d, stuck %d, escaped %d, unread %d, changed %d, cpu per roll %.5f s\n",
               result["rolls"].get<int>(), result["stuck"].get<int>(), result["escaped"].get<int>(),
               result["unread"].get<int>(), result["changed"].get<int>(), result["cpu_per_roll_s"].get<double>());
+  std::printf("dice counted %lld: misread %d (not the face nearest to up), leaning %d (more than 15 degrees off, "
+              "greatest %.1f)\n",
+              result["counted"].get<long long>(), result["misread"].get<int>(), result["leaning"]["dice"].get<int>(),
+              result["leaning"]["greatestDegrees"].get<double>());
   std::printf("settle (release to result, simulated s): median %.3f  p95 %.3f  max %.3f\n",
               result["settle"]["median"].get<double>(), result["settle"]["p95"].get<double>(),
               result["settle"]["max"].get<double>());
@@ -300,6 +309,6 @@ int main(int argc, char** argv) {
     PrintText(result);
   }
   bool clean = result["stuck"].get<int>() == 0 && result["escaped"].get<int>() == 0 &&
-               result["unread"].get<int>() == 0 && !AnyDependent(result);
+               result["unread"].get<int>() == 0 && result["misread"].get<int>() == 0 && !AnyDependent(result);
   return clean ? 0 : 1;
 }
