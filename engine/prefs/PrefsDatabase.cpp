@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsDatabase.h"
 
+#include "engine/prefs/StoreFileSystem.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -292,7 +294,10 @@ void PrefsDatabase::DeleteAll() {
 
 void PrefsDatabase::Save() {
   if (!clearAll_ && changes_.empty()) return;
-  if (db_) WriteChanges();
+  if (db_) {
+    WriteChanges();
+    StoreFileSystem::Persist(folder_);
+  }
   changes_.clear();
   clearAll_ = false;
 }

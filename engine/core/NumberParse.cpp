@@ -1,0 +1,31 @@
+#include "engine/core/NumberParse.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace engine {
+
+std::from_chars_result NumberParse::FloatingFromChars(const char* first, const char* last, long double& value) {
+  if (first == last || std::isspace(static_cast<unsigned char>(*first)) || *first == '+') {
+    return {first, std::errc::invalid_argument};
+  }
+  // strtold reads a hexadecimal number after "0x"; from_chars's general format reads the 0.
+  const char* digits = *first == '-' ? first + 1 : first;
+  std::string text(first, last);
+  if (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+    text.resize(static_cast<std::size_t>(digits - first) + 1);
+  }
+  errno = 0;
+  char* stop = nullptr;
+  const long double parsed = std::strtold(text.c_str(), &stop);
+  const char* end = first + (stop - text.c_str());
+  if (end == first) return {first, std::errc::invalid_argument};
+  if (errno == ERANGE && (parsed == 0.0L || std::isinf(parsed))) return {end, std::errc::result_out_of_range};
+  value = parsed;
+  return {end, std::errc()};
+}
+
+}  // namespace engine
