@@ -7,8 +7,15 @@
 #include <string>
 
 namespace engine {
+namespace {
 
-std::from_chars_result NumberParse::FloatingFromChars(const char* first, const char* last, long double& value) {
+float ReadNumber(const char* text, char** stop, float) { return std::strtof(text, stop); }
+double ReadNumber(const char* text, char** stop, double) { return std::strtod(text, stop); }
+long double ReadNumber(const char* text, char** stop, long double) { return std::strtold(text, stop); }
+
+// Read in the target type itself, so that its own range decides what is out of range.
+template <class Number>
+std::from_chars_result ReadFloating(const char* first, const char* last, Number& value) {
   if (first == last || std::isspace(static_cast<unsigned char>(*first)) || *first == '+') {
     return {first, std::errc::invalid_argument};
   }
@@ -20,12 +27,26 @@ std::from_chars_result NumberParse::FloatingFromChars(const char* first, const c
   }
   errno = 0;
   char* stop = nullptr;
-  const long double parsed = std::strtold(text.c_str(), &stop);
+  const Number parsed = ReadNumber(text.c_str(), &stop, Number{});
   const char* end = first + (stop - text.c_str());
   if (end == first) return {first, std::errc::invalid_argument};
-  if (errno == ERANGE && (parsed == 0.0L || std::isinf(parsed))) return {end, std::errc::result_out_of_range};
+  if (errno == ERANGE && (parsed == Number{} || std::isinf(parsed))) return {end, std::errc::result_out_of_range};
   value = parsed;
   return {end, std::errc()};
+}
+
+}  // namespace
+
+std::from_chars_result NumberParse::FloatingFromChars(const char* first, const char* last, float& value) {
+  return ReadFloating(first, last, value);
+}
+
+std::from_chars_result NumberParse::FloatingFromChars(const char* first, const char* last, double& value) {
+  return ReadFloating(first, last, value);
+}
+
+std::from_chars_result NumberParse::FloatingFromChars(const char* first, const char* last, long double& value) {
+  return ReadFloating(first, last, value);
 }
 
 }  // namespace engine

@@ -16,16 +16,15 @@ class NumberParse {
   template <class Number>
   static std::from_chars_result FromChars(const char* first, const char* last, Number& value) {
     if constexpr (std::is_floating_point_v<Number>) {
-      long double parsed = 0.0L;
-      std::from_chars_result result = FloatingFromChars(first, last, parsed);
-      if (result.ec == std::errc()) value = static_cast<Number>(parsed);
-      return result;
+      return FloatingFromChars(first, last, value);
     } else {
       return std::from_chars(first, last, value);
     }
   }
 
  private:
+  static std::from_chars_result FloatingFromChars(const char* first, const char* last, float& value);
+  static std::from_chars_result FloatingFromChars(const char* first, const char* last, double& value);
   static std::from_chars_result FloatingFromChars(const char* first, const char* last, long double& value);
 };
 
