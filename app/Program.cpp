@@ -5,7 +5,6 @@
 #include <ostream>
 #include <random>
 #include <stdexcept>
-#include <system_error>
 
 #include "app/TableScreen.h"
 #include "catalog/DiceData.h"
@@ -17,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Accelerometer.h"
@@ -31,12 +31,14 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/WidgetCamera.h"
 #include "persistence/OrinSave.h"
+#include "persistence/StoreKeySetting.h"
 #include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
 #include "shell/OrinSetting.h"
@@ -97,8 +99,10 @@ int Program::Main(int argc, const char* const* argv, std::ostream& out, std::ost
     return kExitOk;
   }
   try {
-    Program program(std::move(parsed.options), out, err);
-    return program.Run();
+    // On the heap, as the window host below: where the platform owns the frame loop (the
+    // page), Run never returns and this function's stack is reused by the frames.
+    auto program = std::make_unique<Program>(std::move(parsed.options), out, err);
+    return program->Run();
   } catch (const std::exception& error) {
     err << name << ": " << error.what() << "\n";
     return kExitFailed;
@@ -115,6 +119,10 @@ int Program::Run() {
   if (headless_ && !options_.script && !options_.frames && !options_.demo) {
     err_ << "dice-table: --headless needs --script FILE, --frames N or --demo (it has no window to close)\n"
          << CommandLine::Usage("dice-table");
+    return kExitUsage;
+  }
+  if (StoreKeySetting::Lookup storeKey = StoreKeySetting::Find(); !storeKey.key) {
+    err_ << "dice-table: no usable store key: " << storeKey.problem << "; " << StoreKeySetting::Requirement() << "\n";
     return kExitUsage;
   }
   std::optional<ScriptDriver::Parsed> commands = LoadCommands();
@@ -141,11 +149,8 @@ std::optional<ScriptDriver::Parsed> Program::LoadCommands() {
 bool Program::PrepareEnvironment() {
   engine::Prefs::Close();
   if (options_.dataDir) {
-    std::error_code error;
-    std::filesystem::create_directories(*options_.dataDir, error);
-    if (error || !std::filesystem::is_directory(*options_.dataDir)) {
-      err_ << "dice-table: cannot use the data folder " << options_.dataDir->string() << ": "
-           << (error ? error.message() : "not a folder") << "\n";
+    if (std::string error; !engine::SafeFile::CreateFolders(*options_.dataDir, engine::PrefsDatabase::kFolderMode, error)) {
+      err_ << "dice-table: cannot use the data folder " << options_.dataDir->string() << ": " << error << "\n";
       return false;
     }
     engine::Application::SetPersistentDataPath(*options_.dataDir);
@@ -198,18 +203,18 @@ int Program::RunWindow(ScriptDriver* driver) {
   engine::WindowHost::Options window;
   window.width = options_.screenWidth;
   window.height = options_.screenHeight;
-  engine::WindowHost host(*scene_, window, fixedDelta_);
-  if (!host.Open()) {
-    err_ << "dice-table: cannot open the window: " << host.error() << " (try --headless)\n";
+  auto host = std::make_unique<engine::WindowHost>(*scene_, window, fixedDelta_);
+  if (!host->Open()) {
+    err_ << "dice-table: cannot open the window: " << host->error() << " (try --headless)\n";
     return kExitFailed;
   }
   engine::Accelerometer::UseDeviceSensors();
   engine::UrlOpener::SetLaunching(true);
   // Once the script is through, the window stays for the user until it is closed.
-  host.beforeFrame = [driver] {
+  host->beforeFrame = [driver] {
     return !driver || driver->BeforeFrame() || (driver->finished() && !driver->quitRequested());
   };
-  host.Run(options_.frames.value_or(-1));
+  host->Run(options_.frames.value_or(-1));
   return kExitOk;
 }
 
