@@ -123,6 +123,8 @@ class DiceMain : public engine::Component {
   void OpenMainUI();
   std::shared_ptr<DiceData> FindDiceData(const Die* die) const;
   bool IsEnd() const;
+  // Every die on the table rests with a face read (true for an empty table).
+  bool IsDiceAtRest() const;
   bool CheckRollTime(float deltaTimeRoll) const;
   void InitNewIcon();
   void PlaySeRolling();
@@ -155,7 +157,7 @@ class DiceMain : public engine::Component {
 
   // The roll history, oldest entry first, at most LOG_MAX entries; never stored.
   void AddLog();
-  // Rebuilds the newest entry from the table (the dice moved after the result).
+  // Rebuilds the newest entry from the table when its roll's dice were moved after the result.
   void RefreshLog(int total);
   const std::vector<DiceLogData>& GetLogList() const { return logTbl; }
   void ClearLogList() { logTbl.clear(); }

@@ -24,8 +24,11 @@ void ResultView::EndView() { gameObject().SetActive(false); }
 
 bool ResultView::IsShown() const { return gameObject().activeSelf(); }
 
+// While a die is carried or rolls it reads no face or a passing one: the panel keeps the
+// last total until every die rests again.
 void ResultView::Update() {
   if (!root || !root->activeSelf()) return;
+  if (main && !main->IsDiceAtRest()) return;
   int now = TableTotal();
   if (now != total) ShowTotal(now);
 }

@@ -182,6 +182,47 @@ TEST_F(ResultScreenTest, TheTenSidedOptionTurnsAZeroMarkIntoTenAndPopsItAgain) {
   EXPECT_TRUE(mark->anim->isPlaying()) << "popped again";
 }
 
+// The newest entry is the record of a roll: taking dice off the table or clearing it after
+// the result leaves it as rolled, while the total label follows the table.
+TEST_F(ResultScreenTest, RemovingDiceAndClearingTheTableLeaveTheNewestEntryAsRolled) {
+  Start("until roll-ended\n" + DumpLine("rolled.json") +
+            "tap TrashButton\ntap RemoveDie:1\ntap RemoveDie:1\nwait 1\n" + DumpLine("removed.json") +
+            "tap RemoveClear\ntap RemoveBack\nwait 1\n" + DumpLine("cleared.json"),
+        {"--set", "d20,d12,d8,d6"});
+  nlohmann::json rolled = ReadDump("rolled.json")["history"];
+  ASSERT_EQ(rolled.size(), 1u);
+  ASSERT_EQ(rolled[0]["values"].size(), 4u);
+  nlohmann::json removed = ReadDump("removed.json");
+  ASSERT_EQ(removed["dice"].size(), 2u);
+  EXPECT_EQ(removed["history"], rolled) << "two dice taken off";
+  int left = removed["dice"][0]["counted"].get<int>() + removed["dice"][1]["counted"].get<int>();
+  EXPECT_EQ(removed["label"], std::to_string(left)) << "the label shows what lies on the table";
+  nlohmann::json cleared = ReadDump("cleared.json");
+  ASSERT_TRUE(cleared["dice"].empty());
+  EXPECT_EQ(cleared["history"], rolled) << "the table cleared";
+}
+
+// While a knocked die tumbles it reads no face or a passing one: the panel and the label
+// keep the roll's total until every die rests again, then show the new one.
+TEST_F(ResultScreenTest, ThePanelKeepsTheLastTotalUntilAMovedDieRestsAgain) {
+  Start("until roll-ended\nwait 0.5\n", {"--set", "2d6"});
+  const std::string rolled = std::to_string(main->CurrentDice().GetTotal());
+  ASSERT_EQ(main->resultView->label->text(), rolled);
+  Die& die = *main->CurrentDice().DiceList()[0]->GetDie();
+  Knock(die);
+  bool moved = false;
+  for (int frame = 0; frame < 240 && !(moved && main->IsEnd()); ++frame) {
+    FixedSteps::Step(scene());
+    moved = moved || !die.IsRoolEnd();
+    if (main->IsEnd()) continue;
+    EXPECT_EQ(main->resultView->label->text(), rolled) << "frame " << frame << ", face " << die.value;
+    EXPECT_EQ(StateDump::Build(scene())["label"], rolled) << "frame " << frame;
+  }
+  ASSERT_TRUE(moved && main->IsEnd());
+  FixedSteps::Step(scene());
+  ExpectResultPinned("after the knock");
+}
+
 // Where a die appears on screen: its centre and the farthest corner of its mesh, in pixels.
 struct DieOnScreen {
   engine::Vector2 centre;
