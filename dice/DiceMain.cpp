@@ -148,7 +148,13 @@ void DiceMain::Update() {
     RunSensorTriggers();
     return;
   }
-  RefreshTotal();
+  isTotalRefreshDue = true;
+}
+
+// After every die's own update, so a die that came to rest this frame counts at once.
+void DiceMain::LateUpdate() {
+  if (isTotalRefreshDue) RefreshTotal();
+  isTotalRefreshDue = false;
 }
 
 void DiceMain::RunSensorTriggers() {
@@ -169,7 +175,7 @@ void DiceMain::RunSensorTriggers() {
     OnReleaseRollBtn();
     return;
   }
-  RefreshTotal();
+  isTotalRefreshDue = true;
 }
 
 void DiceMain::RefreshTotal() {

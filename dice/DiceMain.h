@@ -177,6 +177,7 @@ class DiceMain : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnApplicationQuit() override;
 
  private:
@@ -200,6 +201,8 @@ class DiceMain : public engine::Component {
   DiceDataSet currentDice;
   TUTORIAL_PHASE tutorialPhase_ = TUTORIAL_PHASE::NONE;
   std::vector<DiceLogData> logTbl;
+  // This frame's step reached the total refresh; it runs once the dice have had their update.
+  bool isTotalRefreshDue = false;
   // The stored set was read at start; until then the table holds nothing worth storing.
   bool isTableRestored = false;
   // The set CoCreateDiceSet is building, stored at quit in place of the partial table.
