@@ -19,6 +19,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/SpriteWidget.h"
 #include "engine/ui/Localization.h"
+#include "tests/DebugBuildFlag.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {
@@ -191,16 +192,21 @@ TEST_F(OrinUiCommonTest, TheDialogPopsInFromFourFifthsWithAnOvershoot) {
   EXPECT_FLOAT_EQ(root.localScale.z, 0.8f);
 }
 
+// The error line is a debug build's; a release build removes the second instance silently.
 TEST_F(OrinUiCommonTest, ASecondInstanceLogsTheErrorAndRemovesItself) {
   OrinUiCommon* first = OrinUiCommon::GetInstance();
   ASSERT_NE(first, nullptr);
-  engine::GameObject& other = ui.scene.CreateGameObject("Other");
-  auto* second = other.AddComponent<OrinUiCommon>();
-  ui.Step();
-  EXPECT_EQ(OrinUiCommon::GetInstance(), first);
-  EXPECT_EQ(errors, std::vector<std::string>{"シングルトンが多重起動されています"});
-  EXPECT_EQ(other.GetComponent<OrinUiCommon>(), nullptr);
-  (void)second;
+  for (bool debug : {true, false}) {
+    DebugBuildFlag build(debug);
+    errors.clear();
+    engine::GameObject& other = ui.scene.CreateGameObject("Other");
+    other.AddComponent<OrinUiCommon>();
+    ui.Step();
+    EXPECT_EQ(OrinUiCommon::GetInstance(), first) << "debug " << debug;
+    EXPECT_EQ(errors, debug ? std::vector<std::string>{"シングルトンが多重起動されています"} : std::vector<std::string>{})
+        << "debug " << debug;
+    EXPECT_EQ(other.GetComponent<OrinUiCommon>(), nullptr) << "debug " << debug;
+  }
 }
 
 TEST_F(OrinUiCommonTest, WaitLoadingDimsTheScreenAndRunsTheSmallPlatformIndicatorOnce) {
