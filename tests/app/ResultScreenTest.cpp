@@ -188,7 +188,7 @@ TEST_F(ResultScreenTest, TheTenSidedOptionTurnsAZeroMarkIntoTenAndPopsItAgain) {
 TEST_F(ResultScreenTest, RemovingDiceAndClearingTheTableLeaveTheNewestEntryAsRolled) {
   Start("until roll-ended\n" + DumpLine("rolled.json") +
             "tap TrashButton\ntap RemoveDie:1\ntap RemoveDie:1\nwait 1\n" + DumpLine("removed.json") +
-            "tap RemoveClear\ntap RemoveBack\nwait 1\n" + DumpLine("cleared.json"),
+            "tap RemoveClear\ntap Dialog2Button1\ntap RemoveBack\nwait 1\n" + DumpLine("cleared.json"),
         {"--set", "d20,d12,d8,d6"});
   nlohmann::json rolled = ReadDump("rolled.json")["history"];
   ASSERT_EQ(rolled.size(), 1u);
