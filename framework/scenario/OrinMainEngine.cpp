@@ -100,6 +100,7 @@ engine::Task OrinMainEngine::JumpAsync(std::string label) {
 
 engine::Task OrinMainEngine::JumpPageAsync(int page) {
   Debug::Log("JumpPageAsync: :" + std::to_string(page));
+  if (!currentData) co_return;  // no scenario has started: there is no page to go back to
   isWaitLoading = true;
   co_await currentData->JumpPageAsync(page, *this);
   isWaitLoading = false;
