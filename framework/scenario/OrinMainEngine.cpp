@@ -61,6 +61,9 @@ bool OrinMainEngine::StartScenario(const std::string& label) {
 
 void OrinMainEngine::BackPage(int page) {
   StopPlayback();
+  // A choice left open by going back is collected again when playback reaches it; kept, it
+  // would show every caption twice.
+  selectionManager->Clear();
   StartTask(JumpPageAsync(page));
 }
 

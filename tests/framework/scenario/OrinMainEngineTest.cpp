@@ -229,6 +229,22 @@ TEST_F(OrinMainEngineTest, ThreeWayChoiceJumpsToTheSecondLabel) {
   EXPECT_EQ(engine().CurrentData()->Label(), "b");
 }
 
+TEST_F(OrinMainEngineTest, GoingBackFromAChoiceOffersItOnceWhenReachedAgain) {
+  WriteScenario("start", "TEXT,,,,,,before\nSELECTION,a,,,,,Go A\nSELECTION,b,,,,,Go B\n");
+  StartData();
+  ASSERT_TRUE(ShowsText("before"));
+  TapBg();
+  OrinSelectionManager& choice = *engine().selectionManager;
+  ASSERT_TRUE(harness->RunUntil([&] { return choice.IsStart(); }, 10));
+  input().TapBackLog();
+  Step(3);
+  ASSERT_TRUE(ShowsText("before"));
+  EXPECT_FALSE(choice.IsStart());
+  TapBg();
+  ASSERT_TRUE(harness->RunUntil([&] { return choice.IsStart(); }, 10));
+  EXPECT_EQ(choice.GetSelections().size(), 2u);
+}
+
 TEST_F(OrinMainEngineTest, MissingFilesArePassedOverWithOneErrorLine) {
   WriteScenario("start", "BG,absent\nSE,click\nTEXT,,,,,,after\n,Ben,normal,casual,nothing,,no portrait\n");
   StartData(kSetting);
