@@ -252,7 +252,7 @@ TEST_F(PickerTest, RemoveButtonsStayClearOfThePickerApartFromEachOtherAndOnScree
     std::string label = std::string(c.screen) + ", " + std::to_string(c.dice) + " dice";
     std::filesystem::remove_all(DataFolder());
     ASSERT_EQ(RunScript("set " + std::to_string(c.dice) + "d6\nuntil roll-ended 60\ntap DiceButton_d6\nwait 0.5\n" +
-                            DumpLine("picker.json") + "tap PickerBack\ntap TrashButton\n" + DumpLine("removal.json"),
+                            DumpLine("picker.json") + "tap PickerBack\ntap TrashButton\nframes 2\n" + DumpLine("removal.json"),
                         {"--screen", c.screen}),
               0)
         << label << err.str();
