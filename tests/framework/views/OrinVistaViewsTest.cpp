@@ -108,7 +108,9 @@ TEST_P(OrinVistaLoadingIconTest, TheIndicatorTurnsOncePerLoadingPeriod) {
   harness.Step();
   count.Sample(harness.engine());
   // A setting file missing from the asset folder fails within its first frame: no period.
-  if (std::string(GetParam()) == "Story/Setting.csv") EXPECT_GE(count.periods, 1);
+  if (std::string(GetParam()) == "Story/Setting.csv") {
+    EXPECT_GE(count.periods, 1);
+  }
   EXPECT_EQ(count.starts, count.periods);
   EXPECT_FALSE(engine::ActivityIndicator::isRunning()) << "stopped once the loading ended";
   EXPECT_FALSE(icon->isLoading);
