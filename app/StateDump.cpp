@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "camera/DiceCameraTexture.h"
+#include "app/ScenarioStateDump.h"
 #include "catalog/DiceRemoveButton.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceResourceData.h"
@@ -304,6 +305,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
     dump["bookmarks"] = nlohmann::json::array();
     dump["options"] = nlohmann::json::object();
     dump["favorite"] = nullptr;
+    ScenarioStateDump::Add(scene, dump);
     return dump;
   }
   dump["state"] = StateName(main->state);
