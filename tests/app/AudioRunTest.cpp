@@ -16,64 +16,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/resources/Resources.h"
+#include "tests/app/DiskAudio.h"
 #include "tests/app/ScriptRunFixture.h"
 
 namespace {
 
-constexpr int kRate = engine::AudioOutput::kFrequency;
-constexpr float kFrame = 1.0f / 60.0f;
+using namespace DiskAudio;
 
-// The left channel of the driver's file (16-bit stereo at 44.1 kHz), as doubles.
-std::vector<double> LeftChannel(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<double> left;
-  for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-    std::int16_t sample;
-    std::memcpy(&sample, bytes.data() + at, 2);
-    left.push_back(sample);
-  }
-  return left;
-}
-
-std::vector<double> ClipSamples(const char* name) {
-  auto clip = engine::Resources::Load<engine::AudioClip>(std::string("Sounds/") + name);
-  std::vector<double> samples;
-  if (clip) samples.assign(clip->samples().begin(), clip->samples().end());
-  return samples;
-}
-
-// The normalised correlation of `clip` with `signal` starting at `at` (every 4th sample).
-double Correlation(const std::vector<double>& signal, const std::vector<double>& clip, std::size_t at) {
-  double both = 0.0, ofSignal = 0.0, ofClip = 0.0;
-  for (std::size_t i = 0; i < clip.size() && at + i < signal.size(); i += 4) {
-    both += signal[at + i] * clip[i];
-    ofSignal += signal[at + i] * signal[at + i];
-    ofClip += clip[i] * clip[i];
-  }
-  return ofSignal > 0.0 && ofClip > 0.0 ? both / std::sqrt(ofSignal * ofClip) : 0.0;
-}
-
-struct Match {
-  std::size_t at = 0;
-  double correlation = 0.0;
-};
-
-Match BestMatch(const std::vector<double>& signal, const std::vector<double>& clip, std::size_t from, std::size_t to) {
-  Match best;
-  for (std::size_t at = from; at < to; ++at) {
-    double c = Correlation(signal, clip, at);
-    if (c > best.correlation) best = {at, c};
-  }
-  return best;
-}
-
-int FrameOf(const nlohmann::json& sounds, const std::string& name, int occurrence) {
-  for (const auto& sound : sounds) {
-    if (sound["name"] == name && occurrence-- == 0) return sound["frame"];
-  }
-  return -1;
-}
+std::vector<double> ClipSamples(const char* name) { return DiskAudio::ClipSamples(std::string("Sounds/") + name); }
 
 class AudioRunTest : public ScriptRunFixture {
  protected:
