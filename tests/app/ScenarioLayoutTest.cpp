@@ -1,5 +1,6 @@
-// The scenario screen on a phone held upright and turned: every control of the title and
-// of the game screen a finger can reach, whole on screen and clear of the others.
+// The scenario screen on a phone held upright and turned: every control of the title, the
+// message window, the choice and the backlog that a finger can reach, whole on screen and
+// clear of the others.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -38,6 +39,8 @@ class ScenarioLayoutTest : public ScriptRunFixture, public ::testing::WithParamI
   // The controls of `names` are there, inside the screen and apart from one another.
   void ExpectLaidOut(const nlohmann::json& dump, const std::vector<std::string>& names) {
     std::vector<Box> boxes = Controls(dump);
+    // A sheet over the whole screen (the backlog's ground) only keeps touches from what is behind it.
+    std::erase_if(boxes, [&](const Box& box) { return box.width >= GetParam().width && box.height >= GetParam().height; });
     std::set<std::string> found;
     for (const Box& box : boxes) found.insert(box.name);
     for (const std::string& name : names) EXPECT_TRUE(found.contains(name)) << name << " on " << GetParam().screen;
@@ -58,6 +61,24 @@ class ScenarioLayoutTest : public ScriptRunFixture, public ::testing::WithParamI
 TEST_P(ScenarioLayoutTest, TheTitlesButtonsStandApartOnScreen) {
   ASSERT_EQ(RunScript("frames 2\n" + DumpLine(), {"--scene", "scenario", "--screen", GetParam().screen}), 0) << err.str();
   ExpectLaidOut(ReadDump(), {"TitleStart", "TitleTest", "TitleLoad", "TitleAlbum", "TitleConfig"});
+}
+
+TEST_P(ScenarioLayoutTest, TheMessageWindowAndItsButtonsStandApartOnScreen) {
+  ASSERT_EQ(RunScript("tap TitleStart\nuntil message-waiting\n" + DumpLine(), {"--scene", "scenario", "--screen", GetParam().screen}),
+            0)
+      << err.str();
+  ExpectLaidOut(ReadDump(), {"MessageWindow", "MessageBack", "MessageBackTop", "MessageSave", "MessageQuickSave", "MessageLoad",
+                             "MessageQuickLoad", "BacklogOpen"});
+}
+
+TEST_P(ScenarioLayoutTest, TheChoiceAndTheBacklogStandApartOnScreen) {
+  ASSERT_EQ(RunScript("tap TitleStart\nkey-hold Ctrl 1\nuntil selection-open\n" + DumpLine("choice.json") +
+                          "tap BacklogOpen\n" + DumpLine("backlog.json"),
+                      {"--scene", "scenario", "--screen", GetParam().screen}),
+            0)
+      << err.str();
+  ExpectLaidOut(ReadDump("choice.json"), {"Selection:1", "Selection:2", "Selection:3"});
+  ExpectLaidOut(ReadDump("backlog.json"), {"BacklogClose", "BacklogItem:1", "BacklogItem:2"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScenarioLayoutTest,
