@@ -95,9 +95,13 @@ void DiceResultMarkItem::Update() {
   }
   if (value != die->GetValue()) RefleshView();
   if (root && !root->activeSelf()) root->SetActive(true);
-  Place();
   pausedAnim = anim && anim->isPlaying();
   pausedTime = pausedAnim ? anim->time() : 0.0f;
+}
+
+// Once the table camera has taken this frame's place, so a mark keeps up with an easing view.
+void DiceResultMarkItem::LateUpdate() {
+  if (IsShown()) Place();
 }
 
 void DiceResultMarkItem::OnEnable() {
