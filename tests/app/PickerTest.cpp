@@ -124,8 +124,9 @@ TEST_F(PickerTest, TheTensDiceCarryTheBadgeUntilTheFirstOneIsAdded) {
 }
 
 TEST_F(PickerTest, EveryTapAddsADieWithItsRemoveButtonAndTheTableKeepsThemAfterARestart) {
+  // The dump once the new dice lie still: a die still falling may pass over another's button.
   ASSERT_EQ(RunScript("until roll-ended\ntap DiceButton_d6\nwait 0.4\n"
-                      "tap d6normalreddots\ntap d6normalreddots\ntap d6normalreddots\n" +
+                      "tap d6normalreddots\ntap d6normalreddots\ntap d6normalreddots\nwait 2\n" +
                       DumpLine("picked.json") + "tap PickerBack\nuntil roll-ended\n" + DumpLine("back.json")),
             0)
       << err.str();
