@@ -100,8 +100,9 @@ void DiceResultMarkItem::Update() {
 }
 
 // Once the table camera has taken this frame's place, so a mark keeps up with an easing view.
+// Its die may have been taken off the table since the update: the mark goes next frame.
 void DiceResultMarkItem::LateUpdate() {
-  if (IsShown()) Place();
+  if (IsShown() && die && die->GetDie()) Place();
 }
 
 void DiceResultMarkItem::OnEnable() {
