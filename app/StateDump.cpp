@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <system_error>
 
 #include "camera/DiceCameraTexture.h"
+#include "app/ScenarioStateDump.h"
+#include "catalog/DiceRemoveButton.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceResourceData.h"
 #include "catalog/DiceResourceDataSet.h"
@@ -256,6 +259,42 @@ nlohmann::json OptionsJson(const DiceMain& main) {
   return options;
 }
 
+// Every shown remove button with its rectangle, covered or not: whether one lies under a
+// picker control or another button is read from these.
+nlohmann::json RemoveButtonsJson(engine::Scene& scene) {
+  nlohmann::json buttons = nlohmann::json::array();
+  for (const DiceRemoveButton* button : scene.FindObjectsOfType<DiceRemoveButton>()) {
+    const auto* box = button->gameObject().GetComponent<engine::TouchBox>();
+    if (!box || !button->gameObject().activeInHierarchy() || button->gameObject().IsDestroying()) continue;
+    std::optional<engine::Rect> rect = StateDump::ControlRectOf(scene, *box);
+    if (!rect) continue;
+    buttons.push_back({{"name", button->gameObject().name}, {"rect", RectJson(*rect)}});
+  }
+  return buttons;
+}
+
+// Every text drawn now, by its object's name, with its rectangle and the pixel height of its
+// lines (the font size as the screen shows it): the layout check reads the smallest.
+nlohmann::json TextsJson(engine::Scene& scene) {
+  nlohmann::json texts = nlohmann::json::array();
+  for (engine::Widget* widget : engine::Widget::ActiveWidgets(scene)) {
+    auto* label = dynamic_cast<engine::LabelWidget*>(widget);
+    if (!label || label->text().empty() || label->finalAlpha() <= 0.0f) continue;
+    std::optional<engine::Rect> rect = StateDump::WidgetRectOf(scene, *label);
+    if (!rect) continue;
+    const engine::Transform& at = label->transform();
+    engine::Vector3 line = at.TransformVector({0.0f, static_cast<float>(label->fontSize), 0.0f});
+    std::optional<float> pixels = TopmostView<float>(scene, label->gameObject(), [&](const engine::Camera& camera) {
+      float low = camera.WorldToScreenPoint(at.position()).y;
+      float high = camera.WorldToScreenPoint(at.position() + line).y;
+      return std::optional<float>(std::abs(high - low));
+    });
+    texts.push_back({{"name", label->gameObject().name}, {"text", label->text()}, {"rect", RectJson(*rect)},
+                     {"pixels", pixels.value_or(0.0f)}});
+  }
+  return texts;
+}
+
 nlohmann::json OpenedJson() {
   nlohmann::json opened = nlohmann::json::array();
   for (const engine::UrlOpener::Request& request : engine::UrlOpener::requests()) {
@@ -276,6 +315,8 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["dialog"] = DialogJson();
   dump["filter"] = FilterJson();
   dump["opened"] = OpenedJson();
+  dump["removeButtons"] = RemoveButtonsJson(scene);
+  dump["texts"] = TextsJson(scene);
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
     dump["result"] = {{"shown", false}, {"text", ""}};
@@ -288,6 +329,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
     dump["bookmarks"] = nlohmann::json::array();
     dump["options"] = nlohmann::json::object();
     dump["favorite"] = nullptr;
+    ScenarioStateDump::Add(scene, dump);
     return dump;
   }
   dump["state"] = StateName(main->state);
