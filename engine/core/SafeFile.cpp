@@ -143,7 +143,11 @@ bool SafeFile::Write(const std::filesystem::path& file, std::string_view bytes, 
                      bool applyUmask) {
   if (error = RefusalToWrite(file); !error.empty()) return false;
   std::filesystem::path folder = file.parent_path();
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  // Hidden, and named after the file it becomes, so a leftover of a power cut is found.
+  std::string name = file.filename().string();
+  name.insert(0, 1, '.');
+  name.append(".XXXXXX");
+  std::string pattern = (folder / name).string();
   Descriptor temporary(::mkostemp(pattern.data(), O_CLOEXEC));
   if (temporary.get() < 0) {
     error = Failure("write a file in", folder.empty() ? "." : folder);

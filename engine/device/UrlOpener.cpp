@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 struct OpenerState {
-  std::vector<UrlOpener::Request> requests;
+  std::deque<UrlOpener::Request> requests;
   std::vector<pid_t> children;
   bool launching = false;
 };
@@ -75,6 +75,7 @@ bool UrlOpener::OpenURL(std::string_view url) {
   OpenerState& state = State();
   ReapChildren(false);
   bool allowed = IsAllowed(url);
+  if (state.requests.size() == kRecordedRequests) state.requests.pop_front();
   state.requests.push_back({std::string(url), allowed});
   if (!allowed) {
     Console::Warning("open URL: only http and https addresses without blanks are opened; refused '" + std::string(url) + "'");
@@ -83,7 +84,7 @@ bool UrlOpener::OpenURL(std::string_view url) {
   return !state.launching || Launch(state.requests.back().url);
 }
 
-const std::vector<UrlOpener::Request>& UrlOpener::requests() { return State().requests; }
+const std::deque<UrlOpener::Request>& UrlOpener::requests() { return State().requests; }
 
 void UrlOpener::SetLaunching(bool launch) { State().launching = launch; }
 
