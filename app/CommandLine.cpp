@@ -145,6 +145,7 @@ const std::map<std::string_view, bool ProgramOptions::*>& Switches() {
       {"--debug", &ProgramOptions::debug},
       {"--demo", &ProgramOptions::demo},
       {"--skip-tutorial", &ProgramOptions::skipTutorial},
+      {"--debug-boot", &ProgramOptions::debugBoot},
       {"--help", &ProgramOptions::help},
       {"-h", &ProgramOptions::help},
   };
@@ -153,7 +154,7 @@ const std::map<std::string_view, bool ProgramOptions::*>& Switches() {
 
 std::string CheckCombination(const ProgramOptions& options) {
   if (options.setting && options.scene != "scenario") return "--setting belongs to --scene scenario";
-  if (options.scene == "scenario" && !options.setting) return "--scene scenario needs --setting URL";
+  if (options.debugBoot && options.scene != "scenario") return "--debug-boot belongs to --scene scenario";
   if (options.demo && options.script) return "--demo and --script cannot be combined";
   return "";
 }
@@ -226,7 +227,9 @@ std::string CommandLine::Usage(std::string_view programName) {
          "  --skip-tutorial         store the first-run tutorial as played, as its last page does, and start\n"
          "                          on the plain table\n"
          "  --scene table|scenario  which scene to start (default table)\n"
-         "  --setting URL           the scenario's setting file (with --scene scenario)\n"
+         "  --setting PATH|URL      the scenario's setting file in place of the sample story's (with\n"
+         "                          --scene scenario): a path in the asset folder, or an http(s) address\n"
+         "  --debug-boot            start the story at once, without its title (with --scene scenario)\n"
          "  --help                  show this text\n";
 }
 

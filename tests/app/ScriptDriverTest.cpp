@@ -74,6 +74,19 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
   EXPECT_EQ(c[13].op, Op::Quit);
 }
 
+TEST(ScriptParseTest, ReadsTheWheelAndAHeldKey) {
+  ScriptDriver::Parsed parsed = ScriptDriver::Parse("scroll UP\nscroll DOWN\nkey-hold Ctrl 0.5\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  const auto& c = parsed.commands;
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].op, Op::Scroll);
+  EXPECT_GT(c[0].g, 0.0f);
+  EXPECT_LT(c[1].g, 0.0f);
+  EXPECT_EQ(c[2].op, Op::KeyHold);
+  EXPECT_EQ(c[2].target, "Ctrl");
+  EXPECT_FLOAT_EQ(c[2].seconds, 0.5f);
+}
+
 struct BadLine {
   const char* name;
   const char* script;
@@ -115,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SetOutsideTheCatalog", "set 2d6:normal:white:x10\n", "not a die of the catalog"},
                       BadLine{"KeyWithoutName", "key\n", "line 1: key: expects 'key NAME'"},
                       BadLine{"UnknownKey", "key F13\n", "unknown key 'F13'"},
+                      BadLine{"ScrollSideways", "scroll LEFT\n", "expects UP or DOWN"},
+                      BadLine{"KeyHoldWithoutTime", "key-hold Ctrl\n", "expects 'key-hold NAME SECONDS'"},
+                      BadLine{"KeyHoldOfHours", "key-hold Ctrl 4000\n", "needs seconds from 0 to 3600"},
                       BadLine{"RandomWithoutCount", "random\n", "expects 'random N [SEED]'"},
                       BadLine{"RandomOfNone", "random 0\n", "a number of actions from 1 to 1000000"},
                       BadLine{"RandomSeedNotANumber", "random 5 x\n", "a seed from 0 to 4294967295"}),
