@@ -5,6 +5,7 @@
 #include <functional>
 #include <system_error>
 
+#include "app/SaveFailureNotice.h"
 #include "camera/DiceCameraTexture.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceResourceData.h"
@@ -268,6 +269,8 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["dialog"] = DialogJson();
   dump["filter"] = FilterJson();
   dump["opened"] = OpenedJson();
+  const SaveFailureNotice* notice = scene.FindObjectOfType<SaveFailureNotice>();
+  dump["saveNotice"] = notice ? notice->shownText() : "";
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
     dump["result"] = {{"shown", false}, {"text", ""}};
