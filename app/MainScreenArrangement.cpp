@@ -1,5 +1,8 @@
 #include "app/MainScreenArrangement.h"
 
+#include <algorithm>
+
+#include "catalog/SelectItems.h"
 #include "dice/DiceTableView.h"
 #include "dice/ui/OrinCameraManager.h"
 #include "dice/ui/OrinScreenLayout.h"
@@ -36,7 +39,20 @@ void MainScreenArrangement::Refresh() {
   // The camera manager boxes the UI again whenever it refreshes.
   engine::Rect wholeScreen(0.0f, 0.0f, 1.0f, 1.0f);
   if (landscape_ && uiCamera && !SameRect(uiCamera->rect, wholeScreen)) uiCamera->rect = wholeScreen;
-  if (turned) Arrange();
+  bool pickerOpen = picker.picker && picker.picker->gameObject().activeInHierarchy();
+  bool pickerTurned = pickerOpen != pickerOpen_;
+  pickerOpen_ = pickerOpen;
+  if (turned) {
+    Arrange();
+  } else if (pickerTurned && view) {
+    view->bands = bands();
+  }
+}
+
+DiceScreenBands MainScreenArrangement::bands() const {
+  DiceScreenBands shown = layout.Bands(landscape_);
+  if (pickerOpen_) shown.bottom = std::max(shown.bottom, pickerLayout.StripTop(landscape_));
+  return shown;
 }
 
 float MainScreenArrangement::VirtualWidth() const {
