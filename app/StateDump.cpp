@@ -7,6 +7,7 @@
 
 #include "app/SaveFailureNotice.h"
 #include "camera/DiceCameraTexture.h"
+#include "app/ScenarioStateDump.h"
 #include "catalog/DiceRemoveButton.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceResourceData.h"
@@ -308,6 +309,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
     dump["bookmarks"] = nlohmann::json::array();
     dump["options"] = nlohmann::json::object();
     dump["favorite"] = nullptr;
+    ScenarioStateDump::Add(scene, dump);
     return dump;
   }
   dump["state"] = StateName(main->state);

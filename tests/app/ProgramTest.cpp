@@ -231,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramRefusalTest,
     ::testing::Values(Refused{{"--screen", "wide"}, "usage: dice-table"},
                       Refused{{"--headless"}, "--headless needs --script FILE, --frames N or --demo"},
-                      Refused{{"--scene", "scenario", "--setting", "http://example.com/Setting.csv"},
-                              "the scenario player is not available yet"}),
+                      Refused{{"--debug-boot"}, "--debug-boot belongs to --scene scenario"}),
     [](const ::testing::TestParamInfo<Refused>& c) {
       std::string words;
       for (const std::string& argument : c.param.arguments) words += argument + " ";
