@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <system_error>
 
@@ -274,6 +275,28 @@ nlohmann::json RemoveButtonsJson(engine::Scene& scene) {
   return buttons;
 }
 
+// Every text drawn now, by its object's name, with its rectangle and the pixel height of its
+// lines (the font size as the screen shows it): the layout check reads the smallest.
+nlohmann::json TextsJson(engine::Scene& scene) {
+  nlohmann::json texts = nlohmann::json::array();
+  for (engine::Widget* widget : engine::Widget::ActiveWidgets(scene)) {
+    auto* label = dynamic_cast<engine::LabelWidget*>(widget);
+    if (!label || label->text().empty() || label->finalAlpha() <= 0.0f) continue;
+    std::optional<engine::Rect> rect = StateDump::WidgetRectOf(scene, *label);
+    if (!rect) continue;
+    const engine::Transform& at = label->transform();
+    engine::Vector3 line = at.TransformVector({0.0f, static_cast<float>(label->fontSize), 0.0f});
+    std::optional<float> pixels = TopmostView<float>(scene, label->gameObject(), [&](const engine::Camera& camera) {
+      float low = camera.WorldToScreenPoint(at.position()).y;
+      float high = camera.WorldToScreenPoint(at.position() + line).y;
+      return std::optional<float>(std::abs(high - low));
+    });
+    texts.push_back({{"name", label->gameObject().name}, {"text", label->text()}, {"rect", RectJson(*rect)},
+                     {"pixels", pixels.value_or(0.0f)}});
+  }
+  return texts;
+}
+
 nlohmann::json OpenedJson() {
   nlohmann::json opened = nlohmann::json::array();
   for (const engine::UrlOpener::Request& request : engine::UrlOpener::requests()) {
@@ -297,6 +320,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   const SaveFailureNotice* notice = scene.FindObjectOfType<SaveFailureNotice>();
   dump["saveNotice"] = notice ? notice->shownText() : "";
   dump["removeButtons"] = RemoveButtonsJson(scene);
+  dump["texts"] = TextsJson(scene);
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
     dump["result"] = {{"shown", false}, {"text", ""}};

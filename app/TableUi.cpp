@@ -206,6 +206,9 @@ DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain
   auto* title = object.AddComponent<DiceTitle>();
   title->main = &main;
   title->label = label;
+  // A shortened title shows its whole name on a tap; the box follows its text.
+  OrinVistaSimpleButton::Attach(object, {0.0f, 0.0f}, object, "OnTapTitle", DiceSoundManager::SE::NONE);
+  title->touchBox = object.GetComponent<engine::TouchBox>();
   main.title = title;
   return *title;
 }
