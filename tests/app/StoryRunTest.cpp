@@ -145,10 +145,11 @@ TEST_F(StoryRunTest, TheSampleStoryPlaysFromItsTitleToItsEnding) {
 // A dump as it reads whatever served the story: without the server's address in the paths
 // of pictures and clips, and without what the frames a download takes change: the frame and
 // time, how far a dissolve has run (`last`, `alpha`) and a pressed button's shrinking
-// (the controls count by their names).
+// (the controls count by their names), and the labels' texts, which a headless run lays out
+// only when it draws (the first run of a process still holds the language it started in).
 nlohmann::json ServedAlike(nlohmann::json dump, const std::string& server) {
   if (dump.is_object()) {
-    for (const char* key : {"frame", "time", "sounds", "alpha", "last"}) dump.erase(key);
+    for (const char* key : {"frame", "time", "sounds", "alpha", "last", "texts"}) dump.erase(key);
     if (dump.contains("controls")) {
       nlohmann::json names = nlohmann::json::array();
       for (const auto& control : dump["controls"]) names.push_back(control["name"]);
