@@ -64,11 +64,12 @@ function(dice_executable name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
-# dice_test(NAME SOURCES a.cpp ... [DEPS target ...] [LABELS label ...])
-# One GoogleTest executable, registered with ctest test by test.
+# dice_test(NAME SOURCES a.cpp ... [DEPS target ...] [LABELS label ...] [SERIAL])
+# One GoogleTest executable, registered with ctest test by test. SERIAL runs its tests with
+# no other test beside them (a measurement of sound paced to the wall clock, say).
 include(GoogleTest)
 function(dice_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   dice_apply_options(${name})
   dice_link(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -77,6 +78,7 @@ function(dice_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "DICE_SOURCE_DIR=${CMAKE_SOURCE_DIR};DICE_BINARY_DIR=${CMAKE_BINARY_DIR}"
                LABELS "${ARG_LABELS}"
+               RUN_SERIAL "${ARG_SERIAL}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -89,13 +91,18 @@ function(dice_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# dice_tests_in_folder(PREFIX DEPS target ...)
-# One test executable for every *Test.cpp of the calling folder, named PREFIX_<file>.
+# dice_tests_in_folder(PREFIX DEPS target ... [SERIAL stem ...])
+# One test executable for every *Test.cpp of the calling folder, named PREFIX_<file>; the
+# files named under SERIAL run alone.
 function(dice_tests_in_folder prefix)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SERIAL" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   foreach(source IN LISTS sources)
     get_filename_component(stem ${source} NAME_WE)
-    dice_test(${prefix}_${stem} SOURCES ${source} DEPS ${ARG_DEPS})
+    if(stem IN_LIST ARG_SERIAL)
+      dice_test(${prefix}_${stem} SOURCES ${source} DEPS ${ARG_DEPS} SERIAL)
+    else()
+      dice_test(${prefix}_${stem} SOURCES ${source} DEPS ${ARG_DEPS})
+    endif()
   endforeach()
 endfunction()

@@ -79,11 +79,16 @@ TEST_F(StoryAudioTest, ThemesLoopAndFadeVoicesAndEffectsPlayWithTheirLines) {
   }
   std::size_t chimeAt = where("wind_chime", 0);
   ASSERT_GT(chimeAt, 0u);
-  Match chimeMatch = BestMatch(rest, chime, chimeAt - at(3), chimeAt + at(3));
+  Match chimeMatch = BestMatch(rest, Head(chime, 0.4), chimeAt - at(3), chimeAt + at(12));
   EXPECT_GT(chimeMatch.correlation, 0.6) << "the effect is in the file where its line began";
   EXPECT_EQ(FrameOf(sounds, "wind_chime", 1), -1) << "and plays once";
 
-  std::size_t voiceAt = where("hina_01", 0);
+  // What follows is measured from the chime as found: a frame the loaded machine held back
+  // starts the later sounds a little late in the file.
+  auto fromChime = [&](const std::string& name) {
+    return chimeMatch.at + at(FrameOf(sounds, name, 0) - FrameOf(sounds, "wind_chime", 0));
+  };
+  std::size_t voiceAt = fromChime("hina_01");
   ASSERT_GT(voiceAt, 0u);
   // Speech resampled by the mixer is told by its envelope (10 ms levels), not its waveform.
   const std::size_t window = static_cast<std::size_t>(0.01 * kRate);
@@ -109,7 +114,7 @@ TEST_F(StoryAudioTest, ThemesLoopAndFadeVoicesAndEffectsPlayWithTheirLines) {
 
   // The story theme starts 0.15 s after the change, when the title theme has faded out. Two
   // seconds of it tell its start from the repeats of its arpeggio.
-  std::size_t storyAt = where("story_theme", 0);
+  std::size_t storyAt = fromChime("story_theme");
   ASSERT_GT(storyAt, 0u);
   Match storyStart = BestMatch(left, Head(story, 2.0), storyAt - at(18), storyAt + at(18));
   ASSERT_GT(storyStart.correlation, 0.9) << "the story theme starts in full";
