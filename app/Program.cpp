@@ -191,7 +191,12 @@ void Program::BuildScene() {
   if (options_.skipTutorial) {
     if (OrinSave* save = OrinSave::GetInstance()) DiceMain::StoreTutorialPlayed(*save);
   }
-  if (DiceMain* main = scene_->FindObjectOfType<DiceMain>(); main && options_.demo) main->isTutorialDeferred = true;
+  // A demonstration roll is no start of the user's: it leaves the tutorial for the next run,
+  // and neither counts towards the review question nor asks it.
+  if (DiceMain* main = scene_->FindObjectOfType<DiceMain>(); main && options_.demo) {
+    main->isTutorialDeferred = true;
+    main->bootOnce = true;
+  }
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {

@@ -77,7 +77,7 @@ nlohmann::json MessageJson(engine::Scene& scene, const OrinMainEngine& engine) {
   return {{"shown", shown},
           {"waiting", window.IsWait()},
           {"text", view && view->text ? view->text->text() : window.Text()},
-          {"name", window.NameText()},
+          {"name", view && view->nameText ? view->nameText->text() : window.NameText()},
           {"ruby", rubies}};
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <system_error>
 
+#include "app/SaveFailureNotice.h"
 #include "camera/DiceCameraTexture.h"
 #include "app/ScenarioStateDump.h"
 #include "catalog/DiceRemoveButton.h"
@@ -31,6 +32,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/WidgetPanel.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/LabelWidget.h"
@@ -315,6 +317,8 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["dialog"] = DialogJson();
   dump["filter"] = FilterJson();
   dump["opened"] = OpenedJson();
+  const SaveFailureNotice* notice = scene.FindObjectOfType<SaveFailureNotice>();
+  dump["saveNotice"] = notice ? notice->shownText() : "";
   dump["removeButtons"] = RemoveButtonsJson(scene);
   dump["texts"] = TextsJson(scene);
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
@@ -366,6 +370,16 @@ std::optional<engine::Vector2> StateDump::ScreenPointOf(engine::Scene& scene, co
     std::optional<engine::Rect> rect = ControlRectOf(scene, *box);
     if (!rect) return std::nullopt;
     return rect->center();
+  }
+  // A scroll window's transform moves with what it scrolls: its window stays where it is.
+  if (const auto* panel = object.GetComponent<engine::WidgetPanel>(); panel && panel->clipping == engine::UIClipping::Clip) {
+    return TopmostView<engine::Vector2>(scene, object, [&](const engine::Camera& camera) -> std::optional<engine::Vector2> {
+      std::optional<engine::Rect> clip = panel->ScreenClip(camera);
+      if (!clip) return std::nullopt;
+      engine::Rect shown = clip->Intersection(camera.pixelRect());
+      if (shown.width <= 0.0f || shown.height <= 0.0f) return std::nullopt;
+      return shown.center();
+    });
   }
   engine::Vector3 world = object.transform().position();
   return TopmostView<engine::Vector2>(scene, object, [&](const engine::Camera& camera) -> std::optional<engine::Vector2> {

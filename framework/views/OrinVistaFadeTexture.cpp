@@ -16,6 +16,7 @@ std::shared_ptr<engine::Texture> OrinVistaFadeTexture::TextureOf(const std::shar
 
 void OrinVistaFadeTexture::UpdateTexture(const OrinFadeTexture& fade) {
   if (!current || !last) return;
+  if (last->depth <= current->depth) last->depth = current->depth + 1;
   std::shared_ptr<engine::Texture> currentTexture = TextureOf(fade.Current());
   if (current->mainTexture != currentTexture) {
     current->mainTexture = currentTexture;

@@ -18,7 +18,7 @@ class TextureWidget;
 class OrinVistaFadeTexture : public engine::Component {
  public:
   engine::Ref<engine::TextureWidget> current;
-  engine::Ref<engine::TextureWidget> last;  // drawn over `current`
+  engine::Ref<engine::TextureWidget> last;  // drawn over `current` (kept at a greater depth)
 
   void UpdateTexture(const OrinFadeTexture& fade);
 

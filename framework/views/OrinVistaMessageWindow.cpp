@@ -108,6 +108,7 @@ void OrinVistaMessageWindow::AddRuby(engine::LabelWidget& label, const OrinMessa
   if (rubyLabel) {
     rubyLabel->fontSize = static_cast<int>(RUBY_SIZE);
     rubyLabel->SetText(ruby.text);
+    rubyLabel->ProcessText();  // sized to its reading now, not only when a frame is drawn
   }
   const engine::Vector3 origin = label.transform().localPosition;
   const float scale = label.transform().localScale.x;

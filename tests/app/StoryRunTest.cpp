@@ -17,6 +17,8 @@
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/WidgetCamera.h"
 #include "framework/views/OrinVistaMessageWindow.h"
+#include "engine/core/Application.h"
+#include "tests/app/AssetFolderServer.h"
 #include "tests/app/ScriptRunFixture.h"
 
 namespace {
@@ -138,6 +140,52 @@ TEST_F(StoryRunTest, TheSampleStoryPlaysFromItsTitleToItsEnding) {
   for (const auto& effect : ending["sound"]["effects"]) effects.push_back(effect["clip"]);
   EXPECT_EQ(effects, (std::vector<std::string>{"wind_chime", "wind_chime", "shooting_star"}))
       << "the chime of page 1, again after going back to the top, and the ending's shooting star";
+}
+
+// A dump as it reads whatever served the story: without the server's address in the paths
+// of pictures and clips, and without what the frames a download takes change: the frame and
+// time, how far a dissolve has run (`last`, `alpha`) and a pressed button's shrinking
+// (the controls count by their names), and the labels' texts, which a headless run lays out
+// only when it draws (the first run of a process still holds the language it started in).
+nlohmann::json ServedAlike(nlohmann::json dump, const std::string& server) {
+  if (dump.is_object()) {
+    for (const char* key : {"frame", "time", "sounds", "alpha", "last", "texts"}) dump.erase(key);
+    if (dump.contains("controls")) {
+      nlohmann::json names = nlohmann::json::array();
+      for (const auto& control : dump["controls"]) names.push_back(control["name"]);
+      dump["controls"] = names;
+    }
+    for (auto& [key, value] : dump.items()) {
+      value = ServedAlike(value, server);
+      if (key == "clip" && value.is_string()) value = value.get<std::string>().substr(value.get<std::string>().rfind('/') + 1);
+    }
+  } else if (dump.is_array()) {
+    for (auto& value : dump) value = ServedAlike(value, server);
+  } else if (dump.is_string() && dump.get<std::string>().starts_with(server)) {
+    dump = dump.get<std::string>().substr(server.size());
+  }
+  return dump;
+}
+
+TEST_F(StoryRunTest, TheStoryServedOverHttpGivesTheSameDumps) {
+  AssetFolderServer server(engine::Application::assetPath(), "Story");
+  std::string script = Example("story-web");
+  const std::string port = server.Url("").substr(std::string("http://127.0.0.1:").size());
+  for (std::size_t at = script.find("{PORT}"); at != std::string::npos; at = script.find("{PORT}")) script.replace(at, 6, port);
+  ASSERT_EQ(RunScript(Example("story"), {"--scene", "scenario", "--lang", "ja"}), 0) << err.str();
+  ASSERT_EQ(RunScript(script, {"--scene", "scenario", "--lang", "ja", "--setting", server.Url("/Story/Setting.csv"),
+                               "--data-dir", (folder / "web-data").string()}),
+            0)
+      << err.str();
+  EXPECT_GT(server.Hits("/Story/Texture/BG/hill.png"), 0) << "the pictures came over HTTP";
+  int compared = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "out/story")) {
+    if (entry.path().extension() != ".json") continue;
+    std::string name = entry.path().stem().string();
+    EXPECT_EQ(ServedAlike(Dump("story/" + name), ""), ServedAlike(Dump("story-web/" + name), server.Url("/"))) << name;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 14);
 }
 
 struct Branch {
