@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/ScenarioScene.h"
 #include "app/TableScreen.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceDataSet.h"
@@ -110,11 +111,6 @@ int Program::Main(int argc, const char* const* argv, std::ostream& out, std::ost
 }
 
 int Program::Run() {
-  if (options_.scene == "scenario") {
-    err_ << "dice-table: the scenario player is not available yet (--scene scenario --setting "
-         << options_.setting.value_or("") << ")\n";
-    return kExitUsage;
-  }
   headless_ = options_.headless || options_.demo;
   if (headless_ && !options_.script && !options_.frames && !options_.demo) {
     err_ << "dice-table: --headless needs --script FILE, --frames N or --demo (it has no window to close)\n"
@@ -182,13 +178,25 @@ void Program::OpenAudio() {
 void Program::BuildScene() {
   scene_ = std::make_unique<engine::Scene>(seed_);
   scene_->MakeCurrent();
+  if (options_.scene == "scenario") {
+    ScenarioSceneOptions scenario;
+    if (options_.setting) scenario.urlGame = *options_.setting;
+    scenario.isDebugBoot = options_.debugBoot;
+    BuildScenarioScene(*scene_, scenario);
+    return;
+  }
   BuildTableScreen(*scene_, tableOptions_);
   // Stored before the controller starts, so that it stands exactly these dice.
   if (options_.diceSet) DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, *options_.diceSet);
   if (options_.skipTutorial) {
     if (OrinSave* save = OrinSave::GetInstance()) DiceMain::StoreTutorialPlayed(*save);
   }
-  if (DiceMain* main = scene_->FindObjectOfType<DiceMain>(); main && options_.demo) main->isTutorialDeferred = true;
+  // A demonstration roll is no start of the user's: it leaves the tutorial for the next run,
+  // and neither counts towards the review question nor asks it.
+  if (DiceMain* main = scene_->FindObjectOfType<DiceMain>(); main && options_.demo) {
+    main->isTutorialDeferred = true;
+    main->bootOnce = true;
+  }
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {
