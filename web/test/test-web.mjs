@@ -184,6 +184,17 @@ async function reload(browser, base, closed) {
   check('a reload keeps the set', kinds(reloaded) === kinds(closed), kinds(reloaded));
   check('a reload keeps the options', JSON.stringify(reloaded.options) === JSON.stringify(closed.options));
   check('a reload does not replay the tutorial', !reloaded.dialog);
+  // Browsers that ask before they report motion are asked on a touch; this one is told yes.
+  await browser.defaultBrowserContext().overridePermissions(base.replace(/\/$/, ''), ['accelerometer', 'gyroscope']);
+  await tap(page, [20, 20]);
+  await sleep(300);
+  const motion = await page.evaluate(async () => {
+    window.dispatchEvent(new DeviceMotionEvent('devicemotion', {accelerationIncludingGravity: {x: 0, y: 9.8, z: 0}}));
+    const offered = Module.diceMotion !== null;
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    return {offered, taken: Module.diceMotion === null};
+  });
+  check('the device\'s motion reaches the program', motion.offered && motion.taken, JSON.stringify(motion));
   await page.setViewport({width: 960, height: 540, isMobile: true, hasTouch: true, deviceScaleFactor: 1});
   const turned = await readDump(page, 'turned.json');
   await page.screenshot({path: path.join(output, 'turned-landscape.png')});
