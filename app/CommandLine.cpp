@@ -35,6 +35,18 @@ bool ParseScreen(std::string_view text, ProgramOptions& options) {
   return true;
 }
 
+// "TOP,BOTTOM" in pixels, each 0 to the largest screen side.
+bool ParseSafeArea(std::string_view text, ProgramOptions& options) {
+  std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  auto top = ParseNumber<int>(text.substr(0, comma));
+  auto bottom = ParseNumber<int>(text.substr(comma + 1));
+  if (!top || !bottom || *top < 0 || *bottom < 0 || *top > kMaxScreenSide || *bottom > kMaxScreenSide) return false;
+  options.safeAreaTop = *top;
+  options.safeAreaBottom = *bottom;
+  return true;
+}
+
 bool ParseCamera(std::string_view text, CameraSource& camera) {
   if (text == "none") {
     camera = {};
@@ -123,6 +135,16 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          if (value != "table" && value != "scenario") return "expects table or scenario";
          options.scene = std::string(value);
          return "";
+       }},
+      {"--ads",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         if (value != "house" && value != "none") return "expects house or none";
+         options.ads = std::string(value);
+         return "";
+       }},
+      {"--safe-area",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         return ParseSafeArea(value, options) ? "" : "expects TOP,BOTTOM in pixels, such as 60,80";
        }},
       {"--set",
        [](std::string_view value, ProgramOptions& options) -> std::string {
@@ -226,6 +248,8 @@ std::string CommandLine::Usage(std::string_view programName) {
          "  --skip-tutorial         store the first-run tutorial as played, as its last page does, and start\n"
          "                          on the plain table\n"
          "  --scene table|scenario  which scene to start (default table)\n"
+         "  --ads house|none        the banner's ads: the deployment's house banner (default) or none\n"
+         "  --safe-area TOP,BOTTOM  unsafe strips at the screen's top and bottom edges, in pixels\n"
          "  --setting URL           the scenario's setting file (with --scene scenario)\n"
          "  --help                  show this text\n";
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/WidgetAnchor.h"
+#include "shell/AnchorOffsetY.h"
 
 namespace {
 
@@ -37,6 +38,20 @@ void MainScreenArrangement::Refresh() {
   engine::Rect wholeScreen(0.0f, 0.0f, 1.0f, 1.0f);
   if (landscape_ && uiCamera && !SameRect(uiCamera->rect, wholeScreen)) uiCamera->rect = wholeScreen;
   if (turned) Arrange();
+  FollowInsets();
+}
+
+DiceScreenBands MainScreenArrangement::bands() const {
+  float top = topInset ? -topInset->offsetLog : 0.0f;
+  float bottom = bottomInset ? bottomInset->offsetLog : 0.0f;
+  return layout.Bands(landscape_).WithInsets(top, bottom);
+}
+
+// The banner loads and the safe area changes after the screen was arranged.
+void MainScreenArrangement::FollowInsets() {
+  if (!view) return;
+  DiceScreenBands now = bands();
+  if (!(view->bands == now)) view->bands = now;
 }
 
 float MainScreenArrangement::VirtualWidth() const {

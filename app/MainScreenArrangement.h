@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class AnchorOffsetY;
 class DiceTableView;
 class OrinCameraManager;
 namespace engine {
@@ -39,13 +40,17 @@ class MainScreenArrangement : public engine::Component {
   engine::Ref<engine::Camera> uiCamera;
   engine::Ref<OrinCameraManager> cameraManager;
   engine::Ref<DiceTableView> view;
+  // What the safe area and the banner move the bottom rows up and the top band down by; the
+  // table's bands grow by as much.
+  engine::Ref<AnchorOffsetY> bottomInset;
+  engine::Ref<AnchorOffsetY> topInset;
 
   // Moves `anchor` to `portrait` or `landscape` with the screen.
   void Place(engine::WidgetAnchor& anchor, ScreenPlace portrait, ScreenPlace landscape);
   // Arranges the screen for its shape now when that changed since the last arrangement.
   void Refresh();
   bool landscape() const { return landscape_; }
-  DiceScreenBands bands() const { return layout.Bands(landscape_); }
+  DiceScreenBands bands() const;
 
   static bool IsLandscape(float screenAspect) { return screenAspect > 1.0f; }
 
@@ -57,6 +62,7 @@ class MainScreenArrangement : public engine::Component {
  private:
   void Arrange();
   void ArrangePicker();
+  void FollowInsets();
   float VirtualWidth() const;
 
   bool landscape_ = false;

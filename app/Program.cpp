@@ -13,6 +13,9 @@
 #include "catalog/DiceResourceDataSet.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
+#include "engine/ads/HouseAdProvider.h"
+#include "engine/ads/MobileAds.h"
+#include "engine/ads/NoAdProvider.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +40,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/WidgetCamera.h"
 #include "persistence/OrinSave.h"
+#include "shell/BannerSettings.h"
 #include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
 #include "shell/OrinSetting.h"
@@ -67,6 +71,14 @@ void PresetCameraPermission(const std::string& answer) {
   if (answer == "grant") preset = Status::Granted;
   if (answer == "deny") preset = Status::Denied;
   engine::Permission::Preset(engine::Permission::Camera, preset);
+}
+
+// The banner's ads for this run: the deployment's house banner, or none at all.
+std::shared_ptr<engine::ads::AdProvider> AdProviderFor(const std::string& choice) {
+  if (choice == "none") return std::make_shared<engine::ads::NoAdProvider>();
+  BannerSettings settings = BannerSettings::Read();
+  return std::make_shared<engine::ads::HouseAdProvider>(settings.housePicture, settings.houseUrl,
+                                                        engine::Application::assetPath());
 }
 
 }  // namespace
@@ -158,6 +170,8 @@ bool Program::PrepareEnvironment() {
   UseCamera(options_.camera);
   PresetCameraPermission(options_.cameraPermission);
   engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
+  engine::Screen::SetSafeAreaInsets(options_.safeAreaTop, options_.safeAreaBottom);
+  engine::ads::MobileAds::UseProvider(AdProviderFor(options_.ads));
   OpenAudio();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "app/ShellDump.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -264,6 +266,9 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["dialog"] = DialogJson();
   dump["filter"] = FilterJson();
   dump["opened"] = OpenedJson();
+  dump["banner"] = ShellDump::Banner(scene);
+  dump["safeArea"] = ShellDump::SafeArea();
+  dump["debug"] = ShellDump::DebugOverlay(scene);
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
     dump["result"] = {{"shown", false}, {"text", ""}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BannerLayout.h"
 #include "app/TableScene.h"
 #include "app/TableUi.h"
 
@@ -19,6 +20,7 @@ struct TableScreenParts {
   TableUiParts ui;
   engine::Camera* tableCamera = nullptr;
   DiceTableView* view = nullptr;
+  BannerLayoutParts banner;
 };
 
 TableScreenParts BuildTableScreen(engine::Scene& scene, const TableSceneOptions& options = {});
