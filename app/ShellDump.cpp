@@ -3,6 +3,7 @@
 #include "engine/ads/BannerView.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
+#include "shell/DebugPrintVista.h"
 #include "shell/OrinADBannerView.h"
 
 namespace {
@@ -31,4 +32,8 @@ nlohmann::json ShellDump::Banner(engine::Scene&) {
 
 nlohmann::json ShellDump::SafeArea() { return TopLeftRect(engine::Screen::safeArea()); }
 
-nlohmann::json ShellDump::DebugOverlay(engine::Scene&) { return nullptr; }
+nlohmann::json ShellDump::DebugOverlay(engine::Scene& scene) {
+  const DebugPrintVista* overlay = scene.FindObjectOfType<DebugPrintVista>();
+  if (!overlay) return nullptr;
+  return {{"mode", DebugPrintVista::ModeName(overlay->currentMode)}};
+}

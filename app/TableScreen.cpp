@@ -13,7 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "shell/BannerSettings.h"
+#include "shell/DebugOverlayBuilder.h"
 #include "shell/OrinADBannerView.h"
 #include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
@@ -79,6 +81,8 @@ TableScreenParts BuildTableScreen(engine::Scene& scene, const TableSceneOptions&
   parts.ui = BuildTableUi(scene, parts.table, *parts.tableCamera);
   parts.banner = BuildBannerLayout(scene, parts.ui, BannerSettings::Read());
   application->adBanner = &parts.banner.banner->gameObject();
+  parts.debugOverlay = &BuildDebugOverlay(scene, *parts.ui.uiRoot, *parts.table.main, engine::SpriteAtlas::Load("Atlas/ui"),
+                                          *parts.ui.cameraManager, parts.table.main->appTrackingTransparency.get());
   parts.view = &AddTableView(scene, parts, options);
   return parts;
 }

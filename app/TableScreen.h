@@ -4,6 +4,7 @@
 #include "app/TableScene.h"
 #include "app/TableUi.h"
 
+class DebugPrintVista;
 class DiceTableView;
 namespace engine {
 class Camera;
@@ -21,6 +22,7 @@ struct TableScreenParts {
   engine::Camera* tableCamera = nullptr;
   DiceTableView* view = nullptr;
   BannerLayoutParts banner;
+  DebugPrintVista* debugOverlay = nullptr;
 };
 
 TableScreenParts BuildTableScreen(engine::Scene& scene, const TableSceneOptions& options = {});

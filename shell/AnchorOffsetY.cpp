@@ -51,6 +51,8 @@ void AnchorOffsetY::Apply(float y) {
   offsetLog = y;
   if (engine::WidgetAnchor* own = anchor.get()) {
     own->relativeOffset = {defaultRelativeOffset.x, defaultRelativeOffset.y + y / CurrentHeight()};
+    // Moved now, so the frame being drawn already has the element in its place.
+    own->Reposition();
     return;
   }
   transform().localPosition = DefaultLocal + engine::Vector3(0.0f, y, 0.0f);

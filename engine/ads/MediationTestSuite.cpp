@@ -1,5 +1,6 @@
 #include "engine/ads/MediationTestSuite.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@ namespace engine::ads {
 namespace {
 
 constexpr float kLinePitch = 44.0f;
+constexpr float kMargin = 24.0f;
 constexpr float kCloseWidth = 240.0f;
 constexpr float kCloseHeight = 72.0f;
 const Color kBackdrop{0.96f, 0.96f, 0.97f, 1.0f};
@@ -35,6 +37,9 @@ LabelWidget& AddText(Scene& scene, GameObject& parent, const char* name, std::st
   line.transform().localPosition = {0.0f, y, -1.0f};
   LabelWidget& label = WidgetBuilder::AddLabel(line, size, color);
   label.depth = 2;
+  label.pivot = Pivot::Top;
+  label.overflow = LabelOverflow::ResizeHeight;
+  label.width = static_cast<float>(Screen::width()) - 2.0f * kMargin;
   label.SetText(std::move(text));
   return label;
 }
@@ -67,17 +72,18 @@ GameObject& MediationTestSuite::Build(Scene& scene, GameObject& overlayRoot, con
   // The page covers the app: no touch reaches what lies behind it.
   WidgetBuilder::AddTouchBox(page, {width, height});
 
-  float top = height * 0.5f - 80.0f;
+  // Inside the safe area, from its top edge down.
+  float top = Screen::safeArea().yMax() - height * 0.5f - kMargin;
   AddText(scene, page, "Title", "Mediation Test Suite", top, 36, kText);
   float y = top - 2.0f * kLinePitch;
   for (std::string& line : Lines(status)) {
-    AddText(scene, page, "Adapter", std::move(line), y, 24, kText);
-    y -= kLinePitch;
+    LabelWidget& label = AddText(scene, page, "Adapter", std::move(line), y, 24, kText);
+    y -= std::max(label.printedSize().y, kLinePitch - 8.0f) + 8.0f;
   }
   GameObject& close = WidgetBuilder::AddChild(scene, kCloseName, page);
-  close.transform().localPosition = {0.0f, y - kLinePitch, -1.0f};
+  close.transform().localPosition = {0.0f, y - kLinePitch - kCloseHeight * 0.5f, -1.0f};
   AddPlate(close, kButton, kCloseWidth, kCloseHeight).depth = 1;
-  AddText(scene, close, "Text", "Close", 0.0f, 28, Color::white());
+  AddText(scene, close, "Text", "Close", 0.0f, 28, Color::white()).pivot = Pivot::Center;
   WidgetBuilder::AddTouchBox(close, {kCloseWidth, kCloseHeight});
   WidgetBuilder::SendOn(close, ButtonMessage::Trigger::OnClick, page, "OnTapClose");
   return page;
