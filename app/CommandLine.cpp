@@ -167,6 +167,7 @@ const std::map<std::string_view, bool ProgramOptions::*>& Switches() {
       {"--debug", &ProgramOptions::debug},
       {"--demo", &ProgramOptions::demo},
       {"--skip-tutorial", &ProgramOptions::skipTutorial},
+      {"--debug-boot", &ProgramOptions::debugBoot},
       {"--help", &ProgramOptions::help},
       {"-h", &ProgramOptions::help},
   };
@@ -175,7 +176,7 @@ const std::map<std::string_view, bool ProgramOptions::*>& Switches() {
 
 std::string CheckCombination(const ProgramOptions& options) {
   if (options.setting && options.scene != "scenario") return "--setting belongs to --scene scenario";
-  if (options.scene == "scenario" && !options.setting) return "--scene scenario needs --setting URL";
+  if (options.debugBoot && options.scene != "scenario") return "--debug-boot belongs to --scene scenario";
   if (options.demo && options.script) return "--demo and --script cannot be combined";
   return "";
 }
@@ -250,7 +251,9 @@ std::string CommandLine::Usage(std::string_view programName) {
          "  --scene table|scenario  which scene to start (default table)\n"
          "  --ads house|none        the banner's ads: the deployment's house banner (default) or none\n"
          "  --safe-area TOP,BOTTOM  unsafe strips at the screen's top and bottom edges, in pixels\n"
-         "  --setting URL           the scenario's setting file (with --scene scenario)\n"
+         "  --setting PATH|URL      the scenario's setting file in place of the sample story's (with\n"
+         "                          --scene scenario): a path in the asset folder, or an http(s) address\n"
+         "  --debug-boot            start the story at once, without its title (with --scene scenario)\n"
          "  --help                  show this text\n";
 }
 

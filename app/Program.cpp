@@ -5,7 +5,6 @@
 #include <ostream>
 #include <random>
 #include <stdexcept>
-#include <system_error>
 
 #include "app/TableScreen.h"
 #include "catalog/DiceData.h"
@@ -20,6 +19,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Accelerometer.h"
@@ -34,12 +34,14 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/WidgetCamera.h"
 #include "persistence/OrinSave.h"
+#include "persistence/StoreKeySetting.h"
 #include "shell/BannerSettings.h"
 #include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
@@ -129,6 +131,10 @@ int Program::Run() {
          << CommandLine::Usage("dice-table");
     return kExitUsage;
   }
+  if (StoreKeySetting::Lookup storeKey = StoreKeySetting::Find(); !storeKey.key) {
+    err_ << "dice-table: no usable store key: " << storeKey.problem << "; " << StoreKeySetting::Requirement() << "\n";
+    return kExitUsage;
+  }
   std::optional<ScriptDriver::Parsed> commands = LoadCommands();
   if (commands && !commands->ok()) {
     err_ << "dice-table: " << commands->error << "\n";
@@ -153,11 +159,8 @@ std::optional<ScriptDriver::Parsed> Program::LoadCommands() {
 bool Program::PrepareEnvironment() {
   engine::Prefs::Close();
   if (options_.dataDir) {
-    std::error_code error;
-    std::filesystem::create_directories(*options_.dataDir, error);
-    if (error || !std::filesystem::is_directory(*options_.dataDir)) {
-      err_ << "dice-table: cannot use the data folder " << options_.dataDir->string() << ": "
-           << (error ? error.message() : "not a folder") << "\n";
+    if (std::string error; !engine::SafeFile::CreateFolders(*options_.dataDir, engine::PrefsDatabase::kFolderMode, error)) {
+      err_ << "dice-table: cannot use the data folder " << options_.dataDir->string() << ": " << error << "\n";
       return false;
     }
     engine::Application::SetPersistentDataPath(*options_.dataDir);

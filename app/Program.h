@@ -22,7 +22,7 @@ class Scene;
 class Program {
  public:
   // Exit codes: 0 done, 1 the run failed (a script step, the window, the data folder),
-  // 2 the command line was refused.
+  // 2 the command line or the deployment (no usable store key) was refused.
   static constexpr int kExitOk = 0;
   static constexpr int kExitFailed = 1;
   static constexpr int kExitUsage = 2;

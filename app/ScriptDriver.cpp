@@ -1,11 +1,9 @@
 #include "app/ScriptDriver.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <type_traits>
@@ -19,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Accelerometer.h"
 #include "engine/device/Input.h"
@@ -47,6 +46,7 @@ const std::map<std::string_view, Op>& OpNames() {
       {"drag", Op::Drag},       {"until", Op::Until},   {"set", Op::Set},   {"hand", Op::Hand},
       {"shake", Op::Shake},     {"screen", Op::Screen}, {"screenshot", Op::Screenshot},
       {"dump", Op::Dump},       {"random", Op::Random},       {"quit", Op::Quit},     {"key", Op::Key},
+      {"key-hold", Op::KeyHold}, {"scroll", Op::Scroll},
   };
   return names;
 }
@@ -54,7 +54,8 @@ const std::map<std::string_view, Op>& OpNames() {
 // The keys a script can press, by the name a keyboard shows.
 const std::map<std::string_view, engine::KeyCode>& KeyNames() {
   static const std::map<std::string_view, engine::KeyCode> names = {
-      {"Escape", engine::KeyCode::Escape}, {"Return", engine::KeyCode::Return}, {"Space", engine::KeyCode::Space}};
+      {"Escape", engine::KeyCode::Escape}, {"Return", engine::KeyCode::Return}, {"Space", engine::KeyCode::Space},
+      {"Ctrl", engine::KeyCode::LeftControl}};
   return names;
 }
 
@@ -277,8 +278,23 @@ std::string ParseArguments(const std::vector<std::string_view>& words, std::stri
     }
     case Op::Key: {
       if (auto error = count(1, "key NAME"); !error.empty()) return error;
-      if (!KeyNames().contains(words[1])) return "unknown key '" + std::string(words[1]) + "' (Escape, Return or Space)";
+      if (!KeyNames().contains(words[1])) return "unknown key '" + std::string(words[1]) + "' (Escape, Return, Space or Ctrl)";
       command.target = std::string(words[1]);
+      return "";
+    }
+    case Op::KeyHold: {
+      if (auto error = count(2, "key-hold NAME SECONDS"); !error.empty()) return error;
+      if (!KeyNames().contains(words[1])) return "unknown key '" + std::string(words[1]) + "' (Escape, Return, Space or Ctrl)";
+      command.target = std::string(words[1]);
+      auto seconds = ParseSeconds(words[2]);
+      if (!seconds) return SecondsError(words[2]);
+      command.seconds = *seconds;
+      return "";
+    }
+    case Op::Scroll: {
+      if (auto error = count(1, "scroll UP|DOWN"); !error.empty()) return error;
+      if (words[1] != "UP" && words[1] != "DOWN") return "expects UP or DOWN, got '" + std::string(words[1]) + "'";
+      command.g = words[1] == "UP" ? 1.0f : -1.0f;
       return "";
     }
     case Op::Random: {
@@ -341,30 +357,17 @@ ScriptDriver::Parsed ScriptDriver::Load(const std::filesystem::path& path) {
 
 ScriptDriver::Parsed ScriptDriver::LoadText(const std::filesystem::path& path) {
   Parsed refused;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    refused.error = "a folder, not a script file";
-    return refused;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    refused.error = std::string("cannot be read (") + std::strerror(errno) + ")";
-    return refused;
-  }
-  // Read one byte past the limit, so that a device without end (/dev/zero) stops there too.
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    refused.error = "cannot be read";
-    return refused;
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxScriptBytes) {
+  engine::SafeFile::ReadResult read = engine::SafeFile::Read(path, kMaxScriptBytes);
+  if (read.bytes) return Parse(*read.bytes);
+  if (read.missing) {
+    refused.error = "cannot be read (no such file)";
+  } else if (read.tooLarge) {
     refused.error = "larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) +
                     " MiB; a script is a list of commands, one a line";
-    return refused;
+  } else {
+    refused.error = "refused: " + read.error;
   }
-  return Parse(text);
+  return refused;
 }
 
 ScriptDriver::ScriptDriver(engine::Scene& scene, std::vector<Command> commands)
@@ -404,6 +407,8 @@ ScriptDriver::Progress ScriptDriver::Advance(const Command& command) {
     case Op::Screenshot: return RunScreenshot(command);
     case Op::Dump: return RunDump(command);
     case Op::Key: return RunKey(command);
+    case Op::KeyHold: return RunKeyHold(command);
+    case Op::Scroll: return RunScroll(command);
     case Op::Random: return RunRandom(command);
     case Op::Quit:
       quit_ = true;
@@ -571,6 +576,29 @@ ScriptDriver::Progress ScriptDriver::RunKey(const Command& command) {
   }
   engine::Input::FeedKey(key, false);
   return Progress::Done;
+}
+
+// Down from the first frame until SECONDS have passed, then up; one frame passes after.
+ScriptDriver::Progress ScriptDriver::RunKeyHold(const Command& command) {
+  engine::KeyCode key = KeyNames().at(command.target);
+  if (!stepStarted_) {
+    engine::Input::FeedKey(key, true);
+    RunTimed(command.seconds);
+    return Progress::NeedsFrame;
+  }
+  if (stepLifted_) return Progress::Done;
+  if (RunTimed(command.seconds) == Progress::NeedsFrame) return Progress::NeedsFrame;
+  engine::Input::FeedKey(key, false);
+  stepLifted_ = true;
+  return Progress::NeedsFrame;
+}
+
+// One notch of the wheel in the next frame, and that frame passes.
+ScriptDriver::Progress ScriptDriver::RunScroll(const Command& command) {
+  if (stepStarted_) return Progress::Done;
+  stepStarted_ = true;
+  engine::Input::FeedWheel(command.g);
+  return Progress::NeedsFrame;
 }
 
 ScriptDriver::Progress ScriptDriver::RunHand(const Command& command) {

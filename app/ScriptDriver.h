@@ -20,11 +20,14 @@ class Scene;
 // ('#' starts a comment):
 //   wait SECONDS | frames N | press TARGET | hold TARGET SECONDS | release TARGET |
 //   tap TARGET | drag TARGET DX DY SECONDS | until CONDITION [TIMEOUT] | set DICE |
-//   hand | shake G SECONDS | screenshot PATH | dump PATH | key NAME | random N [SEED] | quit
+//   hand | shake G SECONDS | screenshot PATH | dump PATH | key NAME | key-hold NAME SECONDS |
+//   scroll UP|DOWN | random N [SEED] | quit
 // TARGET is an object's name (a control is aimed at the centre of its touch box), die:N
 // (the Nth die on the table, counted from 1) or @X,Y (screen pixels, origin top-left).
 // DX DY are pixels with y growing downwards, like @X,Y. CONDITION is roll-ended,
-// state=NAME or visible:NAME. `key` presses a key for one frame (Escape is the back key).
+// state=NAME or visible:NAME. `key` presses a key for one frame (Escape is the back key);
+// `key-hold` holds it down for SECONDS (Ctrl is either control key); `scroll` turns the
+// mouse wheel one notch away from the user (UP) or towards them (DOWN) for one frame.
 // `set` replaces the table's dice the way opening a bookmark
 // does (DICE as DiceSetNotation reads it) and waits until they are built.
 // `hand` passes one hand across the synthetic camera and waits until it has passed;
@@ -35,7 +38,7 @@ class Scene;
 // Times are the scene's unscaled seconds.
 class ScriptDriver {
  public:
-  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Hand, Shake, Screen, Screenshot, Dump, Key, Random, Quit };
+  enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Hand, Shake, Screen, Screenshot, Dump, Key, KeyHold, Scroll, Random, Quit };
   enum class Condition { RollEnded, State, Visible };
 
   struct Command {
@@ -45,7 +48,7 @@ class ScriptDriver {
     std::string argument;  // a path, or the state name of state=
     Condition condition = Condition::RollEnded;
     float seconds = 0.0f;  // wait, hold, drag, shake; the timeout of until
-    float g = 0.0f;        // shake
+    float g = 0.0f;        // shake; the wheel's turn of scroll
     int frames = 0;
     engine::Vector2 offset;  // drag, in pixels with y growing downwards
     std::vector<DiceResourceData> dice;  // set
@@ -108,6 +111,8 @@ class ScriptDriver {
   Progress RunScreenshot(const Command& command);
   Progress RunDump(const Command& command);
   Progress RunKey(const Command& command);
+  Progress RunKeyHold(const Command& command);
+  Progress RunScroll(const Command& command);
   Progress RunRandom(const Command& command);
 
   std::optional<engine::Vector2> Resolve(const Command& command);

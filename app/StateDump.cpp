@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -25,6 +24,7 @@
 #include "dice/ui/OrinUiSystem.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
@@ -40,6 +40,9 @@
 #include "engine/ui/Widget.h"
 
 namespace {
+
+// Dumps are the user's own output: readable as any file they create.
+constexpr mode_t kOutputMode = 0666;
 
 constexpr std::array<std::pair<DiceMain::TUTORIAL_PHASE, const char*>, 5> kTutorialNames = {{
     {DiceMain::TUTORIAL_PHASE::NONE, "none"},
@@ -309,18 +312,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
 bool StateDump::Write(engine::Scene& scene, const std::filesystem::path& path, std::string& error) {
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  out << Build(scene).dump(2) << '\n';
-  out.close();
-  if (!out) {
-    error = "writing " + path.string() + " failed";
-    return false;
-  }
-  return true;
+  return engine::SafeFile::Write(path, Build(scene).dump(2) + "\n", kOutputMode, error, true);
 }
 
 std::optional<engine::Vector2> StateDump::ScreenPointOf(engine::Scene& scene, const engine::GameObject& object) {

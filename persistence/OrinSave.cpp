@@ -1,5 +1,8 @@
 #include "persistence/OrinSave.h"
 
+#include <exception>
+
+#include "engine/core/Console.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/prefs/Prefs.h"
 #include "persistence/Coffer.h"
@@ -72,10 +75,27 @@ std::string_view OrinSave::KeyName(KEY_INT key) {
   return {};
 }
 
+template <class Value, class Reading>
+Value OrinSave::ReadOrDefault(std::string_view key, Value defaultValue, Reading reading) {
+  try {
+    return reading();
+  } catch (const std::exception& error) {
+    ReportUnreadable(key, error.what());
+    return defaultValue;
+  }
+}
+
+void OrinSave::ReportUnreadable(std::string_view key, const char* reason) {
+  if (!reportedUnreadable_.emplace(key).second) return;
+  std::filesystem::path file = engine::Prefs::database().folder() / engine::PrefsDatabase::kFileName;
+  engine::Console::Error("store: the stored value of " + std::string(key) + " in " + file.string() +
+                         " cannot be read (" + reason + "); its default is used until it is written again");
+}
+
 bool OrinSave::ReadBool(KEY_BOOL key, bool defaultValue) {
   std::string_view name = KeyName(key);
   DebugLogWrap("ReadBool " + std::string(name) + "...." + BoolText(defaultValue));
-  bool result = Coffer::instance().ReadEncBool(name, defaultValue);
+  bool result = ReadOrDefault(name, defaultValue, [&] { return Coffer::instance().ReadEncBool(name, defaultValue); });
   DebugLogWrap("ReadBool " + std::string(name) + " " + BoolText(result));
   return result;
 }
@@ -88,7 +108,7 @@ void OrinSave::WriteBool(KEY_BOOL key, bool value) {
 
 float OrinSave::ReadFloat(KEY_FLOAT key, float defaultValue) {
   std::string_view name = KeyName(key);
-  float result = Coffer::instance().ReadEncFloat(name, defaultValue);
+  float result = ReadOrDefault(name, defaultValue, [&] { return Coffer::instance().ReadEncFloat(name, defaultValue); });
   DebugLogWrap("ReadFloat " + std::string(name) + " " + NumberText::FormatFloat(result));
   return result;
 }
@@ -117,7 +137,10 @@ void OrinSave::WriteString(std::string_view keyString, std::string_view value) {
   Coffer::instance().WriteEnc(keyString, value);
 }
 
-int OrinSave::ReadInt(KEY_INT key, int defaultValue) { return ReadIntSub(KeyName(key), defaultValue); }
+int OrinSave::ReadInt(KEY_INT key, int defaultValue) {
+  std::string_view name = KeyName(key);
+  return ReadOrDefault(name, defaultValue, [&] { return ReadIntSub(name, defaultValue); });
+}
 
 int OrinSave::ReadInt(KEY_INT key, std::string_view keySubStr, int defaultValue) {
   return ReadIntSub(WithSuffix(KeyName(key), keySubStr), defaultValue);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,12 @@
 // operations of the store (Coffer), so each one is held encrypted and on storage when the
 // write returns. A key is named by a member of one of the four enumerations (stored under
 // the member's name), by a member followed by a suffix, or by a free text.
+//
+// A setting (a bool, float or int under a member name alone) whose stored value cannot be
+// read (damaged, written under another key, of another type) reads as the default the
+// caller passes, with one error line per key and run naming the key and the store's file;
+// its next write replaces it. Records (texts, per-set keys) keep the store's errors for
+// their readers, which report them in their own terms.
 class OrinSave : public engine::Component {
  public:
   enum class KEY_BOOL {
@@ -76,4 +84,11 @@ class OrinSave : public engine::Component {
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  template <class Value, class Reading>
+  Value ReadOrDefault(std::string_view key, Value defaultValue, Reading reading);
+  void ReportUnreadable(std::string_view key, const char* reason);
+
+  std::set<std::string, std::less<>> reportedUnreadable_;
 };

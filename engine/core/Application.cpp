@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -41,12 +43,20 @@ std::filesystem::path LocateFolder(const char* variable, const char* name) {
   return ExecutableFolder() / name;
 }
 
+// The XDG data folder (an absolute XDG_DATA_HOME, else ~/.local/share), with the home
+// folder from the account database when HOME is unset: never a shared folder such as /tmp,
+// where anyone could read the settings or put a file in their place.
 std::filesystem::path DefaultDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "dice-table";
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / "dice-table";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "dice-table";
+  std::filesystem::path home;
+  if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && *fromEnvironment) {
+    home = fromEnvironment;
+  } else if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir && *account->pw_dir) {
+    home = account->pw_dir;
+  } else {
+    home = std::filesystem::current_path();
   }
-  return std::filesystem::temp_directory_path() / "dice-table";
+  return home / ".local" / "share" / "dice-table";
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "engine/device/Permission.h"
 
-#include <fstream>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -18,6 +18,10 @@ struct PermissionState {
   std::optional<std::string> prompted;
   Permission::Callbacks callbacks;
 };
+
+// A few answers take a few dozen bytes; anything much larger is not this file.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+constexpr mode_t kFileMode = 0600;
 
 PermissionState& State() {
   static PermissionState state;
@@ -48,9 +52,12 @@ std::map<std::string, Permission::Status, std::less<>>& Stored() {
   if (state.storedFrom == file) return state.stored;
   state.storedFrom = file;
   state.stored.clear();
-  std::ifstream in(file);
-  if (!in) return state.stored;
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  SafeFile::ReadResult read = SafeFile::Read(file, kMaxFileBytes);
+  if (!read.bytes) {
+    if (!read.missing) Console::Warning("permissions: " + read.error + "; every permission will be asked again");
+    return state.stored;
+  }
+  nlohmann::json json = nlohmann::json::parse(*read.bytes, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     Console::Warning("permissions: " + file.string() + " is not a JSON object; every permission will be asked again");
     return state.stored;
@@ -67,9 +74,10 @@ void Store(const std::string& permission, Permission::Status status) {
   stored[permission] = status;
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [name, value] : stored) json[name] = Permission::StatusName(value);
-  std::ofstream out(StoreFile(), std::ios::trunc);
-  out << json.dump(2) << '\n';
-  if (!out) Console::Warning("permissions: cannot write " + StoreFile().string() + "; the answer holds for this run only");
+  std::string error;
+  if (!SafeFile::Write(StoreFile(), json.dump(2) + "\n", kFileMode, error)) {
+    Console::Warning("permissions: " + error + "; the answer holds for this run only");
+  }
 }
 
 }  // namespace

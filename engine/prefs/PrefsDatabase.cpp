@@ -9,10 +9,10 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
-#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Console.h"
+#include "engine/core/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -85,6 +85,23 @@ std::optional<PrefValue> ReadRowValue(sqlite3_stmt* row) {
   return std::nullopt;
 }
 
+// SQLite's files take the permissions of the database file: created here first, the
+// settings and their journal are the user's alone.
+void CreatePrivateFile(const std::filesystem::path& file) {
+  int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, PrefsDatabase::kFileMode);
+  if (descriptor >= 0) ::close(descriptor);
+}
+
+// SQLite opens no file whose path is longer than this.
+constexpr std::size_t kLongestSqlitePath = 512;
+
+std::string PathLengthNote(const std::filesystem::path& file) {
+  std::size_t length = file.native().size() + std::string_view("-wal").size();
+  if (length <= kLongestSqlitePath) return "";
+  return "; the path of its journal is " + std::to_string(length) + " bytes long, the store opens paths of up to " +
+         std::to_string(kLongestSqlitePath) + " bytes: choose a shorter data folder";
+}
+
 }  // namespace
 
 PrefsDatabase::PrefsDatabase(std::filesystem::path folder)
@@ -93,27 +110,21 @@ PrefsDatabase::PrefsDatabase(std::filesystem::path folder)
 }
 
 PrefsDatabase::~PrefsDatabase() {
-  try {
-    Save();
-  } catch (const std::exception& error) {
-    Console::Error(std::string("prefs: settings changed since the last save could not be written: ") + error.what());
-  }
+  Save();
   CloseFile();
   if (lockDescriptor_ >= 0) ::close(lockDescriptor_);
 }
 
 void PrefsDatabase::Open() {
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (error) {
-    Console::Error("prefs: cannot create the data folder " + folder_.string() + " (" + error.message() +
+  if (std::string error; !SafeFile::CreateFolders(folder_, kFolderMode, error)) {
+    Console::Error("prefs: cannot create the data folder " + folder_.string() + " (" + error +
                    "); settings of this run are kept in memory only");
     return;
   }
   // A second running copy would write the same file under our feet; the lock file tells it
   // apart from a damaged database (an flock never touches SQLite's own locks on the file).
   const std::filesystem::path lockFile = WithSuffix(file_, ".lock");
-  lockDescriptor_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  lockDescriptor_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
   if (lockDescriptor_ < 0 || ::flock(lockDescriptor_, LOCK_EX | LOCK_NB) != 0) {
     int reason = errno;
     if (lockDescriptor_ >= 0) ::close(lockDescriptor_);
@@ -134,7 +145,7 @@ void PrefsDatabase::Open() {
     CloseFile();
     values_.clear();
     if (!IsDamage(failure.code)) {
-      Console::Error("prefs: cannot open " + file_.string() + " (" + failure.message +
+      Console::Error("prefs: cannot open " + file_.string() + " (" + failure.message + PathLengthNote(file_) +
                      "); settings of this run are kept in memory only");
       return;
     }
@@ -153,6 +164,7 @@ void PrefsDatabase::SyncFolder() const {
 }
 
 void PrefsDatabase::OpenFile() {
+  CreatePrivateFile(file_);
   int result = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (result != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
@@ -290,23 +302,47 @@ void PrefsDatabase::DeleteAll() {
   clearAll_ = true;
 }
 
-void PrefsDatabase::Save() {
-  if (!clearAll_ && changes_.empty()) return;
-  if (db_) WriteChanges();
+bool PrefsDatabase::Save() {
+  if (!clearAll_ && changes_.empty()) return true;
+  if (db_) {
+    std::optional<std::string> failure = WriteChanges();
+    if (failure) {
+      ReportSaveFailure(*failure);
+      return false;
+    }
+    ReportSavedAgain();
+  }
   changes_.clear();
   clearAll_ = false;
+  return true;
 }
 
-void PrefsDatabase::WriteChanges() {
+std::optional<std::string> PrefsDatabase::WriteChanges() {
   try {
     Execute("BEGIN IMMEDIATE");
     if (clearAll_) Execute("DELETE FROM prefs");
     for (const auto& [key, value] : changes_) BindAndStep(value ? upsert_ : remove_, key, value);
     Execute("COMMIT");
+    return std::nullopt;
   } catch (const SqliteFailure& failure) {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw std::runtime_error("prefs: cannot save the settings to " + file_.string() + ": " + failure.message);
+    return failure.message;
   }
+}
+
+void PrefsDatabase::ReportSaveFailure(const std::string& reason) {
+  if (saveFailing_) return;
+  saveFailing_ = true;
+  ++saveFailures_;
+  Console::Error("prefs: cannot save the settings to " + file_.string() + " (" + reason +
+                 "); the program goes on with them in memory and saves them all at the next change that can be "
+                 "written");
+}
+
+void PrefsDatabase::ReportSavedAgain() {
+  if (!saveFailing_) return;
+  saveFailing_ = false;
+  Console::Warning("prefs: the settings are saved to " + file_.string() + " again");
 }
 
 void PrefsDatabase::BindAndStep(sqlite3_stmt* statement, const std::string& key, const std::optional<PrefValue>& value) {

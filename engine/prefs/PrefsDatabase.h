@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,6 +30,9 @@ using PrefValue = std::variant<int, float, std::string>;
 class PrefsDatabase {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
+  // The data folder and the store's files are the user's alone.
+  static constexpr mode_t kFolderMode = 0700;
+  static constexpr mode_t kFileMode = 0600;
 
   explicit PrefsDatabase(std::filesystem::path folder);
   ~PrefsDatabase();
@@ -47,9 +52,15 @@ class PrefsDatabase {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes every change since the last save in one durable transaction. A failure throws
-  // std::runtime_error and keeps the changes, so a later save writes them.
-  void Save();
+  // Writes every change since the last save in one durable transaction; true once they are
+  // on storage (or when the store lives in memory only). A failure (full disk, read-only
+  // folder, I/O error) keeps the changes, so the next save writes them all, and writes one
+  // error line until a save succeeds again.
+  bool Save();
+  // The last save failed and its changes wait for the next one.
+  bool saveFailing() const { return saveFailing_; }
+  // How many times saving started to fail in this run (each spell of failures counts once).
+  int saveFailures() const { return saveFailures_; }
 
   // False when the store lives in memory only (see above): nothing is written to disk.
   bool persistent() const { return db_ != nullptr; }
@@ -83,7 +94,10 @@ class PrefsDatabase {
   void MoveDamagedFileAside(const std::string& reason);
   void SyncFolder() const;
   void Set(std::string_view key, PrefValue value);
-  void WriteChanges();
+  // The reason of the failure, nullopt once committed.
+  std::optional<std::string> WriteChanges();
+  void ReportSaveFailure(const std::string& reason);
+  void ReportSavedAgain();
   void BindAndStep(sqlite3_stmt* statement, const std::string& key, const std::optional<PrefValue>& value);
   void Execute(const char* sql);
   sqlite3_stmt* Prepare(const char* sql);
@@ -97,6 +111,8 @@ class PrefsDatabase {
   ValueMap values_;
   ChangeMap changes_;
   bool clearAll_ = false;
+  bool saveFailing_ = false;
+  int saveFailures_ = 0;
 };
 
 }  // namespace engine

@@ -9,11 +9,15 @@
 #include <stb_image_write.h>
 
 #include "engine/core/Console.h"
+#include "engine/core/SafeFile.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
+
+// Pictures written are the user's own output: readable as any file they create.
+constexpr mode_t kPictureMode = 0666;
 
 std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -116,9 +120,11 @@ bool Texture::WritePng(const std::filesystem::path& file) const {
   if (bytes.empty()) return false;
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  std::string error;
+  bool written = SafeFile::Write(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                 kPictureMode, error, true);
+  if (!written) Console::Error("picture: " + error);
+  return written;
 }
 
 Color Texture::GetPixel(int x, int y) const {

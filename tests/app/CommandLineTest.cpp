@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--camera", "usb:0"}, "synthetic:still"}, Refusal{{"--camera", "synthetic:blink"}, "synthetic:wave"},
                       Refusal{{"--camera-permission", "maybe"}, "grant, deny or ask"}, Refusal{{"--camera", "v4l2:"}, "v4l2:DEVICE"},
                       Refusal{{"--frames", "-1"}, "--frames"}, Refusal{{"--scene", "menu"}, "table or scenario"},
-                      Refusal{{"--scene", "scenario"}, "needs --setting"}, Refusal{{"--setting", "u"}, "--scene scenario"},
+                      Refusal{{"--debug-boot"}, "--scene scenario"}, Refusal{{"--setting", "u"}, "--scene scenario"},
                       Refusal{{"--demo", "--script", "a"}, "cannot be combined"},
                       Refusal{{"--headless=yes"}, "unknown option"}),
     [](const ::testing::TestParamInfo<Refusal>& c) {
@@ -99,7 +99,7 @@ TEST(CommandLineTest, SetOptionKeepsTheStartingDice) {
 TEST(CommandLineTest, UsageListsTheOptions) {
   std::string usage = CommandLine::Usage("dice-table");
   for (const char* option : {"--headless", "--screen", "--data-dir", "--seed", "--fixed-dt", "--lang", "--camera",
-                             "--script", "--frames", "--debug", "--demo", "--scene", "--setting", "--set"}) {
+                             "--script", "--frames", "--debug", "--demo", "--scene", "--setting", "--debug-boot", "--set"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

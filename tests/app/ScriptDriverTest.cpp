@@ -1,6 +1,8 @@
 // The script driver: reading scripts, and driving the real table headless through the
 // finger's path, with failures that name their line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +74,19 @@ TEST(ScriptParseTest, ReadsEveryCommandWithItsLine) {
   EXPECT_EQ(c[13].op, Op::Quit);
 }
 
+TEST(ScriptParseTest, ReadsTheWheelAndAHeldKey) {
+  ScriptDriver::Parsed parsed = ScriptDriver::Parse("scroll UP\nscroll DOWN\nkey-hold Ctrl 0.5\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  const auto& c = parsed.commands;
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].op, Op::Scroll);
+  EXPECT_GT(c[0].g, 0.0f);
+  EXPECT_LT(c[1].g, 0.0f);
+  EXPECT_EQ(c[2].op, Op::KeyHold);
+  EXPECT_EQ(c[2].target, "Ctrl");
+  EXPECT_FLOAT_EQ(c[2].seconds, 0.5f);
+}
+
 struct BadLine {
   const char* name;
   const char* script;
@@ -113,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SetOutsideTheCatalog", "set 2d6:normal:white:x10\n", "not a die of the catalog"},
                       BadLine{"KeyWithoutName", "key\n", "line 1: key: expects 'key NAME'"},
                       BadLine{"UnknownKey", "key F13\n", "unknown key 'F13'"},
+                      BadLine{"ScrollSideways", "scroll LEFT\n", "expects UP or DOWN"},
+                      BadLine{"KeyHoldWithoutTime", "key-hold Ctrl\n", "expects 'key-hold NAME SECONDS'"},
+                      BadLine{"KeyHoldOfHours", "key-hold Ctrl 4000\n", "needs seconds from 0 to 3600"},
                       BadLine{"RandomWithoutCount", "random\n", "expects 'random N [SEED]'"},
                       BadLine{"RandomOfNone", "random 0\n", "a number of actions from 1 to 1000000"},
                       BadLine{"RandomSeedNotANumber", "random 5 x\n", "a seed from 0 to 4294967295"}),
@@ -131,7 +149,16 @@ TEST(ScriptParseTest, AFolderOrAnEndlessDeviceIsRefused) {
     EXPECT_FALSE(parsed.ok()) << path;
     EXPECT_EQ(parsed.error.rfind(path, 0), 0u) << parsed.error;
   }
-  EXPECT_NE(ScriptDriver::Load("/dev/zero").error.find("larger than 1 MiB"), std::string::npos);
+  EXPECT_NE(ScriptDriver::Load("/dev/zero").error.find("a device, not a regular file"), std::string::npos);
+}
+
+// A named pipe in the script's place is refused without waiting for a writer.
+TEST(ScriptParseTest, ANamedPipeIsRefusedAtOnce) {
+  std::filesystem::path pipe = std::filesystem::temp_directory_path() / ("script-pipe-" + std::to_string(::getpid()));
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ScriptDriver::Parsed parsed = ScriptDriver::Load(pipe);
+  std::filesystem::remove(pipe);
+  EXPECT_NE(parsed.error.find("a named pipe, not a regular file"), std::string::npos) << parsed.error;
 }
 
 using ScriptRunTest = ScriptRunFixture;

@@ -12,6 +12,9 @@
 #include "tools/bake/MeshBaker.h"
 #include "tools/bake/OutputTree.h"
 #include "tools/bake/SoundBaker.h"
+#include "tools/bake/StoryPictureBaker.h"
+#include "tools/bake/StorySoundBaker.h"
+#include "tools/bake/StoryVoiceBaker.h"
 #include "tools/bake/UiSprites.h"
 
 namespace {
@@ -44,4 +47,7 @@ void AssetBaker::Run(const Options& options) {
   for (Sprite& sprite : UiSprites::Draw(labelFont)) sprites.push_back(std::move(sprite));
   AtlasBaker::Bake(sprites, out);
   SoundBaker::Bake(out);
+  StoryPictureBaker::Bake(out);
+  StorySoundBaker::Bake(out);
+  StoryVoiceBaker::Bake(out);
 }

@@ -14,9 +14,10 @@ class OutputTree {
 
   void WriteText(std::string_view relativePath, const std::string& text) const;
   void WriteBytes(std::string_view relativePath, const std::vector<std::uint8_t>& bytes) const;
+  // The full path of a file to write, its folders created (for a program that writes it).
+  std::filesystem::path Prepare(std::string_view relativePath) const;
 
  private:
-  std::filesystem::path Prepare(std::string_view relativePath) const;
 
   std::filesystem::path root_;
 };

@@ -19,6 +19,13 @@ Canvas::Coverage Shapes::Disc(double cx, double cy, double radius) {
   return [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius ? 1.0 : 0.0; };
 }
 
+Canvas::Coverage Shapes::Ellipse(double cx, double cy, double radiusX, double radiusY) {
+  return [=](double x, double y) {
+    const double u = (x - cx) / radiusX, v = (y - cy) / radiusY;
+    return u * u + v * v <= 1.0 ? 1.0 : 0.0;
+  };
+}
+
 Canvas::Coverage Shapes::Ring(double cx, double cy, double radius, double thickness) {
   return [=](double x, double y) { return std::abs(std::hypot(x - cx, y - cy) - radius) <= thickness * 0.5 ? 1.0 : 0.0; };
 }

@@ -12,6 +12,7 @@ class Shapes {
   };
 
   static Canvas::Coverage Disc(double cx, double cy, double radius);
+  static Canvas::Coverage Ellipse(double cx, double cy, double radiusX, double radiusY);
   static Canvas::Coverage Ring(double cx, double cy, double radius, double thickness);
   // A box with rounded corners; with `thickness` > 0 only its outline.
   static Canvas::Coverage RoundedBox(double x0, double y0, double x1, double y1, double radius, double thickness = 0.0);

@@ -5,51 +5,17 @@
 #include <cstdint>
 #include <numbers>
 
+#include "tools/bake/SoundSynth.h"
 #include "tools/bake/WavFile.h"
 
 namespace {
 
-constexpr double kRate = WavFile::kSampleRate;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kPeak = 0.7;  // about -3 dB of full scale
+using namespace SoundSynth;
+
 // The buttons' clicks sit well under the dice (about -9 dB): a tap should be felt, not heard
 // over the table.
 constexpr double kSoftPeak = 0.35;
-
-// The same noise on every machine (a fixed xorshift generator, not the library's).
-class Noise {
- public:
-  explicit Noise(std::uint64_t seed) : state_(seed) {}
-  double Next() {  // uniform in [-1, 1)
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<double>(state_ >> 11) / static_cast<double>(1ULL << 52) - 1.0;
-  }
-  double Range(double low, double high) { return low + (high - low) * (Next() + 1.0) * 0.5; }
-
- private:
-  std::uint64_t state_;
-};
-
-std::vector<double> Silence(double seconds) { return std::vector<double>(static_cast<std::size_t>(seconds * kRate), 0.0); }
-
-// Adds a decaying sine starting at `start` seconds; `glide` moves the pitch linearly to
-// `frequency * glide` over the decay.
-void AddTone(std::vector<double>& out, double start, double frequency, double amplitude, double decay, double glide = 1.0,
-             double attack = 0.002) {
-  double phase = 0.0;
-  const std::size_t first = static_cast<std::size_t>(start * kRate);
-  const double length = decay * 6.0;
-  for (std::size_t i = first; i < out.size(); ++i) {
-    const double t = (i - first) / kRate;
-    if (t > length) break;
-    const double f = frequency * (1.0 + (glide - 1.0) * std::min(1.0, t / length));
-    phase += kTwoPi * f / kRate;
-    const double envelope = std::min(1.0, t / attack) * std::exp(-t / decay);
-    out[i] += amplitude * envelope * std::sin(phase);
-  }
-}
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // One hard plastic knock: a few inharmonic ringing modes and a tick of noise.
 void AddClack(std::vector<double>& out, double start, double amplitude, Noise& noise) {
@@ -67,22 +33,6 @@ void AddThump(std::vector<double>& out, double start, double amplitude) {
   AddTone(out, start, 340.0, amplitude * 0.4, 0.015, 0.85, 0.001);
 }
 
-// Band-passed noise whose centre moves from `from` to `to` Hz, under a smooth swell.
-void AddWhoosh(std::vector<double>& out, double start, double length, double from, double to, double amplitude, Noise& noise) {
-  double low = 0.0, band = 0.0;
-  const std::size_t first = static_cast<std::size_t>(start * kRate);
-  const std::size_t count = static_cast<std::size_t>(length * kRate);
-  for (std::size_t k = 0; k < count && first + k < out.size(); ++k) {
-    const double progress = static_cast<double>(k) / count;
-    const double centre = from * std::pow(to / from, progress);
-    const double f = 2.0 * std::sin(std::numbers::pi * centre / kRate);
-    const double high = noise.Next() - low - 0.5 * band;
-    band += f * high;
-    low += f * band;
-    out[first + k] += amplitude * std::sin(std::numbers::pi * progress) * band;
-  }
-}
-
 // A soft click, as of a fingertip on a plastic key: a breath of low-passed noise and a
 // short knock at `body` Hz with one overtone; nothing rings past a few milliseconds.
 void AddClick(std::vector<double>& out, double start, double body, double amplitude, Noise& noise) {
@@ -95,23 +45,6 @@ void AddClick(std::vector<double>& out, double start, double body, double amplit
     low += smoothing * (noise.Next() - low);
     out[i] += amplitude * 0.6 * low * std::exp(-static_cast<double>(i - first) / (0.0015 * kRate));
   }
-}
-
-// Peak to `level`, a fade over the first and last milliseconds so that no clip starts or
-// stops with a click.
-std::vector<double> Finish(std::vector<double> samples, double level = kPeak) {
-  double peak = 0.0;
-  for (double s : samples) peak = std::max(peak, std::abs(s));
-  const double gain = peak > 0.0 ? level / peak : 0.0;
-  const std::size_t fadeIn = static_cast<std::size_t>(0.001 * kRate);
-  const std::size_t fadeOut = static_cast<std::size_t>(0.006 * kRate);
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    double fade = 1.0;
-    if (i < fadeIn) fade = static_cast<double>(i) / fadeIn;
-    if (samples.size() - i <= fadeOut) fade = std::min(fade, static_cast<double>(samples.size() - 1 - i) / fadeOut);
-    samples[i] *= gain * fade;
-  }
-  return samples;
 }
 
 // The buttons: soft clicks told apart by pitch and by what follows them.

@@ -1,5 +1,6 @@
-// dice-bake: writes the die meshes, face textures, materials, UI atlas and sound
-// effects into an asset folder. The output depends only on this program and the font.
+// dice-bake: writes the die meshes, face textures, materials, UI atlas, sound effects and
+// the sample story's pictures, music and voices into an asset folder. The output depends
+// only on this program, the font and the speech synthesiser (espeak-ng, when installed).
 
 #include <cstdio>
 #include <exception>

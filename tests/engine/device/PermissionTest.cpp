@@ -1,10 +1,12 @@
 // The permission facility: answers of the prompt, remembered per data folder, presets,
 // and "denied for good" answering at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,33 @@ TEST_F(PermissionTest, ADamagedStoreAsksAgain) {
   Permission::AnswerPrompt(Permission::Answer::Allow);
   Permission::Reset();
   EXPECT_TRUE(Permission::HasUserAuthorizedPermission(Permission::Camera)) << "the answer replaced the damaged file";
+}
+
+// A pipe or a link in the answers' place is neither waited on nor written through: the
+// question is asked, the answer holds for the run, and what the link points at is untouched.
+TEST_F(PermissionTest, APipeOrALinkInPlaceOfTheAnswersIsLeftAsItIs) {
+  const std::filesystem::path store = engine::Application::persistentDataPath() / Permission::kFileName;
+  const std::filesystem::path target = folder / "passwd";
+  const std::string before = "root:x:0:0:root:/root:/bin/bash\n";
+  std::ofstream(target) << before;
+  for (bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "pipe" : "link");
+    Permission::Reset();
+    std::filesystem::remove(store);
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink(target, store);
+    }
+    EXPECT_EQ(Permission::GetStatus(Permission::Camera), Permission::Status::NotAsked);
+    Permission::RequestUserPermission(Permission::Camera, Recording());
+    Permission::AnswerPrompt(Permission::Answer::Allow);
+    EXPECT_TRUE(Permission::HasUserAuthorizedPermission(Permission::Camera)) << "the answer holds for this run";
+    EXPECT_EQ(std::filesystem::is_fifo(std::filesystem::symlink_status(store)), pipe);
+    EXPECT_EQ(std::filesystem::is_symlink(std::filesystem::symlink_status(store)), !pipe);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/WriteLimit.h"
 
 namespace fs = std::filesystem;
 using engine::PrefsDatabase;
@@ -234,6 +236,63 @@ TEST_F(PrefsDatabaseTest, FolderThatCannotBeCreatedGivesAStoreInMemory) {
   prefs.Save();
   EXPECT_EQ(prefs.GetInt("kept", 0), 5);
   EXPECT_EQ(errors.size(), 1u);
+}
+
+// A full disk fails the saves, not the program: the changes wait in memory, the failure is
+// said once, and the first save that can be written stores every one of them.
+TEST_F(PrefsDatabaseTest, SavesThatFailKeepTheirChangesUntilASaveGoesThrough) {
+  {
+    PrefsDatabase prefs(folder);
+    prefs.SetString("before", "stored");
+    ASSERT_TRUE(prefs.Save());
+    {
+      WriteLimit full(0);
+      prefs.SetInt("during", 1);
+      EXPECT_FALSE(prefs.Save());
+      prefs.SetInt("during", 2);
+      prefs.DeleteKey("before");
+      EXPECT_FALSE(prefs.Save());
+      EXPECT_TRUE(prefs.saveFailing());
+      EXPECT_EQ(prefs.GetInt("during", 0), 2) << "the run goes on with the value in memory";
+    }
+    ASSERT_EQ(errors.size(), 1u) << "said once, not at every save";
+    EXPECT_NE(errors[0].find("cannot save the settings to " + file().string()), std::string::npos) << errors[0];
+    prefs.SetInt("after", 3);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_FALSE(prefs.saveFailing());
+    EXPECT_EQ(prefs.saveFailures(), 1);
+  }
+  PrefsDatabase reopened(folder);
+  EXPECT_EQ(reopened.GetInt("during", 0), 2);
+  EXPECT_EQ(reopened.GetInt("after", 0), 3);
+  EXPECT_FALSE(reopened.HasKey("before"));
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+// The store's files are the user's alone, in a folder of the user's alone.
+TEST_F(PrefsDatabaseTest, TheFolderAndTheFilesItCreatesAreTheUsersAlone) {
+  fs::path data = folder / "new" / "data";
+  {
+    PrefsDatabase prefs(data);
+    prefs.SetInt("k", 1);
+    ASSERT_TRUE(prefs.Save());
+    for (const fs::path& made : {folder / "new", data, data / PrefsDatabase::kFileName,
+                                 data / "prefs.sqlite3-wal", data / "prefs.sqlite3.lock"}) {
+      struct stat status{};
+      ASSERT_EQ(::stat(made.c_str(), &status), 0) << made;
+      EXPECT_EQ(status.st_mode & 0077, 0u) << made << " is open to others";
+    }
+  }
+}
+
+// SQLite opens no path over 512 bytes: the error line says so and what to do.
+TEST_F(PrefsDatabaseTest, ADataFolderPathTooLongForTheStoreIsNamedAsSuch) {
+  fs::path deep = folder;
+  for (int i = 0; i < 6; ++i) deep /= std::string(100, 'd');
+  PrefsDatabase prefs(deep);
+  EXPECT_FALSE(prefs.persistent());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("choose a shorter data folder"), std::string::npos) << errors[0];
 }
 
 TEST_F(PrefsDatabaseTest, FacadeOpensTheStoreOfTheDataPath) {
