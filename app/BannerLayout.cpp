@@ -1,22 +1,16 @@
 #include "app/BannerLayout.h"
 
 #include "app/MainScreenArrangement.h"
-#include "catalog/SelectItems.h"
-#include "dice/DiceFpsView.h"
 #include "dice/DiceTitle.h"
-#include "dice/ResultView.h"
 #include "dice/ui/OrinCameraManager.h"
 #include "dice/ui/OrinVistaOffsetZ.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/LabelWidget.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/SpriteWidget.h"
 #include "engine/ui/WidgetAnchor.h"
 #include "engine/ui/WidgetBuilder.h"
-#include "menu/DiceMenu.h"
 #include "shell/AnchorOffsetY.h"
 #include "shell/BannerSettings.h"
 #include "shell/OrinADBannerDebug.h"
@@ -43,15 +37,23 @@ AnchorOffsetY& KeepAboveBanner(engine::GameObject& object, const OrinCameraManag
   return offset;
 }
 
-engine::GameObject* Owner(engine::Component* component) { return component ? &component->gameObject() : nullptr; }
+bool AtBottom(engine::Pivot side) {
+  return side == engine::Pivot::BottomLeft || side == engine::Pivot::Bottom || side == engine::Pivot::BottomRight;
+}
 
-engine::GameObject* ChildNamed(engine::GameObject* parent, const std::string& name) {
-  if (!parent) return nullptr;
-  for (engine::Transform* child : parent->transform().children()) {
-    if (child->gameObject().name == name) return &child->gameObject();
-    if (engine::GameObject* deeper = ChildNamed(&child->gameObject(), name)) return deeper;
+bool AtTop(engine::Pivot side) {
+  return side == engine::Pivot::TopLeft || side == engine::Pivot::Top || side == engine::Pivot::TopRight;
+}
+
+// Every element anchored to a bottom side or corner of any screen keeps above the safe area
+// and the banner, every one anchored to the top below the safe area.
+void KeepAnchoredElementsSafe(engine::GameObject& uiRoot, const OrinCameraManager& layout) {
+  for (engine::WidgetAnchor* anchor : uiRoot.GetComponentsInChildren<engine::WidgetAnchor>(true)) {
+    engine::GameObject& element = anchor->gameObject();
+    if (element.GetComponent<AnchorOffsetY>()) continue;
+    if (AtBottom(anchor->side)) KeepAboveBanner(element, layout);
+    if (AtTop(anchor->side)) AddSafeAreaOffset(element, layout, true);
   }
-  return nullptr;
 }
 
 OrinADBannerView& AddBannerView(engine::Scene& scene, const OrinCameraManager& layout, const BannerSettings& settings) {
@@ -90,29 +92,9 @@ BannerLayoutParts BuildBannerLayout(engine::Scene& scene, TableUiParts& ui, cons
   const OrinCameraManager& layout = *ui.cameraManager;
   parts.banner = &AddBannerView(scene, layout, settings);
 
-  AnchorOffsetY& rollRow = KeepAboveBanner(*ui.rollButton, layout);
-  for (engine::GameObject* button : ui.controls.diceButtons) KeepAboveBanner(*button, layout);
-  for (engine::GameObject* button :
-       {ui.controls.logButton, ui.controls.menuButton, ui.controls.trashButton, ui.controls.bookmarkButton}) {
-    KeepAboveBanner(*button, layout);
-  }
-  for (engine::GameObject* row : {Owner(ui.picker.picker), Owner(ui.picker.removeBar)}) {
-    if (row) KeepAboveBanner(*row, layout);
-  }
-
-  engine::GameObject* resultSlot = ui.resultView ? &ui.resultView->transform().parent()->gameObject() : nullptr;
-  engine::GameObject* menuRoot = Owner(ui.menu);
-  engine::GameObject* topElements[] = {Owner(ui.title), Owner(ui.totalLabel), resultSlot,
-                                       ui.controls.bookmarkIndicator, Owner(ui.fpsView),
-                                       ChildNamed(menuRoot, "MenuHeader"), ChildNamed(menuRoot, "MenuRows")};
-  AnchorOffsetY* titleRow = nullptr;
-  for (engine::GameObject* element : topElements) {
-    if (!element) continue;
-    AnchorOffsetY& offset = AddSafeAreaOffset(*element, layout, true);
-    if (!titleRow) titleRow = &offset;
-  }
+  KeepAnchoredElementsSafe(*ui.uiRoot, layout);
   parts.placeholder = &AddPlaceholder(scene, *ui.uiRoot, layout);
-  ui.arrangement->bottomInset = &rollRow;
-  ui.arrangement->topInset = titleRow;
+  ui.arrangement->bottomInset = ui.rollButton->GetComponent<AnchorOffsetY>();
+  ui.arrangement->topInset = ui.title ? ui.title->gameObject().GetComponent<AnchorOffsetY>() : nullptr;
   return parts;
 }

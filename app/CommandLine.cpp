@@ -132,7 +132,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
        }},
       {"--scene",
        [](std::string_view value, ProgramOptions& options) -> std::string {
-         if (value != "table" && value != "scenario") return "expects table or scenario";
+         if (value != "table" && value != "scenario" && value != "capture") return "expects table, scenario or capture";
          options.scene = std::string(value);
          return "";
        }},
@@ -248,7 +248,8 @@ std::string CommandLine::Usage(std::string_view programName) {
          "                          (on the plain table: a tutorial not yet played waits for the next run)\n"
          "  --skip-tutorial         store the first-run tutorial as played, as its last page does, and start\n"
          "                          on the plain table\n"
-         "  --scene table|scenario  which scene to start (default table)\n"
+         "  --scene table|scenario|capture  which scene to start (default table); capture writes the\n"
+         "                          history icons to DATA_DIR/Capture and ends\n"
          "  --ads house|none        the banner's ads: the deployment's house banner (default) or none\n"
          "  --safe-area TOP,BOTTOM  unsafe strips at the screen's top and bottom edges, in pixels\n"
          "  --setting PATH|URL      the scenario's setting file in place of the sample story's (with\n"

@@ -35,7 +35,7 @@ struct ProgramOptions {
   bool debug = false;
   bool demo = false;
   bool skipTutorial = false;  // store the first-run tutorial as played before the run
-  std::string scene = "table";  // "table" or "scenario"
+  std::string scene = "table";  // "table", "scenario" or "capture"
   std::optional<std::string> setting;  // the scenario's setting file; the sample story's when unset
   bool debugBoot = false;               // the scenario starts without its title
   std::optional<std::vector<DiceResourceData>> diceSet;  // the table's dice at start

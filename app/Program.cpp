@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/CaptureRun.h"
 #include "app/TableScreen.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceDataSet.h"
@@ -125,6 +126,7 @@ int Program::Run() {
          << options_.setting.value_or("") << ")\n";
     return kExitUsage;
   }
+  if (options_.scene == "capture") return RunCapture();
   headless_ = options_.headless || options_.demo;
   if (headless_ && !options_.script && !options_.frames && !options_.demo) {
     err_ << "dice-table: --headless needs --script FILE, --frames N or --demo (it has no window to close)\n"
@@ -201,6 +203,15 @@ void Program::BuildScene() {
     if (OrinSave* save = OrinSave::GetInstance()) DiceMain::StoreTutorialPlayed(*save);
   }
   if (DiceMain* main = scene_->FindObjectOfType<DiceMain>(); main && options_.demo) main->isTutorialDeferred = true;
+}
+
+// The icon capture tool draws offscreen, with or without --headless.
+int Program::RunCapture() {
+  headless_ = true;
+  if (!PrepareEnvironment()) return kExitFailed;
+  scene_ = std::make_unique<engine::Scene>(seed_);
+  scene_->MakeCurrent();
+  return CaptureRun::Run(*scene_, fixedDelta_, options_.frames, out_, err_) == 0 ? kExitOk : kExitFailed;
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {

@@ -19,7 +19,9 @@ namespace {
 
 using engine::WidgetBuilder;
 
-constexpr float kTapSize = 120.0f;
+// A strip at the top edge's middle, over the title, where no screen has a control: the
+// corners hold the back buttons and the screens' own buttons.
+constexpr engine::Vector2 kTapSize{180.0f, 72.0f};
 constexpr engine::Vector2 kPageButtonSize{150.0f, 56.0f};
 constexpr engine::Vector2 kInfoSize{420.0f, 330.0f};
 constexpr engine::Vector2 kLogSize{600.0f, 640.0f};
@@ -99,9 +101,8 @@ DebugPrintVista& BuildDebugOverlay(engine::Scene& scene, engine::GameObject& uiR
   vista->main = &main;
   vista->trackingTransparency = tracking;
 
-  engine::GameObject& tap =
-      AddPage(scene, overlay, "DebugTap", engine::Pivot::TopLeft, {kTapSize * 0.5f, -kTapSize * 0.5f}, layout);
-  vista->debugCollider = &WidgetBuilder::AddTouchBox(tap, {kTapSize, kTapSize});
+  engine::GameObject& tap = AddPage(scene, overlay, "DebugTap", engine::Pivot::Top, {0.0f, -kTapSize.y * 0.5f}, layout);
+  vista->debugCollider = &WidgetBuilder::AddTouchBox(tap, kTapSize);
   WidgetBuilder::SendOn(tap, engine::ButtonMessage::Trigger::OnClick, overlay, "OnTap");
   engine::GameObject& pageButton = WidgetBuilder::AddChild(scene, "DebugPageButton", tap);
   AddPanel(pageButton, atlas, kPageButtonSize, engine::Pivot::Center, kButtonColor);

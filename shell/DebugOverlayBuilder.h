@@ -15,7 +15,7 @@ class SpriteAtlas;
 }  // namespace engine
 
 // Builds the debug overlay under `uiRoot` on the front-most layer: the tap area
-// "DebugTap" in the top left corner (inside the safe area) with the page button over it, the
+// "DebugTap" in the middle of the top edge (inside the safe area) with the page button over it, the
 // information page, the log page and the debug menu with its six buttons
 // ("DebugClearSaveData", "DebugCaptureScreen", "DebugToggleTutorial", "DebugOpenScShoSet",
 // "DebugAdTracking", "DebugMediationTestSuite"), all hidden until the tap area is tapped.

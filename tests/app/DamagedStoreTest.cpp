@@ -85,7 +85,8 @@ class DamagedStoreTest : public ScriptRunFixture {
 
   // The table of a run that bookmarked its own set besides the first start's bookmarks.
   std::vector<std::string> PrepareBookmarks() {
-    EXPECT_EQ(RunScript("until roll-ended 60\ntap BookmarkButton\nuntil visible:BookmarkAdd 3\ntap BookmarkAdd\n"
+    // The screen slides up from under the banner: its buttons take a tap once it stands.
+    EXPECT_EQ(RunScript("until roll-ended 60\ntap BookmarkButton\nuntil visible:BookmarkAdd 3\nwait 0.5\ntap BookmarkAdd\n"
                         "frames 5\n" + DumpLine("prepared.json") + "quit\n",
                         {"--set", "d20,d12"}),
               0)
