@@ -3,6 +3,7 @@
 #include "app/MainScreenArrangement.h"
 #include "app/MainScreenLook.h"
 #include "catalog/DiceButton.h"
+#include "catalog/DiceRemove.h"
 #include "catalog/SelectItems.h"
 #include "dice/Dice3DOffset.h"
 #include "dice/DiceMain.h"
@@ -18,6 +19,7 @@
 #include "dice/ui/OrinCameraManager.h"
 #include "dice/ui/OrinScreenLayout.h"
 #include "dice/ui/OrinUIRoot.h"
+#include "dice/ui/OrinUiSystem.h"
 #include "dice/ui/OrinVistaOffsetZ.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -35,7 +37,10 @@
 #include "framework/views/OrinVistaSimpleButton.h"
 #include "engine/ui/PermissionPrompt.h"
 #include "history/DiceLogViewBuilder.h"
+#include "history/DiceLogView.h"
+#include "history/DiceSaveView.h"
 #include "history/DiceSaveViewBuilder.h"
+#include "menu/DiceMenu.h"
 #include "menu/DiceMenuScreen.h"
 
 namespace {
@@ -235,6 +240,7 @@ MainScreenArrangement& BuildArrangement(engine::Scene& scene, TableUiParts& part
   arrangement->uiCamera = parts.uiCamera;
   arrangement->cameraManager = parts.cameraManager;
   PlaceWithScreen(*arrangement, *parts.rollButton, layout.RollButtonPlace(false), layout.RollButtonPlace(true));
+  PlaceWithScreen(*arrangement, *parts.tutorial.skip, layout.RollButtonPlace(false), layout.RollButtonPlace(true));
   for (int kind = 0; kind < DiceResourceData::kTypeCount; ++kind) {
     auto type = static_cast<DiceResourceData::TYPE>(kind);
     PlaceWithScreen(*arrangement, *parts.controls.diceButtons[static_cast<std::size_t>(kind)],
@@ -252,6 +258,18 @@ MainScreenArrangement& BuildArrangement(engine::Scene& scene, TableUiParts& part
   PlaceWithScreen(*arrangement, parts.resultView->transform().parent()->gameObject(), layout.TotalPlace(false),
                   layout.TotalPlace(true));
   return *arrangement;
+}
+
+// What the back key closes before it asks to quit, topmost first: the picker lies over
+// its removal buttons.
+void AddBackScreens(OrinUiSystem& system, const TableUiParts& parts) {
+  engine::GameObject& picker = parts.picker.picker->gameObject();
+  engine::GameObject& removal = parts.picker.removal->gameObject();
+  system.AddBackScreen(picker, picker, "Close");
+  system.AddBackScreen(removal, removal, "OnTapBack");
+  if (parts.menu->rootMenu) system.AddBackScreen(*parts.menu->rootMenu, parts.menu->gameObject(), "OnTapBack");
+  system.AddBackScreen(parts.logView->gameObject(), parts.logView->gameObject(), "OnTapBack");
+  system.AddBackScreen(parts.saveView->gameObject(), parts.saveView->gameObject(), "OnTapBack");
 }
 
 }  // namespace
@@ -299,6 +317,7 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   parts.favorite = &DiceSaveViewBuilder::AddIndicator(*parts.controls.bookmarkIndicator,
                                                       *parts.controls.bookmarkIndicatorSprite, main);
 
+  AddBackScreens(*parts.dialogs.system, parts);
   BuildTouch(scene, parts, main, tableCamera, options);
   parts.arena = BuildArenaOffset(scene, table, tableCamera);
   parts.arrangement = &BuildArrangement(scene, parts, options.controls);

@@ -18,6 +18,7 @@
 void SelectItems::BindMessages(engine::MessageTable& table) {
   table.Bind("OnTap", &SelectItems::OnTap);
   table.Bind("OnTapBack", &SelectItems::OnTapBack);
+  table.Bind("Close", &SelectItems::Close);
 }
 
 void SelectItems::Open(DiceButton* button, DiceResourceData::TYPE type) {

@@ -155,7 +155,7 @@ void DiceMain::RunSensorTriggers() {
   if (motionSencor && motionSencor->CheckReady()) {
     float changed = motionSencor->GetLastDiffPer();
     bool trigger = menu && menu->IsMotionSensor(changed);
-    if (trigger && CheckRollTime(deltaTimeRollSencor)) {
+    if (trigger && !isCameraTutorialRolled_ && CheckRollTime(deltaTimeRollSencor)) {
       OnPushRollBtn();
       OnReleaseRollBtn();
       if (isCameraTutorial) StartTask(CoWaitCameraTutorial());
@@ -200,7 +200,7 @@ void DiceMain::OnPushRollBtn() {
   if (resultView) resultView->EndView();
   state = STATE::ROLLING;
   RestartRollWait();
-  if (isRollButtonTutorial && tutorialRollButtonIcon) tutorialRollButtonIcon->SetActive(false);
+  if (isRollButtonTutorial) OnPushedRollButtonTutorial();
 }
 
 void DiceMain::OnReleaseRollBtn() {

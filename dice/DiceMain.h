@@ -78,6 +78,10 @@ class DiceMain : public engine::Component {
   IDiceTableView* tableView = nullptr;
   engine::Ref<engine::GameObject> tutorialCameraIcon;
   engine::Ref<engine::GameObject> tutorialRollButtonIcon;
+  // Shown for the whole roll-button phase: brings the roll button in front of the filter.
+  engine::Ref<engine::GameObject> tutorialRollButtonLift;
+  // The camera phase's way on, shown until its closing page comes.
+  engine::Ref<engine::GameObject> tutorialSkip;
   engine::Ref<engine::GameObject> newIconD100;
   engine::Ref<Orin::WrapperAppTrackingTransparency> appTrackingTransparency;
 
@@ -129,7 +133,9 @@ class DiceMain : public engine::Component {
 
   // The first-run tutorial: intro pages, the roll button with its pointer, the camera
   // page and the hand-motion phase with its pointer and skip control, the closing pages.
-  // Each phase's 3 s wait starts from the roll it teaches.
+  // Each phase's 3 s wait starts once the roll it teaches has ended, so its result is read
+  // before the next page covers it; the camera phase takes one hand roll, later passes
+  // wait for the closing page.
   enum class TUTORIAL_PHASE { NONE, INTRO, ROLL_BUTTON, CAMERA, CLOSING };
   static constexpr float kTutorialWait = 3.0f;
   TUTORIAL_PHASE tutorialPhase() const { return tutorialPhase_; }
@@ -197,6 +203,7 @@ class DiceMain : public engine::Component {
   std::vector<DiceResourceDataSet> bookMarkSets;
   DiceDataSet currentDice;
   TUTORIAL_PHASE tutorialPhase_ = TUTORIAL_PHASE::NONE;
+  bool isCameraTutorialRolled_ = false;
   std::vector<DiceLogData> logTbl;
   // The stored set was read at start; until then the table holds nothing worth storing.
   bool isTableRestored = false;

@@ -31,6 +31,10 @@ void OpenFilterWithoutDimming() {
   if (OrinUiFilter* filter = CommonFilter()) filter->Open(true);
 }
 
+void OpenDimmingFilter() {
+  if (OrinUiFilter* filter = CommonFilter()) filter->Open(false);
+}
+
 void CloseFilter() {
   if (OrinUiFilter* filter = CommonFilter()) filter->Close();
 }
@@ -65,17 +69,25 @@ void DiceMain::OnBeginRollButtonTutorial() {
   Debug::Log("OnBeginRollButtonTutorial");
   isRollButtonTutorial = true;
   tutorialPhase_ = TUTORIAL_PHASE::ROLL_BUTTON;
-  OpenFilterWithoutDimming();
+  // Dimmed, so that the roll button, brought in front, is the one control that looks live.
+  OpenDimmingFilter();
+  SetShown(tutorialRollButtonLift, true);
   SetShown(tutorialRollButtonIcon, true);
 }
 
-void DiceMain::OnPushedRollButtonTutorial() { SetShown(tutorialRollButtonIcon, false); }
+// The roll about to come is seen undimmed; the filter still holds every other control.
+void DiceMain::OnPushedRollButtonTutorial() {
+  SetShown(tutorialRollButtonIcon, false);
+  OpenFilterWithoutDimming();
+}
 
 engine::Task DiceMain::CoWaitRollButtonTutorial() {
   Debug::Log("CoWaitRollButtonTutorial");
   SetShown(tutorialRollButtonIcon, false);
+  co_await engine::WaitUntil([this] { return state == STATE::DEFAULT; });
   co_await engine::WaitForSeconds(kTutorialWait);
   isRollButtonTutorial = false;
+  SetShown(tutorialRollButtonLift, false);
   CloseFilter();
   tutorialPhase_ = TUTORIAL_PHASE::CAMERA;
   if (OrinUiCommon* common = OrinUiCommon::GetInstance()) {
@@ -93,16 +105,24 @@ void DiceMain::OnBeginCameraTutorial() {
 engine::Task DiceMain::CoBeginCameraTutorial() {
   Debug::Log("CoBeginCameraTutorial");
   isCameraTutorial = true;
-  OpenFilterWithoutDimming();
+  OpenDimmingFilter();
   SetShown(tutorialCameraIcon, true);
+  SetShown(tutorialSkip, true);
   co_return;
 }
 
+// One hand roll moves the phase on: later passes roll nothing until the tutorial has ended,
+// so they cannot keep the closing pages away. Skip stays offered until those pages come.
 engine::Task DiceMain::CoWaitCameraTutorial() {
   Debug::Log("Start CoWaitCameraTutorial");
+  isCameraTutorialRolled_ = true;
   SetShown(tutorialCameraIcon, false);
+  OpenFilterWithoutDimming();
+  co_await engine::WaitUntil([this] { return state == STATE::DEFAULT; });
   co_await engine::WaitForSeconds(kTutorialWait);
+  if (!isCameraTutorial) co_return;  // skipped meanwhile
   isCameraTutorial = false;
+  SetShown(tutorialSkip, false);
   CloseFilter();
   tutorialPhase_ = TUTORIAL_PHASE::CLOSING;
   if (OrinUiCommon* common = OrinUiCommon::GetInstance()) {
@@ -114,6 +134,7 @@ engine::Task DiceMain::CoWaitCameraTutorial() {
 
 void DiceMain::OnTapSkipTutorilal() {
   SetShown(tutorialCameraIcon, false);
+  SetShown(tutorialSkip, false);
   isCameraTutorial = false;
   CloseFilter();
   if (menu) menu->SetMotionEnableSub(false);
@@ -124,6 +145,7 @@ void DiceMain::OnFinishTutorialEnd() { EndTutorial(); }
 
 void DiceMain::EndTutorial() {
   isTutorial = false;
+  isCameraTutorialRolled_ = false;
   tutorialPhase_ = TUTORIAL_PHASE::NONE;
   if (OrinSave* save = OrinSave::GetInstance()) StoreTutorialPlayed(*save);
   InitNewIcon();

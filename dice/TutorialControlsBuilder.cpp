@@ -3,6 +3,7 @@
 #include "dice/DiceMain.h"
 #include "dice/DiceSoundManager.h"
 #include "dice/DiceTutorialButton.h"
+#include "dice/DiceTutorialSpotlight.h"
 #include "dice/ui/OrinVistaOffsetZ.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/SpriteWidget.h"
 #include "engine/ui/TouchBox.h"
+#include "engine/ui/WidgetAnchor.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "framework/views/OrinVistaSimpleButton.h"
 
@@ -25,7 +27,6 @@ constexpr float kPointerSize = 96.0f;
 constexpr float kCameraPointerSize = 64.0f;
 constexpr float kBob = 18.0f;
 constexpr float kBobTime = 0.45f;
-constexpr engine::Vector2 kSkipSize{240.0f, 84.0f};
 
 // The arrow (pointing down in the atlas), turned by `angle` degrees, bobbing along its
 // direction for as long as it is shown.
@@ -44,20 +45,30 @@ engine::GameObject& AddArrow(engine::Scene& scene, engine::GameObject& parent,
   return arrow;
 }
 
+// Shown for the whole roll-button phase: the roll button's touch box and picture in front
+// of the filter, whether or not its pointer still shows.
+engine::GameObject& AddRollButtonLift(engine::Scene& scene, engine::GameObject& rollButton) {
+  engine::GameObject& lift = WidgetBuilder::AddChild(scene, "TutorialRollButtonLift", rollButton);
+  auto* layer = rollButton.GetComponent<OrinVistaOffsetZ>();
+  lift.AddComponent<DiceTutorialSpotlight>()->control = layer;
+  auto* box = lift.AddComponent<DiceTutorialButton>();
+  box->boxCollider = rollButton.GetComponent<engine::TouchBox>();
+  box->uiOffsetZ = layer;
+  lift.SetActive(false);
+  return lift;
+}
+
 engine::GameObject& AddRollButtonPointer(engine::Scene& scene, engine::GameObject& rollButton, DiceMain& main,
                                          const std::shared_ptr<engine::SpriteAtlas>& atlas) {
   engine::GameObject& pointer = WidgetBuilder::AddChild(scene, "TutorialRollButton", rollButton);
   float above = rollButton.GetComponent<engine::TouchBox>()->size.y * 0.5f + kPointerSize * 0.6f;
   pointer.transform().localPosition = {0.0f, above, -1.0f};
   AddArrow(scene, pointer, atlas, 0.0f);
-  auto* lift = pointer.AddComponent<DiceTutorialButton>();
-  lift->boxCollider = rollButton.GetComponent<engine::TouchBox>();
-  lift->uiOffsetZ = rollButton.GetComponent<OrinVistaOffsetZ>();
   // Touching the pointer counts as touching the button it points at, so it is lifted too.
   engine::TouchBox& pointerBox = WidgetBuilder::AddTouchBox(pointer, {kPointerSize, kPointerSize});
   auto* pointerLift = pointer.AddComponent<DiceTutorialButton>();
   pointerLift->boxCollider = &pointerBox;
-  pointerLift->uiOffsetZ = lift->uiOffsetZ;
+  pointerLift->uiOffsetZ = rollButton.GetComponent<OrinVistaOffsetZ>();
   auto* tap = pointer.AddComponent<OrinVistaSimpleButton>();
   tap->target = &main.gameObject();
   tap->functionName = "OnPushedRollButtonTutorial";
@@ -66,15 +77,24 @@ engine::GameObject& AddRollButtonPointer(engine::Scene& scene, engine::GameObjec
   return pointer;
 }
 
-engine::GameObject& AddSkip(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
-                            const std::shared_ptr<engine::SpriteAtlas>& atlas) {
-  engine::GameObject& skip = WidgetBuilder::AddChild(scene, "TutorialSkip", parent);
-  WidgetBuilder::Anchor(skip, engine::Pivot::Center, {0.0f, -140.0f});
+// Where the roll button is, which the filter holds during the camera phase: it stands in
+// the controls' band in every orientation (the screen's arrangement places both alike), so
+// it never covers a die, and it is where the player's thumb already is. On the system
+// layer, in front of the filter.
+engine::GameObject& AddSkip(engine::Scene& scene, engine::GameObject& uiRoot, engine::GameObject& rollButton,
+                            DiceMain& main, const std::shared_ptr<engine::SpriteAtlas>& atlas) {
+  engine::GameObject& skip = WidgetBuilder::AddChild(scene, "TutorialSkip", uiRoot);
+  OrinVistaOffsetZ::Place(skip, OrinVistaOffsetZ::NAME_UI_SYSTEM);
+  const auto* place = rollButton.GetComponent<engine::WidgetAnchor>();
+  WidgetBuilder::Anchor(skip, place->side, place->pixelOffset);
+  engine::Vector3 box = rollButton.GetComponent<engine::TouchBox>()->size;
+  engine::Vector2 size(box.x, box.y);
   engine::SpriteWidget& plate = WidgetBuilder::AddSprite(skip, atlas, "button");
   plate.type = engine::SpriteType::Sliced;
-  plate.SetDimensions(kSkipSize.x, kSkipSize.y);
+  plate.SetDimensions(size.x, size.y);
   plate.color = kSkipColor;
-  WidgetBuilder::AddTouchBox(skip, kSkipSize);
+  plate.depth = 2;
+  WidgetBuilder::AddTouchBox(skip, size);
   auto* tap = skip.AddComponent<OrinVistaSimpleButton>();
   tap->target = &main.gameObject();
   tap->functionName = "OnTapSkipTutorilal";
@@ -82,7 +102,7 @@ engine::GameObject& AddSkip(engine::Scene& scene, engine::GameObject& parent, Di
   caption.transform().localPosition = {0.0f, 0.0f, -0.1f};
   engine::LabelWidget& label = WidgetBuilder::AddLabel(caption, 30, kSkipTextColor);
   label.key = "TUTORIAL_SKIP";
-  label.depth = 1;
+  label.depth = 3;
   return skip;
 }
 
@@ -95,6 +115,7 @@ TutorialControlsParts BuildTutorialControls(engine::Scene& scene, engine::GameOb
   TutorialControlsParts parts;
   parts.rollButtonPointer = &AddRollButtonPointer(scene, rollButton, main, atlas);
   main.tutorialRollButtonIcon = parts.rollButtonPointer;
+  main.tutorialRollButtonLift = &AddRollButtonLift(scene, rollButton);
 
   // In front of the filter, which blocks everything else while the camera phase runs.
   engine::GameObject& camera = WidgetBuilder::AddChild(scene, "TutorialCamera", uiRoot);
@@ -110,9 +131,12 @@ TutorialControlsParts BuildTutorialControls(engine::Scene& scene, engine::GameOb
   engine::SpriteWidget& icon = WidgetBuilder::AddSprite(lens, atlas, "icon_camera");
   icon.SetDimensions(kCameraPointerSize, kCameraPointerSize);
   icon.color = kPointerColor;
-  parts.skip = &AddSkip(scene, camera, main, atlas);
   parts.cameraPointer = &camera;
   main.tutorialCameraIcon = &camera;
   camera.SetActive(false);
+
+  parts.skip = &AddSkip(scene, uiRoot, rollButton, main, atlas);
+  main.tutorialSkip = parts.skip;
+  parts.skip->SetActive(false);
   return parts;
 }

@@ -42,6 +42,8 @@ class OrinUiDialog1Button : public engine::Component {
   void EffectOpen();
   void EffectClose();
   void OnTapButton1();
+  // The back key on the open dialog: its last button (a single OK turns the page, as a tap).
+  virtual void AnswerBackKey() { OnTapButton1(); }
 
   bool IsOpen() const;
   // The page shown now; empty when there is none.

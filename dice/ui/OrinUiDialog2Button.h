@@ -14,6 +14,7 @@ class OrinUiDialog2Button : public OrinUiDialog1Button {
   void Open(std::string text, std::string buttonText1, std::string buttonText2, engine::GameObject* messageTarget,
             std::string message1, std::string message2, bool withFilter);
   void OnTapButton2();
+  void AnswerBackKey() override { OnTapButton2(); }
 
   std::vector<std::string> ButtonTexts() const override;
 

@@ -14,6 +14,7 @@ class OrinUiDialog3Button : public OrinUiDialog2Button {
             engine::GameObject* messageTarget, std::string message1, std::string message2, std::string message3,
             bool withFilter);
   void OnTapButton3();
+  void AnswerBackKey() override { OnTapButton3(); }
 
   std::vector<std::string> ButtonTexts() const override;
 };

@@ -1,10 +1,14 @@
 #include "dice/ui/OrinUiSystem.h"
 
-#include "dice/ui/OrinUiDialog2Button.h"
+#include <utility>
+
+#include "dice/ui/OrinUiDialog3Button.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Input.h"
+#include "engine/device/Permission.h"
 #include "engine/ui/TouchBox.h"
+#include "framework/files/OrinToolKit.h"
 #include "shell/OrinText.h"
 
 void OrinUiSystem::BindMessages(engine::MessageTable& table) {
@@ -13,7 +17,47 @@ void OrinUiSystem::BindMessages(engine::MessageTable& table) {
 }
 
 void OrinUiSystem::Update() {
-  if (isEnableInputEscape && engine::Input::GetKeyDown(engine::KeyCode::Escape)) OpenDialogExitGame();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
+}
+
+void OrinUiSystem::AddBackScreen(engine::GameObject& shown, engine::GameObject& receiver, std::string message) {
+  backScreens.push_back({&shown, &receiver, std::move(message)});
+}
+
+void OrinUiSystem::OnBackKey() {
+  // The system's own prompt takes the key first, as on a phone: back there is a denial.
+  if (engine::Permission::prompted()) {
+    engine::Permission::AnswerPrompt(engine::Permission::Answer::Deny);
+    return;
+  }
+  if (dialogGameExit && dialogGameExit->IsOpen()) {
+    dialogGameExit->AnswerBackKey();
+    return;
+  }
+  if (!isEnableInputEscape) return;
+  if (CloseTopDialog() || CloseTopScreen()) return;
+  OpenDialogExitGame();
+}
+
+bool OrinUiSystem::CloseTopDialog() {
+  for (OrinUiDialog1Button* dialog : {static_cast<OrinUiDialog1Button*>(dialog3Button.get()),
+                                      static_cast<OrinUiDialog1Button*>(dialog2Button.get()), dialog1Button.get()}) {
+    if (dialog && dialog->IsOpen()) {
+      dialog->AnswerBackKey();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool OrinUiSystem::CloseTopScreen() {
+  for (const BackScreen& screen : backScreens) {
+    if (screen.shown && screen.shown->activeInHierarchy()) {
+      OrinToolKit::SafeSendMessage(screen.receiver.get(), screen.message, false);
+      return true;
+    }
+  }
+  return false;
 }
 
 void OrinUiSystem::OpenDialogExitGame() {

@@ -143,7 +143,12 @@ bool SafeFile::Write(const std::filesystem::path& file, std::string_view bytes, 
                      bool applyUmask) {
   if (error = RefusalToWrite(file); !error.empty()) return false;
   std::filesystem::path folder = file.parent_path();
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  // Appended piece by piece: GCC 12's optimizer sees an overlap in "." + name + "..." that
+  // is not there (-Wrestrict), which fails the release build.
+  std::string name = ".";
+  name += file.filename().string();
+  name += ".XXXXXX";
+  std::string pattern = (folder / name).string();
   Descriptor temporary(::mkostemp(pattern.data(), O_CLOEXEC));
   if (temporary.get() < 0) {
     error = Failure("write a file in", folder.empty() ? "." : folder);

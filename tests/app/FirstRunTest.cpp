@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ class FirstRunTest : public ScriptRunFixture {
   }
 };
 
-// The welcome pages, the roll button's phase with its 3 s wait, the camera page.
+// The welcome pages, the roll button's phase with its 3 s wait after the roll's result, the
+// camera page.
 const std::vector<std::string> kFirstRunOptions = {"--lang", "en", "--camera", "synthetic:still", "--camera-permission",
                                                    "ask"};
 
@@ -54,6 +56,8 @@ constexpr const char* kToTheCameraPage =
     "{DUMP roll-button}"
     "hold RollButton 1\n"
     "{DUMP thrown}"
+    "until roll-ended 30\n"
+    "{DUMP rolled}"
     "wait 2.8\n"
     "{DUMP waiting}"
     "wait 0.3\n"
@@ -83,7 +87,8 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTh
   nlohmann::json rollButton = ReadDump("roll-button.json");
   EXPECT_EQ(rollButton["tutorial"], "rollButton");
   EXPECT_TRUE(rollButton["dialog"].is_null());
-  EXPECT_EQ(rollButton["filter"], (nlohmann::json{{"open", true}, {"dimmed", false}}));
+  EXPECT_EQ(rollButton["filter"], (nlohmann::json{{"open", true}, {"dimmed", true}}))
+      << "dimmed: the roll button, in front, is the one control that looks live";
   EXPECT_TRUE(HasControl(rollButton, "TutorialRollButton")) << "the pointer at the roll button";
   EXPECT_TRUE(HasControl(rollButton, "RollButton")) << "lifted above the filter";
   EXPECT_FALSE(HasControl(rollButton, "MenuButton")) << "still under the filter";
@@ -91,7 +96,10 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTh
   nlohmann::json thrown = ReadDump("thrown.json");
   EXPECT_EQ(thrown["state"], "WAIT_ROLL_END") << "the button reached through the filter threw the dice";
   EXPECT_FALSE(HasControl(thrown, "TutorialRollButton"));
-  EXPECT_EQ(ReadDump("waiting.json")["tutorial"], "rollButton") << "three seconds pass first";
+  EXPECT_EQ(thrown["filter"]["dimmed"], false) << "the roll is seen undimmed";
+  EXPECT_EQ(ReadDump("rolled.json")["tutorial"], "rollButton");
+  EXPECT_TRUE(ReadDump("rolled.json")["dialog"].is_null()) << "the result is not covered";
+  EXPECT_EQ(ReadDump("waiting.json")["tutorial"], "rollButton") << "three seconds after the result pass first";
   EXPECT_TRUE(ReadDump("waiting.json")["dialog"].is_null());
 
   nlohmann::json cameraPage = ReadDump("camera-page.json");
@@ -103,8 +111,9 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTh
   nlohmann::json camera = ReadDump("camera.json");
   EXPECT_EQ(camera["options"]["cameraPermitted"], true);
   EXPECT_EQ(camera["tutorial"], "camera");
-  EXPECT_EQ(camera["filter"], (nlohmann::json{{"open", true}, {"dimmed", false}}));
+  EXPECT_EQ(camera["filter"], (nlohmann::json{{"open", true}, {"dimmed", true}}));
   EXPECT_TRUE(HasControl(camera, "TutorialSkip"));
+  EXPECT_FALSE(HasControl(camera, "RollButton")) << "under the filter";
 
   nlohmann::json skipped = ReadDump("skipped.json");
   EXPECT_EQ(skipped["tutorial"], "none");
@@ -118,21 +127,24 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomePagesThroughTheRollButtonToTh
   EXPECT_TRUE(ReadDump("next-start.json")["dialog"].is_null());
 }
 
-TEST_F(FirstRunTest, AHandPassingTheCameraRollsTheDiceAndThreeSecondsLaterTheClosingPagesEndTheTutorial) {
+TEST_F(FirstRunTest, AHandPassingTheCameraRollsTheDiceAndThreeSecondsAfterTheResultTheClosingPagesEndTheTutorial) {
   ASSERT_EQ(RunScript(WithDumps(std::string(kToTheCameraPage) +
-                                "hand\n{DUMP hand}wait 2.0\n{DUMP hand-waiting}wait 1.0\n{DUMP closing}"
-                                "tap Dialog1Button\ntap Dialog1Button\n{DUMP last-page}tap Dialog1Button\n{DUMP done}"),
+                                "hand\n{DUMP hand}until roll-ended 30\nwait 2.8\n{DUMP hand-waiting}wait 0.3\n"
+                                "{DUMP closing}tap Dialog1Button\ntap Dialog1Button\n{DUMP last-page}"
+                                "tap Dialog1Button\n{DUMP done}"),
                       kFirstRunOptions, Data::Fresh),
             0)
       << err.str();
   nlohmann::json hand = ReadDump("hand.json");
   EXPECT_EQ(hand["state"], "WAIT_ROLL_END") << "the hand threw the dice through the filter";
   EXPECT_EQ(hand["tutorial"], "camera");
-  EXPECT_FALSE(HasControl(hand, "TutorialSkip")) << "the pointer and the skip control are gone";
+  EXPECT_TRUE(HasControl(hand, "TutorialSkip")) << "the way on stays offered until the closing page";
+  EXPECT_EQ(hand["filter"]["dimmed"], false);
   EXPECT_EQ(ReadDump("hand-waiting.json")["tutorial"], "camera");
   nlohmann::json closing = ReadDump("closing.json");
   EXPECT_EQ(closing["tutorial"], "closing");
   EXPECT_EQ(closing["dialog"]["text"], English("TUTORIAL_4"));
+  EXPECT_FALSE(HasControl(closing, "TutorialSkip"));
   EXPECT_EQ(ReadDump("last-page.json")["dialog"]["text"], English("TUTORIAL_6"));
   nlohmann::json done = ReadDump("done.json");
   EXPECT_EQ(done["tutorial"], "none");
@@ -142,6 +154,70 @@ TEST_F(FirstRunTest, AHandPassingTheCameraRollsTheDiceAndThreeSecondsLaterTheClo
 
   ASSERT_EQ(RunScript(WithDumps("frames 2\n{DUMP next-start}"), kFirstRunOptions, Data::Fresh), 0) << err.str();
   EXPECT_EQ(ReadDump("next-start.json")["tutorial"], "none");
+}
+
+// A hand passing every 3 s: the first pass moves the camera step on, later ones roll
+// nothing until the closing pages have been read, and the tutorial reaches the table.
+TEST_F(FirstRunTest, AWavingHandRollsOnceInTheCameraStepAndTheClosingPagesStillCome) {
+  std::vector<std::string> options = kFirstRunOptions;
+  options[3] = "synthetic:wave";
+  for (const char* language : {"en", "ja"}) {
+    options[1] = language;
+    std::filesystem::remove_all(DataFolder(Data::Fresh));
+    ASSERT_EQ(RunScript(WithDumps(std::string(kToTheCameraPage) + "wait 12\n{DUMP closing}"
+                                  "tap Dialog1Button\ntap Dialog1Button\ntap Dialog1Button\n{DUMP done}"),
+                        options, Data::Fresh),
+              0)
+        << language << ": " << err.str();
+    nlohmann::json closing = ReadDump("closing.json");
+    EXPECT_EQ(closing["tutorial"], "closing") << language;
+    EXPECT_EQ(closing["history"].size(), 2u) << language << ": the roll button's roll and one hand roll";
+    nlohmann::json done = ReadDump("done.json");
+    EXPECT_EQ(done["tutorial"], "none") << language;
+    EXPECT_EQ(done["filter"]["open"], false) << language;
+    EXPECT_TRUE(HasControl(done, "MenuButton")) << language;
+  }
+}
+
+// Touching the pointer alone hides it; the roll button stays in front of the filter.
+TEST_F(FirstRunTest, ATapOnTheRollButtonsPointerLeavesTheRollButtonToBePressed) {
+  ASSERT_EQ(RunScript(WithDumps("frames 2\ntap Dialog1Button\ntap Dialog1Button\ntap TutorialRollButton\n"
+                                "{DUMP pointer}hold RollButton 1\n{DUMP thrown}"),
+                      kFirstRunOptions, Data::Fresh),
+            0)
+      << err.str();
+  EXPECT_FALSE(HasControl(ReadDump("pointer.json"), "TutorialRollButton"));
+  EXPECT_TRUE(HasControl(ReadDump("pointer.json"), "RollButton"));
+  EXPECT_EQ(ReadDump("thrown.json")["state"], "WAIT_ROLL_END");
+}
+
+// Without the camera (permission denied) no hand can roll: Skip is the way on, and one tap
+// during the wait after a hand roll ends the tutorial without the closing pages coming later.
+TEST_F(FirstRunTest, WithTheCameraDeniedSkipLeadsToThePlainTableAndNoPageComesAfterIt) {
+  ASSERT_EQ(RunScript(WithDumps(std::string(kToTheCameraPage).replace(std::string(kToTheCameraPage).find("PermissionAllow"),
+                                                                      15, "PermissionDeny") +
+                                "wait 5\n{DUMP denied}tap TutorialSkip\nwait 5\n{DUMP skipped}"),
+                      kFirstRunOptions, Data::Fresh),
+            0)
+      << err.str();
+  nlohmann::json denied = ReadDump("denied.json");
+  EXPECT_EQ(denied["tutorial"], "camera");
+  EXPECT_EQ(denied["options"]["cameraPermitted"], false);
+  EXPECT_TRUE(HasControl(denied, "TutorialSkip"));
+  nlohmann::json skipped = ReadDump("skipped.json");
+  EXPECT_EQ(skipped["tutorial"], "none");
+  EXPECT_TRUE(skipped["dialog"].is_null());
+  EXPECT_TRUE(HasControl(skipped, "RollButton"));
+
+  std::filesystem::remove_all(DataFolder(Data::Fresh));
+  ASSERT_EQ(RunScript(WithDumps(std::string(kToTheCameraPage) + "hand\ntap TutorialSkip\nwait 5\n{DUMP after}"),
+                      kFirstRunOptions, Data::Fresh),
+            0)
+      << err.str();
+  nlohmann::json after = ReadDump("after.json");
+  EXPECT_EQ(after["tutorial"], "none");
+  EXPECT_TRUE(after["dialog"].is_null()) << "the wait that the skip cut short opens no page";
+  EXPECT_EQ(after["filter"]["open"], false);
 }
 
 TEST_F(FirstRunTest, DuringTheCameraStepAShakeDoesNotRollButAHandDoes) {

@@ -60,8 +60,7 @@ TEST_F(WrapperCameraPermissionTest, NoAnswerWithinTheTimeOutLogsTheErrorAndCalls
   Step();
   Request();
   for (int frame = 0; frame < 70; ++frame) Step();
-  EXPECT_EQ(errors, std::vector<std::string>{WrapperCameraPermission::kTimeOutMessage});
-  EXPECT_EQ(std::string(WrapperCameraPermission::kTimeOutMessage), "カメラのパーミッションリクエストがタイムアウトしました");
+  EXPECT_EQ(errors, std::vector<std::string>{"カメラのパーミッションリクエストがタイムアウトしました"});
   EXPECT_TRUE(wrapper->RequestingPermission()) << "the prompt is still up";
   engine::Permission::AnswerPrompt(engine::Permission::Answer::Allow);
   for (int frame = 0; frame < 5; ++frame) Step();

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/LabelWidget.h"
 #include "menu/DiceMenu.h"
+#include "tests/DebugBuildFlag.h"
 #include "tests/dice/SoundFixture.h"
 #include "tests/engine/host/FixedSteps.h"
 
@@ -51,19 +52,23 @@ TEST_F(DiceSoundManagerTest, WithoutAnInstanceEveryCallIsSilent) {
   EXPECT_TRUE(PlayedNames().empty());
 }
 
+// The error line is a debug build's; a release build removes the second manager silently.
 TEST_F(DiceSoundManagerTest, ASecondManagerIsAnErrorAndRemovesItself) {
   DiceSoundManager& first = AddSoundManager(scene);
-  std::vector<std::string> errors;
-  engine::Console::SetSink([&](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Error) errors.emplace_back(line);
-  });
-  auto* second = scene.CreateGameObject("Another").AddComponent<DiceSoundManager>();
-  FixedSteps::Step(scene);
-  engine::Console::SetSink({});
-  EXPECT_EQ(errors, std::vector<std::string>{"シングルトンが多重起動されています"});
-  EXPECT_EQ(DiceSoundManager::GetInstance(), &first);
-  EXPECT_EQ(scene.FindObjectsOfType<DiceSoundManager>().size(), 1u);
-  (void)second;
+  for (bool debug : {true, false}) {
+    DebugBuildFlag build(debug);
+    std::vector<std::string> errors;
+    engine::Console::SetSink([&](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    scene.CreateGameObject("Another").AddComponent<DiceSoundManager>();
+    FixedSteps::Step(scene);
+    engine::Console::SetSink({});
+    EXPECT_EQ(errors, debug ? std::vector<std::string>{"シングルトンが多重起動されています"} : std::vector<std::string>{})
+        << "debug " << debug;
+    EXPECT_EQ(DiceSoundManager::GetInstance(), &first) << "debug " << debug;
+    EXPECT_EQ(scene.FindObjectsOfType<DiceSoundManager>().size(), 1u) << "debug " << debug;
+  }
 }
 
 TEST_F(DiceSoundManagerTest, TheBakedClipsCoverEffectsOneToNineByTheirNames) {

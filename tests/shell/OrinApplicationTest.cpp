@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/DebugBuildFlag.h"
+
 #include <string>
 #include <vector>
 
@@ -42,21 +44,26 @@ TEST(OrinApplicationTest, AtStartOneTouchIsReportedTheScreenStaysAwakeAndTheBann
   engine::Screen::SetSleepTimeout(engine::Screen::kSystemSetting);
 }
 
+// The error line is a debug build's; a release build removes the second shell silently.
 TEST(OrinApplicationTest, ASecondShellLogsTheErrorAndRemovesItself) {
-  std::vector<std::string> errors;
-  engine::Console::SetSink([&](engine::LogLevel level, std::string_view text) {
-    if (level == engine::LogLevel::Error) errors.emplace_back(text);
-  });
-  engine::Scene scene;
-  auto* first = scene.CreateGameObject("First").AddComponent<OrinApplication>();
-  engine::GameObject& other = scene.CreateGameObject("Second");
-  other.AddComponent<OrinApplication>();
-  engine::FrameLoop::Step(scene, 1.0f / 60.0f);
-  engine::Console::SetSink({});
-  EXPECT_EQ(OrinApplication::GetInstance(), first);
-  EXPECT_EQ(other.GetComponent<OrinApplication>(), nullptr);
-  EXPECT_EQ(errors, std::vector<std::string>{"シングルトンが多重起動されています"});
-  engine::Screen::SetSleepTimeout(engine::Screen::kSystemSetting);
+  for (bool debug : {true, false}) {
+    DebugBuildFlag build(debug);
+    std::vector<std::string> errors;
+    engine::Console::SetSink([&](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    engine::Scene scene;
+    auto* first = scene.CreateGameObject("First").AddComponent<OrinApplication>();
+    engine::GameObject& other = scene.CreateGameObject("Second");
+    other.AddComponent<OrinApplication>();
+    engine::FrameLoop::Step(scene, 1.0f / 60.0f);
+    engine::Console::SetSink({});
+    EXPECT_EQ(OrinApplication::GetInstance(), first) << "debug " << debug;
+    EXPECT_EQ(other.GetComponent<OrinApplication>(), nullptr) << "debug " << debug;
+    EXPECT_EQ(errors, debug ? std::vector<std::string>{"シングルトンが多重起動されています"} : std::vector<std::string>{})
+        << "debug " << debug;
+    engine::Screen::SetSleepTimeout(engine::Screen::kSystemSetting);
+  }
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/device/ActivityIndicator.h"
+#include "engine/device/Permission.h"
 #include "engine/gesture/TouchGestures.h"
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/SpriteWidget.h"
 #include "engine/ui/Localization.h"
+#include "tests/DebugBuildFlag.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {
@@ -190,16 +192,21 @@ TEST_F(OrinUiCommonTest, TheDialogPopsInFromFourFifthsWithAnOvershoot) {
   EXPECT_FLOAT_EQ(root.localScale.z, 0.8f);
 }
 
+// The error line is a debug build's; a release build removes the second instance silently.
 TEST_F(OrinUiCommonTest, ASecondInstanceLogsTheErrorAndRemovesItself) {
   OrinUiCommon* first = OrinUiCommon::GetInstance();
   ASSERT_NE(first, nullptr);
-  engine::GameObject& other = ui.scene.CreateGameObject("Other");
-  auto* second = other.AddComponent<OrinUiCommon>();
-  ui.Step();
-  EXPECT_EQ(OrinUiCommon::GetInstance(), first);
-  EXPECT_EQ(errors, std::vector<std::string>{"シングルトンが多重起動されています"});
-  EXPECT_EQ(other.GetComponent<OrinUiCommon>(), nullptr);
-  (void)second;
+  for (bool debug : {true, false}) {
+    DebugBuildFlag build(debug);
+    errors.clear();
+    engine::GameObject& other = ui.scene.CreateGameObject("Other");
+    other.AddComponent<OrinUiCommon>();
+    ui.Step();
+    EXPECT_EQ(OrinUiCommon::GetInstance(), first) << "debug " << debug;
+    EXPECT_EQ(errors, debug ? std::vector<std::string>{"シングルトンが多重起動されています"} : std::vector<std::string>{})
+        << "debug " << debug;
+    EXPECT_EQ(other.GetComponent<OrinUiCommon>(), nullptr) << "debug " << debug;
+  }
 }
 
 TEST_F(OrinUiCommonTest, WaitLoadingDimsTheScreenAndRunsTheSmallPlatformIndicatorOnce) {
@@ -214,43 +221,122 @@ TEST_F(OrinUiCommonTest, WaitLoadingDimsTheScreenAndRunsTheSmallPlatformIndicato
 }
 
 TEST_F(OrinUiCommonTest, AnIconOfItsOwnTurnsOneStepEveryTwelfthOfASecond) {
-  OrinUiIndicatorIcon& indicator = *common().indicator;
-  auto* icon = ui.Add("Spinner", {0, 0, 0}).AddComponent<engine::SpriteWidget>();
-  indicator.icon = icon;
-  indicator.RotIcon();
-  indicator.RotIcon();
-  EXPECT_NEAR(icon->transform().localRotation.eulerAngles().z, 36.0f, 0.01f);
-  EXPECT_FLOAT_EQ(indicator.rotZ, 72.0f);
+  engine::GameObject& spinner = ui.Add("Spinner", {0, 0, 0});
+  auto* icon = spinner.AddComponent<engine::SpriteWidget>();
+  auto* indicator = spinner.AddComponent<OrinUiIndicatorIcon>();
+  indicator->icon = icon;
+  // Steps at 1/12, 2/12 and 3/12 s: frames 5, 10 and 15 at 60 frames a second, the first
+  // frame being the one that starts the timer.
+  struct Case {
+    int frames;
+    float rotZ;
+  };
+  int stepped = 0;
+  for (const Case& c : {Case{1, 0.0f}, Case{5, 0.0f}, Case{6, 36.0f}, Case{11, 72.0f}, Case{16, 108.0f}}) {
+    for (; stepped < c.frames; ++stepped) ui.Step();
+    EXPECT_FLOAT_EQ(indicator->rotZ, c.rotZ) << "after " << c.frames << " frames";
+  }
+  EXPECT_NEAR(icon->transform().localRotation.eulerAngles().z, 72.0f, 0.01f) << "the angle before the last step";
 }
 
-TEST_F(OrinUiCommonTest, TheBackKeyAsksToQuitAndNoGivesTheKeyBack) {
-  auto* system = dynamic_cast<OrinUiSystem*>(&common());
-  ASSERT_NE(system, nullptr);
-  engine::Application::ClearQuitRequest();
-  common().OpenDialog1Button("page", "OK", &receiver->gameObject(), "OnDone", true);
-  engine::Input::FeedKey(engine::KeyCode::Escape, true);
-  ui.Step();
-  engine::Input::FeedKey(engine::KeyCode::Escape, false);
+// The back key: what is on top goes first, the quit question only from the plain screen.
+class OrinUiBackKeyTest : public OrinUiCommonTest {
+ protected:
+  void SetUp() override {
+    OrinUiCommonTest::SetUp();
+    system = dynamic_cast<OrinUiSystem*>(&common());
+    ASSERT_NE(system, nullptr);
+    engine::Application::ClearQuitRequest();
+  }
+  void TearDown() override {
+    engine::Application::ClearQuitRequest();
+    engine::Permission::Reset();
+    OrinUiCommonTest::TearDown();
+  }
+  void PressBack() {
+    engine::Input::FeedKey(engine::KeyCode::Escape, true);
+    ui.Step();
+    engine::Input::FeedKey(engine::KeyCode::Escape, false);
+    ui.Step();
+  }
+  OrinUiSystem* system = nullptr;
+};
+
+TEST_F(OrinUiBackKeyTest, FromThePlainScreenItAsksToQuitAndASecondPressAnswersNo) {
+  PressBack();
   ASSERT_TRUE(dialogs.dialogGameExit->IsOpen());
   EXPECT_FALSE(system->isEnableInputEscape);
-  Tap("DialogExitNo");
+  PressBack();
   EXPECT_FALSE(dialogs.dialogGameExit->IsOpen());
   EXPECT_TRUE(system->isEnableInputEscape);
-  EXPECT_TRUE(dialogs.dialog1Button->IsOpen()) << "the dialog under the question is untouched";
-  EXPECT_TRUE(dialogs.filter->IsOpen());
   EXPECT_FALSE(engine::Application::IsQuitRequested());
-
-  system->SetEnableInputEscape(false);
-  engine::Input::FeedKey(engine::KeyCode::Escape, true);
-  ui.Step();
-  engine::Input::FeedKey(engine::KeyCode::Escape, false);
-  EXPECT_FALSE(dialogs.dialogGameExit->IsOpen()) << "the key is switched off";
-
-  system->SetEnableInputEscape(true);
-  system->OpenDialogExitGame();
+  PressBack();
+  ASSERT_TRUE(dialogs.dialogGameExit->IsOpen()) << "the question comes again";
   Tap("DialogExitYes");
   EXPECT_TRUE(engine::Application::IsQuitRequested());
-  engine::Application::ClearQuitRequest();
+}
+
+TEST_F(OrinUiBackKeyTest, AnOpenDialogAnswersWithItsLastButtonAndNoQuestionComes) {
+  struct Case {
+    const char* dialog;
+    std::vector<std::string> received;
+  };
+  for (const Case& c : {Case{"one", {"OnDone"}}, Case{"yes-no", {"OnNo"}}, Case{"three", {"OnThird"}}}) {
+    receiver->received.clear();
+    std::string kind = c.dialog;
+    if (kind == "one") common().OpenDialog1Button(std::vector<std::string>{"first", "second"}, "OK", &receiver->gameObject(), "OnDone", true);
+    if (kind == "yes-no") common().OpenDialogYesNo("Sure?", &receiver->gameObject(), "OnYes", "OnNo", true);
+    if (kind == "three") {
+      common().OpenDialog3Button("Which?", "a", "b", "c", &receiver->gameObject(), "OnYes", "OnNo", "OnThird", true);
+    }
+    if (kind == "one") {
+      PressBack();
+      EXPECT_EQ(dialogs.dialog1Button->CurrentText(), "second") << "a page turns as a tap turns it";
+    }
+    PressBack();
+    EXPECT_EQ(receiver->received, c.received) << c.dialog;
+    EXPECT_FALSE(dialogs.filter->IsOpen()) << c.dialog;
+    EXPECT_FALSE(dialogs.dialogGameExit->IsOpen()) << c.dialog;
+  }
+}
+
+TEST_F(OrinUiBackKeyTest, TheTopmostShownScreenClosesFirstAndAHiddenOneIsPassedOver) {
+  engine::GameObject& hidden = ui.scene.CreateGameObject("Hidden");
+  engine::GameObject& top = ui.scene.CreateGameObject("Top");
+  engine::GameObject& under = ui.scene.CreateGameObject("Under");
+  system->AddBackScreen(hidden, receiver->gameObject(), "OnThird");
+  system->AddBackScreen(top, receiver->gameObject(), "OnYes");
+  system->AddBackScreen(under, receiver->gameObject(), "OnNo");
+  hidden.SetActive(false);
+  PressBack();
+  EXPECT_EQ(receiver->received, std::vector<std::string>{"OnYes"});
+  top.SetActive(false);
+  PressBack();
+  EXPECT_EQ(receiver->received, (std::vector<std::string>{"OnYes", "OnNo"}));
+  EXPECT_FALSE(dialogs.dialogGameExit->IsOpen());
+  under.SetActive(false);
+  PressBack();
+  EXPECT_TRUE(dialogs.dialogGameExit->IsOpen()) << "no screen left: the plain screen asks";
+}
+
+TEST_F(OrinUiBackKeyTest, TheSystemPromptIsDeniedAndASwitchedOffKeyDoesNothing) {
+  std::vector<std::string> answers;
+  engine::Permission::RequestUserPermission(
+      "android.permission.CAMERA",
+      {[&](const std::string&) { answers.emplace_back("granted"); },
+       [&](const std::string&) { answers.emplace_back("denied"); },
+       [&](const std::string&) { answers.emplace_back("denied for good"); }});
+  ASSERT_TRUE(engine::Permission::prompted());
+  PressBack();
+  EXPECT_FALSE(engine::Permission::prompted());
+  EXPECT_EQ(answers, std::vector<std::string>{"denied"});
+  EXPECT_FALSE(dialogs.dialogGameExit->IsOpen());
+
+  system->SetEnableInputEscape(false);
+  common().OpenDialogYesNo("Sure?", &receiver->gameObject(), "OnYes", "OnNo", true);
+  PressBack();
+  EXPECT_TRUE(dialogs.dialog2Button->IsOpen()) << "the key is switched off";
+  EXPECT_FALSE(dialogs.dialogGameExit->IsOpen());
 }
 
 }  // namespace
