@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "persistence/OrinSave.h"
 #include "shell/WrapperAppTrackingTransparency.h"
+#include "tests/DebugBuildFlag.h"
 #include "tests/app/ScriptRunFixture.h"
 
 namespace {
@@ -25,15 +26,12 @@ const std::string kOpenMenu = "frames 5\ntap DebugTap\ntap DebugTap\ntap DebugTa
 
 class DebugOverlayTest : public ScriptRunFixture {
  protected:
-  void TearDown() override {
-    engine::Application::SetDebugBuild(debugBuild_);
-    ScriptRunFixture::TearDown();
-  }
-  bool debugBuild_ = engine::Application::IsDebugBuild();
+  // A run with --debug leaves the flag on: each test starts from the build's own value.
+  DebugBuildFlag buildFlag_{engine::Application::IsDebugBuild()};
 };
 
 TEST_F(DebugOverlayTest, InAReleaseBuildATapOnItsPlaceChangesNothing) {
-  engine::Application::SetDebugBuild(false);
+  DebugBuildFlag release(false);
   ASSERT_EQ(RunScript("frames 5\ntap @270,20\ntap @270,20\ntap @270,20\n" + DumpLine()), 0) << err.str();
   nlohmann::json state = ReadDump();
   EXPECT_EQ(state["debug"]["mode"], "HIDE");
