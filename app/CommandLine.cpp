@@ -8,6 +8,7 @@
 #include <map>
 
 #include "catalog/DiceSetNotation.h"
+#include "engine/core/NumberParse.h"
 #include "engine/device/SyntheticCamera.h"
 
 namespace {
@@ -22,7 +23,7 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   Number value{};
   const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
+  auto [stop, error] = engine::NumberParse::FromChars(text.data(), end, value);
   if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
   return value;
 }

@@ -112,8 +112,10 @@ int Program::Main(int argc, const char* const* argv, std::ostream& out, std::ost
     return kExitOk;
   }
   try {
-    Program program(std::move(parsed.options), out, err);
-    return program.Run();
+    // On the heap, as the window host below: where the platform owns the frame loop (the
+    // page), Run never returns and this function's stack is reused by the frames.
+    auto program = std::make_unique<Program>(std::move(parsed.options), out, err);
+    return program->Run();
   } catch (const std::exception& error) {
     err << name << ": " << error.what() << "\n";
     return kExitFailed;
@@ -226,18 +228,18 @@ int Program::RunWindow(ScriptDriver* driver) {
   engine::WindowHost::Options window;
   window.width = options_.screenWidth;
   window.height = options_.screenHeight;
-  engine::WindowHost host(*scene_, window, fixedDelta_);
-  if (!host.Open()) {
-    err_ << "dice-table: cannot open the window: " << host.error() << " (try --headless)\n";
+  auto host = std::make_unique<engine::WindowHost>(*scene_, window, fixedDelta_);
+  if (!host->Open()) {
+    err_ << "dice-table: cannot open the window: " << host->error() << " (try --headless)\n";
     return kExitFailed;
   }
   engine::Accelerometer::UseDeviceSensors();
   engine::UrlOpener::SetLaunching(true);
   // Once the script is through, the window stays for the user until it is closed.
-  host.beforeFrame = [driver] {
+  host->beforeFrame = [driver] {
     return !driver || driver->BeforeFrame() || (driver->finished() && !driver->quitRequested());
   };
-  host.Run(options_.frames.value_or(-1));
+  host->Run(options_.frames.value_or(-1));
   return kExitOk;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberParse.h"
 #include "engine/core/SafeFile.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Accelerometer.h"
@@ -92,7 +93,7 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   Number value{};
   const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
+  auto [stop, error] = engine::NumberParse::FromChars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
   if constexpr (std::is_floating_point_v<Number>) {
     if (!std::isfinite(value)) return std::nullopt;

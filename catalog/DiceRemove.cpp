@@ -6,6 +6,7 @@
 #include "catalog/DiceData.h"
 #include "catalog/DiceRemoveButton.h"
 #include "dice/DiceMain.h"
+#include "dice/ui/OrinUiCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/WorldToWidget.h"
@@ -15,6 +16,7 @@ void DiceRemove::BindMessages(engine::MessageTable& table) {
   table.Bind("OnTapGlobal", &DiceRemove::OnTapGlobal);
   table.Bind("OnTapBack", &DiceRemove::OnTapBack);
   table.Bind("OnTapDiceClear", &DiceRemove::OnTapDiceClear);
+  table.Bind("ClearDice", &DiceRemove::ClearDice);
 }
 
 void DiceRemove::Open() {
@@ -55,7 +57,9 @@ void DiceRemove::OnTapGlobal() { Close(); }
 
 void DiceRemove::OnTapBack() { Close(); }
 
-void DiceRemove::OnTapDiceClear() {
+void DiceRemove::OnTapDiceClear() { OrinUiCommon::AskFirst("REMOVE_CLEAR_QUESTION", gameObject(), "ClearDice"); }
+
+void DiceRemove::ClearDice() {
   if (main) main->RemoveDiceAll();
   ClearButtons();
 }

@@ -38,7 +38,9 @@ class DiceRemove : public engine::Component, public IDiceScreen {
   void Close();
   void OnTapGlobal();
   void OnTapBack();
+  // Asks first; "yes" takes every die off the table (ClearDice), the overlay stays open.
   void OnTapDiceClear();
+  void ClearDice();
 
   // Gives every button the name of its die's current place on the table.
   void RenameButtons();

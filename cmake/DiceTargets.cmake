@@ -24,12 +24,28 @@ function(dice_apply_options target)
   endif()
 endfunction()
 
-# dice_library(NAME [SOURCES a.cpp ...] [DEPS target ...])
-# Without SOURCES, every .cpp of the calling folder (not its subfolders) belongs to it.
+# dice_platform_sources(VAR [DESKTOP a.cpp ...]): every .cpp of the calling folder (not its
+# subfolders), without the files named after DESKTOP in the browser build, which takes the
+# folder's web/*.cpp siblings in their place.
+function(dice_platform_sources var)
+  cmake_parse_arguments(ARG "" "" "DESKTOP" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(EMSCRIPTEN)
+    foreach(file IN LISTS ARG_DESKTOP)
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+    file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)
+    list(APPEND sources ${web_sources})
+  endif()
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# dice_library(NAME [SOURCES a.cpp ...] [DESKTOP a.cpp ...] [DEPS target ...])
+# Without SOURCES, the calling folder's platform sources (dice_platform_sources) belong to it.
 function(dice_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DESKTOP;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
-    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    dice_platform_sources(ARG_SOURCES DESKTOP ${ARG_DESKTOP})
   endif()
   if(NOT ARG_SOURCES)
     return()  # a folder whose sources are still to come

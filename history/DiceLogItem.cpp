@@ -13,7 +13,8 @@
 float DiceLogItem::Init(int index, const DiceLogData& data, const std::shared_ptr<engine::SpriteAtlas>& atlas,
                         const std::shared_ptr<engine::Font>& font, float y) {
   if (label) label->SetText(std::to_string(data.Total()));
-  if (indexLabel) indexLabel->SetText(std::to_string(index) + ".");
+  // Counted from 1, as a person counts: the newest row is "1.".
+  if (indexLabel) indexLabel->SetText(std::to_string(index + 1) + ".");
   int extraRows = root ? AddIcons(data, atlas, font) - 1 : 0;
   if (extraRows > 0) GrowBy(iconH * static_cast<float>(extraRows) * root->transform().localScale.y);
   float height = touchBox ? touchBox->size.y : iconH;
@@ -34,13 +35,17 @@ int DiceLogItem::AddIcons(const DiceLogData& data, const std::shared_ptr<engine:
 }
 
 // The backgrounds and the touch box grow downwards; the icons move up to keep their first
-// row at the top.
+// row at the top, and the position and the total with them, beside that first row, so a
+// long entry's total is seen with its top.
 void DiceLogItem::GrowBy(float height) {
   for (const auto& background : bgArray) {
     if (background) background->SetDimensions(background->width, background->height + height);
   }
   if (touchBox) touchBox->size.y += height;
   root->transform().localPosition.y += height * 0.5f;
+  for (engine::LabelWidget* beside : {label.get(), indexLabel.get()}) {
+    if (beside) beside->transform().localPosition.y += height * 0.5f;
+  }
 }
 
 engine::SpriteWidget& DiceLogItem::AddSprite(const DiceLogData::DiceLogValueData& die,

@@ -17,9 +17,10 @@ class SpriteWidget;
 class TouchBox;
 }  // namespace engine
 
-// One row of the history screen: the position and the total, and one outline per die,
-// tinted in the die's colour with its counted number on it, in rows of five. A row with
-// more dice grows downwards by whole icon rows.
+// One row of the history screen: the position (from "1.", newest first) and the total, and
+// one outline per die, tinted in the die's colour with its counted number on it, in rows of
+// five. A row with more dice grows downwards by whole icon rows; the position and the
+// total stay beside its first row.
 class DiceLogItem : public engine::Component {
  public:
   static constexpr float kD4Scale = 0.9f;  // the four-sided outline fills more of its square

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dice/DiceMain.h"
+#include "dice/ui/OrinUiCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollView.h"
@@ -12,6 +13,7 @@
 void DiceLogView::BindMessages(engine::MessageTable& table) {
   table.Bind("OnTapBack", &DiceLogView::OnTapBack);
   table.Bind("OnTapClear", &DiceLogView::OnTapClear);
+  table.Bind("ClearLog", &DiceLogView::ClearLog);
 }
 
 void DiceLogView::Open() {
@@ -27,6 +29,7 @@ void DiceLogView::Open() {
     y -= item->Init(static_cast<int>(i), log[log.size() - 1 - i], atlas, font, y);
   }
   scrollView->ResetPosition();
+  if (emptyNote) emptyNote->SetActive(log.empty());
 }
 
 void DiceLogView::Close() {
@@ -36,9 +39,12 @@ void DiceLogView::Close() {
 
 void DiceLogView::OnTapBack() { Close(); }
 
-void DiceLogView::OnTapClear() {
+void DiceLogView::OnTapClear() { OrinUiCommon::AskFirst("LOG_CLEAR_QUESTION", gameObject(), "ClearLog"); }
+
+void DiceLogView::ClearLog() {
   RemoveRows();
   if (main) main->ClearLogList();
+  if (emptyNote) emptyNote->SetActive(true);
 }
 
 void DiceLogView::RemoveRows() {

@@ -96,6 +96,10 @@ DiceLogView& DiceLogViewBuilder::Build(engine::Scene& scene, engine::GameObject&
   engine::GameObject& list = Parts::ScrollPanel(scene, top, "LogList", cameraManager, true, {kListWidth, 800.0f},
                                                 -static_cast<int>(kListTop) - kListBottomMargin);
   view->scrollView = list.GetComponent<engine::ScrollView>();
+  engine::LabelWidget& empty = Parts::Label(scene, root, "LogEmpty", 34, {0.0f, 0.0f, -0.2f});
+  empty.key = "LOG_EMPTY";
+  Parts::Pin(empty.gameObject(), frame, engine::Pivot::Top, {0.0f, -kListTop - 120.0f});
+  view->emptyNote = &empty.gameObject();
 
   DiceScrollAllow& arrow = Parts::ScrollArrow(scene, root, "LogScrollAllow", atlas, -90.0f, kItemTag,
                                               {-30.0f, -10.0f, 60.0f, 20.0f});

@@ -1,6 +1,7 @@
 #include "history/DiceSaveView.h"
 
 #include "dice/DiceMain.h"
+#include "dice/ui/OrinUiCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollView.h"
@@ -13,6 +14,7 @@ void DiceSaveView::BindMessages(engine::MessageTable& table) {
   table.Bind("OnTapOpenBookMarkButton", &DiceSaveView::OnTapOpenBookMarkButton);
   table.Bind("OnTapAddBookMarkButton", &DiceSaveView::OnTapAddBookMarkButton);
   table.Bind("OnTapRemoveBookMarkButton", &DiceSaveView::OnTapRemoveBookMarkButton);
+  table.Bind("RemoveCurrentBookmark", &DiceSaveView::RemoveCurrentBookmark);
 }
 
 void DiceSaveView::Open() {
@@ -34,7 +36,7 @@ void DiceSaveView::Open() {
     scrollView->ResetPosition();
     scrollView->CenterOn(first->transform(), true);
   }
-  StartTask(CoCheckCurrent());
+  following_ = StartTask(CoCheckCurrent());
 }
 
 DiceSaveItem* DiceSaveView::AddCard(float x) {
@@ -65,8 +67,8 @@ void DiceSaveView::CheckCurrent() {
 }
 
 DiceSaveItem* DiceSaveView::GetCenter() const {
-  engine::GameObject* centred = scrollView ? scrollView->centeredObject() : nullptr;
-  return centred ? centred->GetComponent<DiceSaveItem>() : nullptr;
+  engine::Transform* nearest = scrollView ? scrollView->NearestToCenter() : nullptr;
+  return nearest ? nearest->gameObject().GetComponent<DiceSaveItem>() : nullptr;
 }
 
 void DiceSaveView::RefleshView() {
@@ -104,6 +106,11 @@ void DiceSaveView::OnTapAddBookMarkButton(OrinVistaSimpleButton*) {
 }
 
 void DiceSaveView::OnTapRemoveBookMarkButton(OrinVistaSimpleButton*) {
+  if (!main || !currentItem || !currentItem->dice) return;
+  OrinUiCommon::AskFirst("BOOK_MARK_REMOVE_QUESTION", gameObject(), "RemoveCurrentBookmark");
+}
+
+void DiceSaveView::RemoveCurrentBookmark() {
   if (!main || !currentItem || !currentItem->dice) return;
   main->RemoveBookmark(currentItem->dice->ID());
   Close();

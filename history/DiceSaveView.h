@@ -36,10 +36,16 @@ class DiceSaveView : public CoveringScreen {
   void OnTapBack();
   void OnTapOpenBookMarkButton(OrinVistaSimpleButton* button);
   void OnTapAddBookMarkButton(OrinVistaSimpleButton* button);
+  // Asks first; "yes" removes the centred card's bookmark (RemoveCurrentBookmark).
   void OnTapRemoveBookMarkButton(OrinVistaSimpleButton* button);
+  void RemoveCurrentBookmark();
   void CheckCurrent();
+  // The card nearest the strip's centre now, while the strip still glides too, so the
+  // buttons always name what a tap on them does.
   DiceSaveItem* GetCenter() const;
   void RefleshView();
+  // The per-frame task that follows the centred card runs (only while the screen is open).
+  bool IsFollowingStrip() const { return following_.IsValid() && !following_.IsDone(); }
 
  private:
   engine::Task CoCheckCurrent();
@@ -48,4 +54,5 @@ class DiceSaveView : public CoveringScreen {
   void ShowButtons(bool open, bool add);
 
   engine::Ref<DiceSaveItem> tableItem;  // the card of the table's own set
+  engine::TaskHandle following_;
 };

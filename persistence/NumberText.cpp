@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/NumberParse.h"
 #include "persistence/FormatError.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string_view WithoutPlus(std::string_view text) {
 template <class Number>
 Number ParseWhole(std::string_view text, std::string_view digits, const char* kind) {
   Number value{};
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  auto [end, error] = engine::NumberParse::FromChars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) Refuse(text, kind);
   return value;
 }

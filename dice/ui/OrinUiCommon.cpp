@@ -8,6 +8,8 @@
 #include "dice/ui/OrinUiFilter.h"
 #include "dice/ui/OrinUiIndicatorIcon.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/ui/Localization.h"
+#include "framework/files/OrinToolKit.h"
 #include "shell/OrinText.h"
 
 using Instance = engine::SingleInstance<OrinUiCommon>;
@@ -50,6 +52,15 @@ void OrinUiCommon::OpenDialogYesNo(std::string text, engine::GameObject* target,
                                    std::string noFunc, bool isFilter) {
   OpenDialog2Button(std::move(text), OrinText::GetText(OrinText::TYPE::YES), OrinText::GetText(OrinText::TYPE::NO),
                     target, std::move(yesFunc), std::move(noFunc), isFilter);
+}
+
+void OrinUiCommon::AskFirst(const std::string& questionKey, engine::GameObject& target, const std::string& yesFunc) {
+  OrinUiCommon* common = GetInstance();
+  if (!common || !common->dialog2Button) {
+    OrinToolKit::SafeSendMessage(&target, yesFunc, false);
+    return;
+  }
+  common->OpenDialogYesNo(engine::Localization::Get(questionKey), &target, yesFunc, "", true);
 }
 
 void OrinUiCommon::StartWaitLoading() {

@@ -42,6 +42,10 @@ class OrinUiCommon : public engine::Component {
   // The two-button dialog with the localized captions YES (sends yesFunc) and NO (noFunc).
   void OpenDialogYesNo(std::string text, engine::GameObject* target, std::string yesFunc, std::string noFunc,
                        bool isFilter);
+  // Before a tap that destroys something: the yes/no dialog over the dimmed screen asks the
+  // localized text under `questionKey`; yes sends `yesFunc` to `target`, no changes nothing.
+  // A scene without the dialogs has no one to ask: `yesFunc` is sent at once.
+  static void AskFirst(const std::string& questionKey, engine::GameObject& target, const std::string& yesFunc);
   // The dimming filter and the busy indicator, and back.
   void StartWaitLoading();
   void StopWaitLoading();

@@ -11,6 +11,8 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 extern "C" std::size_t __sanitizer_get_heap_size();
 #define ENGINE_ALLOCATOR_IS_SANITIZER 1
+#elif defined(__GLIBC__)
+#define ENGINE_ALLOCATOR_IS_GLIBC 1
 #endif
 
 namespace engine {
@@ -36,18 +38,25 @@ void SystemInfo::SetGraphicsMemorySizeMB(float megabytes) { graphicsMemory = meg
 std::uint64_t SystemInfo::allocatedBytes() {
 #ifdef ENGINE_ALLOCATOR_IS_SANITIZER
   return __sanitizer_get_current_allocated_bytes();
-#else
+#elif defined(ENGINE_ALLOCATOR_IS_GLIBC)
   struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
+#else
+  // Other C libraries (the browser's) have only the older form, with int fields.
+  struct mallinfo info = mallinfo();
+  return static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
 #endif
 }
 
 std::uint64_t SystemInfo::heapSizeBytes() {
 #ifdef ENGINE_ALLOCATOR_IS_SANITIZER
   return __sanitizer_get_heap_size();
-#else
+#elif defined(ENGINE_ALLOCATOR_IS_GLIBC)
   struct mallinfo2 info = mallinfo2();
   return info.arena + info.hblkhd;
+#else
+  struct mallinfo info = mallinfo();
+  return static_cast<std::uint64_t>(info.arena) + static_cast<std::uint64_t>(info.hblkhd);
 #endif
 }
 

@@ -1,6 +1,6 @@
 #include "engine/device/SystemLanguage.h"
 
-#include <cstdlib>
+#include "engine/device/SystemLocale.h"
 
 namespace engine {
 
@@ -9,14 +9,6 @@ namespace {
 std::string& chosenLanguage() {
   static std::string language;
   return language;
-}
-
-std::string LocaleFromEnvironment() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return value;
-  }
-  return {};
 }
 
 }  // namespace
@@ -34,7 +26,7 @@ std::string SystemLanguage::NameFromLocale(std::string_view locale) {
 
 std::string SystemLanguage::Get() {
   if (!chosenLanguage().empty()) return chosenLanguage();
-  return NameFromLocale(LocaleFromEnvironment());
+  return NameFromLocale(SystemLocale::Name());
 }
 
 void SystemLanguage::Set(std::string languageName) { chosenLanguage() = std::move(languageName); }

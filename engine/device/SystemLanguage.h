@@ -7,7 +7,7 @@ namespace engine {
 
 // The device's language as a language name ("Japanese", "English", ...): the one set by
 // the program (its --lang option, or a test) when there is one, else the one the system
-// locale names (LC_ALL, LC_MESSAGES, LANG); "Unknown" for a language without a name here.
+// locale names (SystemLocale); "Unknown" for a language without a name here.
 class SystemLanguage {
  public:
   static std::string Get();

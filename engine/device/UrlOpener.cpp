@@ -1,23 +1,16 @@
 #include "engine/device/UrlOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 
 #include "engine/core/Console.h"
-
-extern char** environ;
+#include "engine/device/UrlLauncher.h"
 
 namespace engine {
 namespace {
 
 struct OpenerState {
   std::vector<UrlOpener::Request> requests;
-  std::vector<pid_t> children;
   bool launching = false;
 };
 
@@ -30,27 +23,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
                     [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
-}
-
-// Openers finish quickly (they hand the address to the browser); collect the finished ones.
-void ReapChildren(bool wait) {
-  std::erase_if(State().children, [wait](pid_t child) {
-    int status = 0;
-    return waitpid(child, &status, wait ? 0 : WNOHANG) != 0;
-  });
-}
-
-bool Launch(const std::string& url) {
-  std::string program = UrlOpener::kOpener;
-  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-  pid_t child = 0;
-  int error = posix_spawnp(&child, UrlOpener::kOpener, nullptr, nullptr, argv, environ);
-  if (error != 0) {
-    Console::Warning(std::string("open URL: cannot start ") + UrlOpener::kOpener + ": " + std::strerror(error));
-    return false;
-  }
-  State().children.push_back(child);
-  return true;
 }
 
 }  // namespace
@@ -73,14 +45,14 @@ bool UrlOpener::IsAllowed(std::string_view url) {
 
 bool UrlOpener::OpenURL(std::string_view url) {
   OpenerState& state = State();
-  ReapChildren(false);
+  UrlLauncher::Collect(false);
   bool allowed = IsAllowed(url);
   state.requests.push_back({std::string(url), allowed});
   if (!allowed) {
     Console::Warning("open URL: only http and https addresses without blanks are opened; refused '" + std::string(url) + "'");
     return false;
   }
-  return !state.launching || Launch(state.requests.back().url);
+  return !state.launching || UrlLauncher::Launch(state.requests.back().url);
 }
 
 const std::vector<UrlOpener::Request>& UrlOpener::requests() { return State().requests; }
@@ -88,7 +60,7 @@ const std::vector<UrlOpener::Request>& UrlOpener::requests() { return State().re
 void UrlOpener::SetLaunching(bool launch) { State().launching = launch; }
 
 void UrlOpener::Reset() {
-  ReapChildren(true);
+  UrlLauncher::Collect(true);
   State() = OpenerState{};
 }
 

@@ -14,8 +14,9 @@ namespace engine {
 class Download;
 class Scene;
 
-// Downloads over HTTP and HTTPS on libcurl's multi interface, advanced once per frame on
-// the main thread (no threads of its own). Certificates and host names are checked,
+// Downloads over HTTP and HTTPS, advanced once per frame on the main thread (no threads of
+// its own): on libcurl's multi interface on the desktop (DownloaderCurl.cpp), on the
+// browser's fetch in the page (web/DownloaderFetch.cpp). Certificates and host names are checked,
 // redirects stay on http and https, bodies over `maxBytes` fail. A versioned download is
 // served from the cache folder when the same URL and version were downloaded before, and
 // stored there when it completes.

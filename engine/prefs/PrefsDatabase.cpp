@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsDatabase.h"
 
+#include "engine/prefs/StoreFileSystem.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -311,6 +313,7 @@ bool PrefsDatabase::Save() {
       return false;
     }
     ReportSavedAgain();
+    StoreFileSystem::Persist(folder_);
   }
   changes_.clear();
   clearAll_ = false;

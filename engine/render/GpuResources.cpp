@@ -1,5 +1,7 @@
 #include "engine/render/GpuResources.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
@@ -35,9 +37,18 @@ Store& TheStore() {
   return *store;
 }
 
+bool HasExtension(std::string_view wanted) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint index = 0; index < count; ++index) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+    if (name != nullptr && wanted == name) return true;
+  }
+  return false;
+}
+
 float MaxAnisotropy() {
-  if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
-      !epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+  if (!HasExtension("GL_EXT_texture_filter_anisotropic") && !HasExtension("GL_ARB_texture_filter_anisotropic")) {
     return 1.0f;
   }
   GLfloat largest = 1.0f;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 namespace engine {
 

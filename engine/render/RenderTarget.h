@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"

@@ -25,8 +25,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(GLenum stage, std::string_view source, std::string_view defines) {
   // The version line must come first; defines follow it.
-  std::string_view version = "#version 330 core\n";
-  std::string full = std::string(version) + std::string(defines) + "\n#line 1\n" + std::string(source);
+  std::string full = std::string(kGlslHeader) + std::string(defines) + "\n#line 1\n" + std::string(source);
   GLuint shader = glCreateShader(stage);
   const char* text = full.c_str();
   glShaderSource(shader, 1, &text, nullptr);

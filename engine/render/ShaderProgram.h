@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"

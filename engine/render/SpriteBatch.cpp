@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/GpuResources.h"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/NumberParse.h"
 #include "framework/files/OrinCsvScanner.h"
 
 namespace {
@@ -97,7 +98,7 @@ int OrinCsvLineData::ParseInt(int index) const {
   if (explicitPlus) digits.remove_prefix(1);
   if (digits.empty() || digits.front() == '+' || (explicitPlus && digits.front() == '-')) ThrowFormat(cell);
   int value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  auto [end, error] = engine::NumberParse::FromChars(digits.data(), digits.data() + digits.size(), value);
   if (error == std::errc::result_out_of_range) {
     throw std::out_of_range("Value was either too large or too small for an Int32: \"" + cell + "\"");
   }
@@ -117,7 +118,7 @@ float OrinCsvLineData::ParseFloat(int index) const {
   std::string digits = NormaliseDecimalSeparator(trimmed);
   if (digits.empty() || digits.front() == '+' || digits.front() == '-') ThrowFormat(cell);
   double value = 0.0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  auto [end, error] = engine::NumberParse::FromChars(digits.data(), digits.data() + digits.size(), value);
   if (end != digits.data() + digits.size() ||
       (error != std::errc() && error != std::errc::result_out_of_range)) {
     ThrowFormat(cell);

@@ -171,7 +171,8 @@ TEST_F(PickerTest, EveryTapAddsADieWithItsRemoveButtonAndTheTableKeepsThemAfterA
 
 TEST_F(PickerTest, TheTrashDoesNothingOnAnEmptyTableAndClearLeavesTheRemovalModeOpen) {
   ASSERT_EQ(RunScript("until roll-ended\ntap TrashButton\n" + DumpLine("open.json") + "tap RemoveClear\n" +
-                      DumpLine("cleared.json") + "tap RemoveBack\n" + DumpLine("back.json") + "tap TrashButton\n" +
+                      DumpLine("asked.json") + "tap Dialog2Button2\n" + DumpLine("kept.json") +
+                      "tap RemoveClear\ntap Dialog2Button1\n" + DumpLine("cleared.json") + "tap RemoveBack\n" + DumpLine("back.json") + "tap TrashButton\n" +
                       DumpLine("empty.json")),
             0)
       << err.str();
@@ -180,6 +181,12 @@ TEST_F(PickerTest, TheTrashDoesNothingOnAnEmptyTableAndClearLeavesTheRemovalMode
   EXPECT_TRUE(Shows(open, "RemoveBack"));
   EXPECT_TRUE(Shows(open, "RemoveClear"));
   EXPECT_EQ(RemoveButtons(open), (std::vector<std::string>{"RemoveDie:1", "RemoveDie:2"}));
+
+  nlohmann::json asked = ReadDump("asked.json");
+  EXPECT_EQ(asked["dialog"]["kind"], "2button") << "clearing the table asks first";
+  EXPECT_EQ(asked["dice"].size(), 2u);
+  EXPECT_EQ(ReadDump("kept.json")["dice"].size(), 2u) << "no keeps the dice";
+  EXPECT_EQ(RemoveButtons(ReadDump("kept.json")).size(), 2u);
 
   nlohmann::json cleared = ReadDump("cleared.json");
   EXPECT_TRUE(cleared["dice"].empty());

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "catalog/DiceData.h"
+#include "dice/ui/OrinUiDialog2Button.h"
 #include "dice/Die.h"
 #include "engine/gesture/TouchGestures.h"
 #include "engine/ui/LabelWidget.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteWidget.h"
 #include "engine/ui/TouchBox.h"
@@ -69,7 +71,7 @@ TEST_F(DiceLogViewTest, RowsStackNewestFirstAndGrowByWholeIconRows) {
     const Case& c = cases[3 - i];
     DiceLogItem& row = *rows[i];
     SCOPED_TRACE(std::to_string(c.dice) + " dice");
-    EXPECT_EQ(row.indexLabel->text(), std::to_string(i) + ".");
+    EXPECT_EQ(row.indexLabel->text(), std::to_string(i + 1) + ".") << "counted from 1";
     EXPECT_EQ(row.label->text(), std::to_string(main->GetLogList()[4 - i].Total()));
     ASSERT_EQ(Icons(row).size(), static_cast<std::size_t>(c.dice));
     float height = row.touchBox->size.y;
@@ -78,6 +80,9 @@ TEST_F(DiceLogViewTest, RowsStackNewestFirstAndGrowByWholeIconRows) {
     EXPECT_FLOAT_EQ(row.bgArray[0]->height, rows[4]->bgArray[0]->height + row.iconH * static_cast<float>(c.iconRows - 1));
     EXPECT_FLOAT_EQ(row.root->transform().localPosition.y, row.iconH * static_cast<float>(c.iconRows - 1) * 0.5f)
         << "the first icon row stays at the top";
+    EXPECT_FLOAT_EQ(row.label->transform().localPosition.y, row.root->transform().localPosition.y)
+        << "the total stays beside the first icon row";
+    EXPECT_FLOAT_EQ(row.indexLabel->transform().localPosition.y, row.root->transform().localPosition.y);
     EXPECT_FLOAT_EQ(row.transform().localPosition.y, top - height * 0.5f) << "no gap above the row";
     top -= height;
     std::vector<float> xs;
@@ -124,10 +129,21 @@ TEST_F(DiceLogViewTest, ClearingEmptiesTheListAndReopeningShowsNothing) {
   EXPECT_FALSE(engine::TouchGestures::IsEnabled()) << "the table's touches are off while the screen is open";
   EXPECT_FALSE(ui.mainUI->activeSelf());
   ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_FALSE(view->emptyNote->activeSelf());
+  OrinUiDialog2Button& question = *ui.dialogs.dialog2Button;
   view->gameObject().SendMessage("OnTapClear");
+  ASSERT_TRUE(question.IsOpen()) << "clearing asks first";
+  EXPECT_EQ(question.CurrentText(), engine::Localization::Get("LOG_CLEAR_QUESTION"));
+  question.OnTapButton2();
+  Step();
+  EXPECT_EQ(Rows().size(), 1u) << "no keeps the history";
+  EXPECT_EQ(main->GetLogList().size(), 1u);
+  view->gameObject().SendMessage("OnTapClear");
+  question.OnTapButton1();
   Step();
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(main->GetLogList().empty());
+  EXPECT_TRUE(view->emptyNote->activeSelf()) << "an empty history says so";
   EXPECT_TRUE(view->gameObject().activeSelf()) << "the screen stays open";
   view->gameObject().SendMessage("OnTapBack");
   EXPECT_FALSE(view->gameObject().activeSelf());
@@ -136,6 +152,7 @@ TEST_F(DiceLogViewTest, ClearingEmptiesTheListAndReopeningShowsNothing) {
   main->OnTapLog();
   Step();
   EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(view->emptyNote->activeSelf());
 }
 
 TEST_F(DiceLogViewTest, TheScreenSlidesInFromBelow) {

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "catalog/DiceData.h"
+#include "dice/ui/OrinUiDialog2Button.h"
 #include "catalog/DiceResourceManager.h"
 #include "engine/ui/LabelWidget.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/SpriteWidget.h"
@@ -108,6 +110,33 @@ TEST_F(DiceSaveViewTest, AnUnbookmarkedTableOffersAddAndAfterAddingOpenAndRemove
   EXPECT_EQ(main->BookMarkSets()[0].ID(), main->CurrentDice().Resource().ID());
 }
 
+// While a finger holds the strip moved on, or it still glides, the buttons already name
+// what a tap does to the card nearest the centre: "open" for a bookmark, not "add" for the
+// table's set that the strip last snapped to.
+TEST_F(DiceSaveViewTest, BeforeTheStripSnapsTheButtonsFollowTheCardNearestTheCentre) {
+  StoreTable({kD12});
+  Settle();
+  main->OnTapBookMark();
+  ASSERT_TRUE(Shown(view->addBookMark));
+  DiceSaveItem& tableCard = *Cards()[0];
+  DiceSaveItem& bookmark = *Cards()[1];
+  engine::ScrollView& strip = *view->scrollView;
+  strip.Press(true);
+  float cardWidth = tableCard.boxCollider->size.x;
+  strip.MoveRelative({-cardWidth * 0.8f, 0.0f, 0.0f});
+  Step();
+  ASSERT_EQ(strip.NearestToCenter(), &bookmark.transform());
+  EXPECT_NE(strip.centeredObject(), &bookmark.gameObject()) << "not snapped yet";
+  EXPECT_EQ(view->currentItem.get(), &bookmark);
+  EXPECT_TRUE(Shown(view->openBookMark));
+  EXPECT_FALSE(Shown(view->addBookMark));
+  strip.Press(false);
+  view->openBookMark->SendMessage("OnClick");
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20.0f));
+  EXPECT_EQ(main->CurrentDice().Resource().ID(), main->BookMarkSets()[0].ID()) << "the tap opened the bookmark";
+  EXPECT_NE(main->CurrentDice().Resource().Name(), "1D12");
+}
+
 TEST_F(DiceSaveViewTest, OpeningTheCentredBookmarkReplacesTheDiceAndLightsTheIndicator) {
   Settle();
   ASSERT_TRUE(ui.favorite->IsOn()) << "the start-up 2D6 is bookmarked";
@@ -136,7 +165,15 @@ TEST_F(DiceSaveViewTest, RemoveActsOnTheCentredCardAndClosesTheScreen) {
   Settle();
   main->OnTapBookMark();
   Centre(*Cards()[1]);
+  OrinUiDialog2Button& question = *ui.dialogs.dialog2Button;
   Cards()[1]->removeIcon->gameObject().SendMessage("OnClick");
+  ASSERT_TRUE(question.IsOpen()) << "removing asks first";
+  EXPECT_EQ(question.CurrentText(), engine::Localization::Get("BOOK_MARK_REMOVE_QUESTION"));
+  question.OnTapButton2();
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  EXPECT_EQ(main->BookMarkSets().size(), 2u) << "no keeps the bookmark";
+  Cards()[1]->removeIcon->gameObject().SendMessage("OnClick");
+  question.OnTapButton1();
   EXPECT_FALSE(view->gameObject().activeSelf());
   ASSERT_EQ(main->BookMarkSets().size(), 1u);
   EXPECT_EQ(main->BookMarkSets()[0].Name(), "2D6");
@@ -164,7 +201,11 @@ TEST_F(DiceSaveViewTest, ClosingRestoresTheMainScreenAndStopsFollowingTheStrip) 
   Settle();
   main->OnTapBookMark();
   EXPECT_FALSE(ui.mainUI->activeSelf());
+  EXPECT_TRUE(view->IsFollowingStrip());
+  Centre(*Cards()[1]);
+  EXPECT_EQ(view->currentItem.get(), Cards()[1]) << "followed while open";
   view->gameObject().SendMessage("OnTapBack");
+  EXPECT_FALSE(view->IsFollowingStrip());
   EXPECT_TRUE(ui.mainUI->activeSelf());
   EXPECT_FALSE(main->isCloseMainUI);
   Step();

@@ -1,0 +1,112 @@
+#include "engine/host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Console.h"
+#include "engine/device/Screen.h"
+#include "engine/host/FrameLoop.h"
+#include "engine/render/Gl.h"
+#include "engine/render/GraphicsContext.h"
+#include "engine/render/Renderer.h"
+
+// The desktop half of the window host: a GL 3.3 core window of its own and a run loop
+// that the host drives itself.
+namespace engine {
+namespace {
+
+bool CreateContext(SDL_Window* window, int samples, void*& context) {
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  context = SDL_GL_CreateContext(window);
+  return context != nullptr;
+}
+
+}  // namespace
+
+WindowHost::~WindowHost() {
+  if (context_ != nullptr) {
+    GraphicsContext::Detach();
+    SDL_GL_DeleteContext(context_);
+  }
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  // The video subsystem stays up: quitting it unloads the GL driver, whose own leftovers
+  // then cannot be told apart from ours by the leak checker.
+}
+
+bool WindowHost::Open() {
+  if (isOpen()) return true;
+  // SDL keeps the display awake by default; here the screen follows Screen::sleepTimeout.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error_ = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  // Without a display SDL falls back to drivers that draw nowhere: the window would be
+  // invisible and the run would last until killed. Asked for by name, they are kept.
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+    error_ = "there is no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // a display that comes later is found by the next try
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (window_ == nullptr) {
+    error_ = std::string("the window cannot be made: ") + SDL_GetError();
+    return false;
+  }
+  // Multisampling is a nicety: without it the picture is only less smooth.
+  if (!CreateContext(window_, options_.msaaSamples, context_) && !CreateContext(window_, 0, context_)) {
+    error_ = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+  if (float dpi = 0.0f; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) {
+    Screen::SetDpi(dpi);
+  }
+  RefreshSize();
+  GraphicsContext::Attach(drawableWidth_, drawableHeight_);
+  Renderer::Install(scene_);
+  Console::Log(std::string("Window ") + std::to_string(drawableWidth_) + "x" + std::to_string(drawableHeight_) +
+               " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+void WindowHost::RefreshSize() {
+  if (window_ == nullptr) return;
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  Screen::SetSize(drawableWidth_, drawableHeight_);
+  Screen::SetSafeArea(Rect(0, 0, static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)));
+  if (GraphicsContext::IsAvailable()) GraphicsContext::Resize(drawableWidth_, drawableHeight_);
+}
+
+void WindowHost::FollowSleepTimeout() {
+  if (!isOpen()) return;
+  bool keepAwake = Screen::sleepTimeout() == Screen::kNeverSleep;
+  if (keepAwake && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+  if (!keepAwake && !SDL_IsScreenSaverEnabled()) SDL_EnableScreenSaver();
+}
+
+bool WindowHost::keepsScreenAwake() const { return isOpen() && !SDL_IsScreenSaverEnabled(); }
+
+int WindowHost::Run(int maxFrames) {
+  return FrameLoop::Run(scene_, beforeFrame, [this] { Step(); }, maxFrames);
+}
+
+}  // namespace engine

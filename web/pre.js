@@ -1,0 +1,70 @@
+// Runs in the page before the program starts: mounts the data folder on IndexedDB and loads
+// it, turns the page's address into the program's options, and fetches a script named there
+// (same origin only), so that every example plays in the page as on the desktop.
+Module.arguments = Module.arguments || [];
+Module.preRun = Module.preRun || [];
+
+// One copy of the data folder to IndexedDB at a time; a write during a copy queues one more.
+Module.diceStore = {
+  syncing: false,
+  pending: false,
+  copies: 0,
+  persist() {
+    if (this.syncing) {
+      this.pending = true;
+      return;
+    }
+    this.syncing = true;
+    FS.syncfs(false, (error) => {
+      this.syncing = false;
+      if (error) console.error('dice-table: the stored settings cannot be kept in the browser: ' + error);
+      else this.copies++;
+      if (this.pending) {
+        this.pending = false;
+        this.persist();
+      }
+    });
+  },
+  idle() { return !this.syncing && !this.pending; },
+};
+
+Module.preRun.push(() => {
+  const params = new URLSearchParams(location.search);
+  const args = ['--data-dir', '/data'];
+  FS.mkdir('/data');
+  FS.mkdir('/out');  // where scripts write their pictures and dumps
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('dice-data');
+  FS.syncfs(true, (error) => {
+    if (error) console.error('dice-table: the stored settings cannot be read from the browser: ' + error);
+    removeRunDependency('dice-data');
+  });
+  for (const name of ['seed', 'fixed-dt', 'lang', 'set', 'frames', 'camera', 'camera-permission', 'ads', 'safe-area']) {
+    if (params.has(name)) args.push('--' + name, params.get(name));
+  }
+  for (const flag of ['skip-tutorial', 'debug']) {
+    if (params.has(flag)) args.push('--' + flag);
+  }
+  const script = params.get('script');
+  if (script) {
+    const address = new URL(script, location.href);
+    if (address.origin !== location.origin) {
+      console.error('dice-table: scripts are read from this page\'s own site only; refused ' + script);
+    } else {
+      addRunDependency('dice-script');
+      fetch(address)
+        .then((response) => {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.text();
+        })
+        .then((text) => {
+          FS.writeFile('/script.txt', text);
+          args.push('--script', '/script.txt');
+        })
+        .catch((error) => console.error('dice-table: the script ' + script + ' cannot be read: ' + error))
+        .finally(() => removeRunDependency('dice-script'));
+    }
+  }
+  // The program reads its arguments when it starts, after every dependency above.
+  Module.arguments.push(...args);
+});
