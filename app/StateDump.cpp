@@ -33,6 +33,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/LabelWidget.h"
+#include "engine/ui/SpriteWidget.h"
 #include "engine/ui/TouchBox.h"
 #include "engine/ui/WidgetCamera.h"
 #include "history/DiceFavorite.h"
@@ -117,14 +118,22 @@ nlohmann::json ScreenJson(std::optional<engine::Vector2> screen) {
 
 std::string LabelTextOf(const engine::Ref<engine::LabelWidget>& label) { return label ? label->text() : ""; }
 
-// The die's result mark: shown on screen, its number and its centre.
+// The badge as the UI camera draws it: its sprite's corners on screen.
+nlohmann::json MarkRectJson(const DiceResultMarkItem& mark) {
+  const auto* badge = mark.root ? mark.root->GetComponent<engine::SpriteWidget>() : nullptr;
+  if (!badge || !mark.camera2D) return nullptr;
+  return RectJson(mark.camera2D->WorldToScreenBounds(badge->worldCorners()));
+}
+
+// The die's result mark: shown on screen, its number, its centre and its rectangle.
 nlohmann::json MarkJson(const DiceMain& main, const DiceData& data) {
   const DiceResultMarkItem* mark = main.resultMark ? main.resultMark->FindMark(data) : nullptr;
-  if (!mark) return {{"shown", false}, {"text", ""}, {"screen", nullptr}};
+  if (!mark) return {{"shown", false}, {"text", ""}, {"screen", nullptr}, {"rect", nullptr}};
   bool shown = mark->IsShown();
   return {{"shown", shown},
           {"text", LabelTextOf(mark->label)},
-          {"screen", shown ? ScreenJson(mark->screenPoint()) : nlohmann::json(nullptr)}};
+          {"screen", shown ? ScreenJson(mark->screenPoint()) : nlohmann::json(nullptr)},
+          {"rect", shown ? MarkRectJson(*mark) : nlohmann::json(nullptr)}};
 }
 
 nlohmann::json ResultJson(const DiceMain& main) {

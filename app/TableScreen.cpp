@@ -63,7 +63,6 @@ DiceTableView& AddTableView(engine::Scene& scene, const TableScreenParts& parts,
   view->dieRadius = options.dice.dieRadius;
   view->FitToDice(0);
   parts.table.main->tableView = view;
-  if (parts.ui.resultMark) parts.ui.resultMark->tableView = view;
   return *view;
 }
 

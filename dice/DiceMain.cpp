@@ -148,7 +148,13 @@ void DiceMain::Update() {
     RunSensorTriggers();
     return;
   }
-  RefreshTotal();
+  isTotalRefreshDue = true;
+}
+
+// After every die's own update, so a die that came to rest this frame counts at once.
+void DiceMain::LateUpdate() {
+  if (isTotalRefreshDue) RefreshTotal();
+  isTotalRefreshDue = false;
 }
 
 void DiceMain::RunSensorTriggers() {
@@ -169,13 +175,14 @@ void DiceMain::RunSensorTriggers() {
     OnReleaseRollBtn();
     return;
   }
-  RefreshTotal();
+  isTotalRefreshDue = true;
 }
 
 void DiceMain::RefreshTotal() {
   if (!resultView || !resultView->IsShown()) return;
   int total = currentDice.GetTotal();
-  if (total == currentTotal || !currentDice.CheckFixed()) return;
+  // A die carried by the finger or still rolling leaves the last total standing.
+  if (total == currentTotal || !currentDice.CheckFixed() || !IsDiceAtRest()) return;
   ShowTotal(total);
   RefreshLog(total);
 }
@@ -241,8 +248,9 @@ engine::Task DiceMain::CoWaitRolling() {
   state = STATE::DEFAULT;
 }
 
-bool DiceMain::IsEnd() const {
-  if (isPauseResultEffect) return false;
+bool DiceMain::IsEnd() const { return !isPauseResultEffect && IsDiceAtRest(); }
+
+bool DiceMain::IsDiceAtRest() const {
   return std::all_of(currentDice.DiceList().begin(), currentDice.DiceList().end(),
                      [](const std::shared_ptr<DiceData>& data) {
                        const Die* die = data->GetDie();
@@ -257,9 +265,10 @@ void DiceMain::AddLog() {
   if (logTbl.size() > static_cast<std::size_t>(LOG_MAX)) logTbl.erase(logTbl.begin());
 }
 
-// The total is read again from the table with the rest of the entry.
+// The total is read again from the table with the rest of the entry. Only a knock of the
+// roll's own dice rewrites it: dice added, taken off or cleared since never made that roll.
 void DiceMain::RefreshLog(int) {
-  if (!logTbl.empty()) logTbl.back() = DiceLogData(currentDice);
+  if (!logTbl.empty() && logTbl.back().IsRollOf(currentDice)) logTbl.back() = DiceLogData(currentDice);
 }
 
 void DiceMain::LoadBookMarkDiceListIDs() {

@@ -127,6 +127,8 @@ class DiceMain : public engine::Component {
   void OpenMainUI();
   std::shared_ptr<DiceData> FindDiceData(const Die* die) const;
   bool IsEnd() const;
+  // Every die on the table rests with a face read (true for an empty table).
+  bool IsDiceAtRest() const;
   bool CheckRollTime(float deltaTimeRoll) const;
   void InitNewIcon();
   void PlaySeRolling();
@@ -161,7 +163,7 @@ class DiceMain : public engine::Component {
 
   // The roll history, oldest entry first, at most LOG_MAX entries; never stored.
   void AddLog();
-  // Rebuilds the newest entry from the table (the dice moved after the result).
+  // Rebuilds the newest entry from the table when its roll's dice were moved after the result.
   void RefreshLog(int total);
   const std::vector<DiceLogData>& GetLogList() const { return logTbl; }
   void ClearLogList() { logTbl.clear(); }
@@ -181,6 +183,7 @@ class DiceMain : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnApplicationQuit() override;
 
  private:
@@ -205,6 +208,8 @@ class DiceMain : public engine::Component {
   TUTORIAL_PHASE tutorialPhase_ = TUTORIAL_PHASE::NONE;
   bool isCameraTutorialRolled_ = false;
   std::vector<DiceLogData> logTbl;
+  // This frame's step reached the total refresh; it runs once the dice have had their update.
+  bool isTotalRefreshDue = false;
   // The stored set was read at start; until then the table holds nothing worth storing.
   bool isTableRestored = false;
   // The set CoCreateDiceSet is building, stored at quit in place of the partial table.

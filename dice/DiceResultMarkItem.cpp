@@ -1,6 +1,8 @@
 #include "dice/DiceResultMarkItem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -17,8 +19,45 @@
 
 namespace {
 
-// A die without a mesh counts as half a unit across its bounding sphere.
-constexpr float kFallbackDieRadius = 0.5f;
+// The ink height of a digit in the label's font, as a share of the font size (the cap
+// height of the sans-serif faces the labels use).
+constexpr float kDigitHeight = 0.73f;
+
+float Cross(engine::Vector2 o, engine::Vector2 a, engine::Vector2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// The convex hull of `points`, counter-clockwise, in place (Andrew's monotone chain).
+void ConvexHull(std::vector<engine::Vector2>& points) {
+  std::sort(points.begin(), points.end(), [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return;
+  std::vector<engine::Vector2> hull(2 * points.size());
+  std::size_t k = 0;
+  for (engine::Vector2 p : points) {
+    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+    hull[k++] = p;
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  points = std::move(hull);
+}
+
+// How far `centre` lies inside the convex polygon `hull` (counter-clockwise): its distance
+// to the nearest edge, 0 when it is outside.
+float InsideDistance(const std::vector<engine::Vector2>& hull, engine::Vector2 centre) {
+  if (hull.size() < 3) return 0.0f;
+  float nearest = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    engine::Vector2 a = hull[i];
+    engine::Vector2 b = hull[(i + 1) % hull.size()];
+    float length = engine::Vector2::Distance(a, b);
+    if (length > 0.0f) nearest = std::min(nearest, Cross(a, b, centre) / length);
+  }
+  return std::max(nearest, 0.0f);
+}
 
 }  // namespace
 
@@ -26,7 +65,7 @@ void DiceResultMarkItem::Init(engine::Camera* table, engine::Camera* ui, std::sh
   camera3D = table;
   camera2D = ui;
   die = std::move(data);
-  meshRadius_ = 0.0f;
+  measured_ = false;
   isDisp = true;
 }
 
@@ -70,66 +109,61 @@ void DiceResultMarkItem::RefleshView() {
   value = die ? die->GetValue() : 0;
   if (label) {
     label->SetText(std::to_string(value));
-    // Two digits are narrowed to stay inside the disc.
-    float printed = label->printedSize().x;
-    float fit = printed > labelWidth ? labelWidth / printed : 1.0f;
+    // As large as the font gives, unless the digits' box would reach the ring.
+    engine::Vector2 printed = label->printedSize();
+    float reach = std::hypot(printed.x * 0.5f, static_cast<float>(label->fontSize) * kDigitHeight * 0.5f);
+    float fit = reach > digitRadius ? digitRadius / reach : 1.0f;
     label->transform().localScale = {fit, fit, 1.0f};
   }
   if (anim) anim->Play();
 }
 
 void DiceResultMarkItem::Hide() {
-  placed_ = false;
   if (root && root->activeSelf()) root->SetActive(false);
 }
 
-float DiceResultMarkItem::DieRadius() {
+void DiceResultMarkItem::MeasureOutline() {
   const Die* body = die->GetDie();
-  if (meshRadius_ <= 0.0f) {
-    meshRadius_ = kFallbackDieRadius;
-    const auto* renderer = body->gameObject().GetComponent<engine::MeshRenderer>();
-    if (renderer && renderer->mesh && !renderer->mesh->positions.empty()) {
-      meshRadius_ = 0.0f;
-      for (const engine::Vector3& corner : renderer->mesh->positions) meshRadius_ = std::max(meshRadius_, corner.magnitude());
-    }
+  engine::Matrix4x4 toClip =
+      camera3D->projectionMatrix() * camera3D->worldToCameraMatrix() * body->transform().localToWorldMatrix();
+  engine::Rect view = camera3D->pixelRect();
+  if (measured_ && toClip.m == measuredFor_.m && view == measuredView_) return;
+  measured_ = true;
+  measuredFor_ = toClip;
+  measuredView_ = view;
+  auto onScreen = [&](engine::Vector3 local) {
+    engine::Vector4 clip = toClip * engine::Vector4(local.x, local.y, local.z, 1.0f);
+    float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+    return engine::Vector2(view.x + (clip.x / w + 1.0f) * 0.5f * view.width, view.y + (clip.y / w + 1.0f) * 0.5f * view.height);
+  };
+  screenPoint_ = onScreen({0.0f, 0.0f, 0.0f});
+  outline_.clear();
+  const auto* renderer = body->gameObject().GetComponent<engine::MeshRenderer>();
+  if (renderer && renderer->mesh) {
+    for (const engine::Vector3& corner : renderer->mesh->positions) outline_.push_back(onScreen(corner));
   }
-  engine::Vector3 scale = body->transform().lossyScale();
-  return meshRadius_ * std::max({scale.x, scale.y, scale.z});
+  ConvexHull(outline_);
+  outlineInside_ = InsideDistance(outline_, screenPoint_);
 }
 
 void DiceResultMarkItem::Place() {
   if (!camera3D || !camera2D) return;
-  engine::Vector3 centre = die->GetDie()->transform().position();
-  engine::Vector3 onScreen = camera3D->WorldToScreenPoint(centre);
-  engine::Vector3 rim = camera3D->WorldToScreenPoint(centre + camera3D->transform().right() * DieRadius());
-  float dieRadiusPixels = engine::Vector2::Distance({onScreen.x, onScreen.y}, {rim.x, rim.y});
+  MeasureOutline();
+  MoveTo(screenPoint_, std::max(2.0f * outlineShare * outlineInside_, minPixels));
+}
 
-  // UI units of the parent per screen pixel, measured through the UI camera.
+void DiceResultMarkItem::MoveTo(engine::Vector2 screen, float diameterPixels) {
   engine::Transform* parent = transform().parent();
   auto toLocal = [&](float x, float y) {
     engine::Vector3 world = camera2D->ScreenToWorldPoint({x, y, 0.0f});
     return parent ? parent->InverseTransformPoint(world) : world;
   };
-  float unitsPerPixel = engine::Vector3::Distance(toLocal(onScreen.x, onScreen.y), toLocal(onScreen.x + 1.0f, onScreen.y));
+  engine::Vector3 local = toLocal(screen.x, screen.y);
+  // UI units of the parent per screen pixel, measured through the UI camera.
+  float unitsPerPixel = engine::Vector3::Distance(local, toLocal(screen.x + 1.0f, screen.y));
   if (unitsPerPixel <= 0.0f) return;
-
-  float diameter = std::clamp(2.0f * dieRadiusPixels * unitsPerPixel * sizeShare, minDiameter, maxDiameter);
-  markRadiusPixels_ = diameter * 0.5f / unitsPerPixel;
-  dieCentre_ = {onScreen.x, onScreen.y};
-  dieRadiusPixels_ = dieRadiusPixels;
-  float scale = diameter / markDiameter;
+  float scale = diameterPixels * unitsPerPixel / markDiameter;
   transform().localScale = {scale, scale, scale};
-  // Above the die until the container, which sees every mark, picks the side.
-  if (!placed_) MoveTo({dieCentre_.x, dieCentre_.y + lift()});
-}
-
-void DiceResultMarkItem::MoveTo(engine::Vector2 screen) {
-  if (!camera2D) return;
-  placed_ = true;
-  screenPoint_ = screen;
-  engine::Vector3 world = camera2D->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-  engine::Transform* parent = transform().parent();
-  engine::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
   local.z = 0.0f;
   transform().localPosition = local;
 }

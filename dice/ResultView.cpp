@@ -24,8 +24,11 @@ void ResultView::EndView() { gameObject().SetActive(false); }
 
 bool ResultView::IsShown() const { return gameObject().activeSelf(); }
 
-void ResultView::Update() {
+// While a die is carried or rolls it reads no face or a passing one: the panel keeps the
+// last total until every die rests again. Late, so a die that came to rest this frame counts.
+void ResultView::LateUpdate() {
   if (!root || !root->activeSelf()) return;
+  if (main && !main->IsDiceAtRest()) return;
   int now = TableTotal();
   if (now != total) ShowTotal(now);
 }

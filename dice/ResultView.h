@@ -28,7 +28,7 @@ class ResultView : public engine::Component {
   bool IsShown() const;
 
  protected:
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   int TableTotal() const;

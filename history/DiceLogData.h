@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class DiceLogData {
 
   explicit DiceLogData(const DiceDataSet& dice);
 
+  // The table holds exactly the dice this entry was made from, in the same order: a knock
+  // of those dice may rewrite the entry, a table that has gained or lost dice since may not.
+  bool IsRollOf(const DiceDataSet& dice) const;
+
   int Total() const { return total; }
   void SetTotal(int value) { total = value; }
   const std::string& Name() const { return name; }
@@ -32,4 +37,6 @@ class DiceLogData {
   int total;
   std::string name;
   std::vector<DiceLogValueData> valueList;
+  // Which dice rolled: a die taken off the table expires here and never matches a new one.
+  std::vector<std::weak_ptr<const DiceData>> rolled;
 };

@@ -1,9 +1,10 @@
 // The result screen as the program ships it: after every way a roll can end, the total
-// label, the result panel, the counted total and the per-die marks agree, and the marks sit
-// beside their dice, large enough to read at a glance.
+// label, the result panel, the counted total and the per-die marks agree, and each mark sits
+// over its own die, large enough to read at a glance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -182,6 +183,47 @@ TEST_F(ResultScreenTest, TheTenSidedOptionTurnsAZeroMarkIntoTenAndPopsItAgain) {
   EXPECT_TRUE(mark->anim->isPlaying()) << "popped again";
 }
 
+// The newest entry is the record of a roll: taking dice off the table or clearing it after
+// the result leaves it as rolled, while the total label follows the table.
+TEST_F(ResultScreenTest, RemovingDiceAndClearingTheTableLeaveTheNewestEntryAsRolled) {
+  Start("until roll-ended\n" + DumpLine("rolled.json") +
+            "tap TrashButton\ntap RemoveDie:1\ntap RemoveDie:1\nwait 1\n" + DumpLine("removed.json") +
+            "tap RemoveClear\ntap Dialog2Button1\ntap RemoveBack\nwait 1\n" + DumpLine("cleared.json"),
+        {"--set", "d20,d12,d8,d6"});
+  nlohmann::json rolled = ReadDump("rolled.json")["history"];
+  ASSERT_EQ(rolled.size(), 1u);
+  ASSERT_EQ(rolled[0]["values"].size(), 4u);
+  nlohmann::json removed = ReadDump("removed.json");
+  ASSERT_EQ(removed["dice"].size(), 2u);
+  EXPECT_EQ(removed["history"], rolled) << "two dice taken off";
+  int left = removed["dice"][0]["counted"].get<int>() + removed["dice"][1]["counted"].get<int>();
+  EXPECT_EQ(removed["label"], std::to_string(left)) << "the label shows what lies on the table";
+  nlohmann::json cleared = ReadDump("cleared.json");
+  ASSERT_TRUE(cleared["dice"].empty());
+  EXPECT_EQ(cleared["history"], rolled) << "the table cleared";
+}
+
+// While a knocked die tumbles it reads no face or a passing one: the panel and the label
+// keep the roll's total until every die rests again, then show the new one.
+TEST_F(ResultScreenTest, ThePanelKeepsTheLastTotalUntilAMovedDieRestsAgain) {
+  Start("until roll-ended\nwait 0.5\n", {"--set", "2d6"});
+  const std::string rolled = std::to_string(main->CurrentDice().GetTotal());
+  ASSERT_EQ(main->resultView->label->text(), rolled);
+  Die& die = *main->CurrentDice().DiceList()[0]->GetDie();
+  Knock(die);
+  bool moved = false;
+  for (int frame = 0; frame < 240 && !(moved && main->IsEnd()); ++frame) {
+    FixedSteps::Step(scene());
+    moved = moved || !die.IsRoolEnd();
+    if (main->IsEnd()) continue;
+    EXPECT_EQ(main->resultView->label->text(), rolled) << "frame " << frame << ", face " << die.value;
+    EXPECT_EQ(StateDump::Build(scene())["label"], rolled) << "frame " << frame;
+  }
+  ASSERT_TRUE(moved && main->IsEnd());
+  FixedSteps::Step(scene());
+  ExpectResultPinned("after the knock");
+}
+
 // Where a die appears on screen: its centre and the farthest corner of its mesh, in pixels.
 struct DieOnScreen {
   engine::Vector2 centre;
@@ -200,6 +242,26 @@ DieOnScreen Project(const engine::Camera& camera, const Die& die) {
   return seen;
 }
 
+// A mark's badge as the UI camera draws it: the disc inside its sprite's square, in pixels.
+struct BadgeOnScreen {
+  engine::Vector2 centre;
+  float radius = 0.0f;
+  float digitHeight = 0.0f;
+  float digitReach = 0.0f;  // from the centre to the corner of the digits' box
+};
+
+BadgeOnScreen Badge(const engine::Camera& ui, const DiceResultMarkItem& mark) {
+  auto corners = mark.root->GetComponent<engine::SpriteWidget>()->worldCorners();
+  engine::Vector3 low = ui.WorldToScreenPoint(corners[0]);
+  engine::Vector3 high = ui.WorldToScreenPoint(corners[2]);
+  float pixelsPerUnit = (high.y - low.y) / mark.markDiameter;
+  float digitScale = mark.label->transform().localScale.y * pixelsPerUnit;
+  BadgeOnScreen badge{{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f}, (high.x - low.x) * 0.5f * 38.0f / 40.0f};
+  badge.digitHeight = static_cast<float>(mark.label->fontSize) * 0.73f * digitScale;
+  badge.digitReach = std::hypot(mark.label->printedSize().x * digitScale * 0.5f, badge.digitHeight * 0.5f);
+  return badge;
+}
+
 struct MarkSet {
   const char* name;
   const char* dice;
@@ -207,24 +269,10 @@ struct MarkSet {
 
 class MarkPlacementTest : public ResultScreenTest, public ::testing::WithParamInterface<MarkSet> {};
 
-// The tallest numeral the baker puts on a face, as a share of the die's radius: its height
-// cap times the in-radius of the kind's face (a cube's face: 1.15 x 0.577; a dodecahedron's:
-// 1.0 x 0.49; ...). The four-sided die's corner numbers and the kite faces are smaller still.
-float NumeralShare(Entry::TYPE type) {
-  switch (type) {
-    case Entry::TYPE::d4: return 0.35f;
-    case Entry::TYPE::d6: return 0.66f;
-    case Entry::TYPE::d8: return 0.53f;
-    case Entry::TYPE::d10: return 0.55f;
-    case Entry::TYPE::d12: return 0.49f;
-    default: return 0.39f;
-  }
-}
-
-// A mark's digits must stand clearly above the die's own numerals (by 30 % at least), and the
-// mark must stay off the die's outline, so the top face is never covered, and inside the
-// table's window between the bands.
-TEST_P(MarkPlacementTest, EveryMarkIsClearOfItsDieAndItsNumberIsLargerThanTheDiesOwn) {
+// Each mark is a badge over its own die: centred on it, inside its outline, at least 16 px
+// tall, its digits inside the ring and no smaller than a third of the badge; and where two
+// dice lie apart on screen, neither's mark reaches the other die's centre or mark.
+TEST_P(MarkPlacementTest, EveryMarkSitsOverItsOwnDieInsideItsOutline) {
   Start(std::string("until roll-ended 60\nwait 1\n"), {"--set", GetParam().dice});
   // A die nudged by its neighbours after the result pops its mark again: measure marks at rest.
   FixedSteps::RunUntil(
@@ -239,34 +287,39 @@ TEST_P(MarkPlacementTest, EveryMarkIsClearOfItsDieAndItsNumberIsLargerThanTheDie
       3.0f);
   const engine::Camera& table = *main->resultMark->camera3D;
   const engine::Camera& ui = *main->resultMark->camera2D;
-  int checked = 0;
+  std::vector<DieOnScreen> dice;
+  std::vector<BadgeOnScreen> badges;
   for (const auto& data : main->CurrentDice().DiceList()) {
     const Die& die = *data->GetDie();
     if (!die.IsRoolEnd()) continue;
     DiceResultMarkItem* mark = main->resultMark->FindMark(*data);
     ASSERT_TRUE(mark && mark->IsShown());
-    DieOnScreen seen = Project(table, die);
-    auto corners = mark->root->GetComponent<engine::SpriteWidget>()->worldCorners();
-    engine::Vector3 low = ui.WorldToScreenPoint(corners[0]);
-    engine::Vector3 high = ui.WorldToScreenPoint(corners[2]);
-    engine::Vector2 markCentre{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f};
-    float markRadius = (high.x - low.x) * 0.5f * 38.0f / 40.0f;  // the disc inside the sprite's square
-    EXPECT_GE(engine::Vector2::Distance(markCentre, seen.centre), seen.radius + markRadius - 1.0f)
-        << "die " << checked << " at " << seen.centre.x << "," << seen.centre.y;
-    float digitHeight = static_cast<float>(mark->label->fontSize) * 0.72f * mark->label->transform().localScale.y *
-                        (high.y - low.y) / 80.0f;
-    EXPECT_GE(digitHeight, 1.3f * NumeralShare(data->ResourceData().type) * seen.radius) << "die " << checked;
-    engine::Rect window = main->resultMark->Window();
-    EXPECT_GE(markCentre.y - markRadius, window.y - 0.5f) << "die " << checked;
-    EXPECT_LE(markCentre.y + markRadius, window.y + window.height + 0.5f) << "die " << checked;
-    ++checked;
+    dice.push_back(Project(table, die));
+    badges.push_back(Badge(ui, *mark));
   }
-  EXPECT_GT(checked, 0);
+  ASSERT_GT(dice.size(), 0u);
+  for (std::size_t i = 0; i < dice.size(); ++i) {
+    const BadgeOnScreen& badge = badges[i];
+    float offset = engine::Vector2::Distance(badge.centre, dice[i].centre);
+    EXPECT_LE(offset, 1.0f) << "die " << i << " at " << dice[i].centre.x << "," << dice[i].centre.y;
+    EXPECT_LE(offset + badge.radius, dice[i].radius) << "die " << i;
+    EXPECT_GE(2.0f * badge.radius, 16.0f) << "die " << i;
+    EXPECT_LE(badge.digitReach, badge.radius * 33.0f / 38.0f) << "die " << i << ": the digits reach the ring";
+    EXPECT_GE(badge.digitHeight, badge.radius * 2.0f / 3.0f) << "die " << i;
+    for (std::size_t j = 0; j < dice.size(); ++j) {
+      if (j == i || engine::Vector2::Distance(dice[i].centre, dice[j].centre) < dice[i].radius + dice[j].radius) continue;
+      EXPECT_GT(engine::Vector2::Distance(badge.centre, dice[j].centre), badge.radius) << "die " << i << " over die " << j;
+      EXPECT_GT(engine::Vector2::Distance(badge.centre, badges[j].centre), badge.radius + badges[j].radius)
+          << "marks of dice " << i << " and " << j;
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, MarkPlacementTest,
-                         ::testing::Values(MarkSet{"SixMixed", "d4,d6:normal:red:dots,d8:dia:blue,d10,d12:normal:black,d20:dia:yellow"},
-                                           MarkSet{"HundredSixes", "100d6"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sets, MarkPlacementTest,
+    ::testing::Values(MarkSet{"SixMixed", "d4,d6:normal:red:dots,d8:dia:blue,d10,d12:normal:black,d20:dia:yellow"},
+                      MarkSet{"TwelveMixed", "2d4,2d6:dia:green,2d8:normal:yellow,d10:normal:red:x10,d10:dia:blue,2d12,2d20:normal:black"},
+                      MarkSet{"HundredSixes", "100d6"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

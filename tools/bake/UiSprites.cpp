@@ -112,7 +112,7 @@ void AddControls(std::vector<Sprite>& sprites, const GlyphFont& font) {
   sprites.push_back(std::move(badge));
 
   Sprite mark = Make("result_mark", 80, 80);
-  FillAll(mark, Shapes::Disc(40, 40, 38), {0, 0, 0, 0.55});
+  FillAll(mark, Shapes::Disc(40, 40, 38), {0, 0, 0, 0.9});
   FillAll(mark, Shapes::Ring(40, 40, 35, 4));
   sprites.push_back(std::move(mark));
 

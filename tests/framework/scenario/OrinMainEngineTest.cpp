@@ -10,6 +10,8 @@
 #include "framework/views/OrinSelectionManager.h"
 #include "framework/views/OrinSoundManager.h"
 #include "engine/audio/AudioOutput.h"
+#include "tests/engine/net/LoopbackHttpServer.h"
+#include "tests/framework/files/TinyPng.h"
 #include "tests/framework/scenario/ScenarioFixture.h"
 
 namespace {
@@ -67,6 +69,28 @@ TEST_F(OrinMainEngineTest, LoadingWaitsShowUntilTheFirstCommandIsReady) {
   }
   EXPECT_GT(loadingFrames, 0);
   EXPECT_TRUE(ShowsText("Hello."));
+}
+
+TEST_F(OrinMainEngineTest, ACommandWhoseFileIsStillDownloadingShowsAsLoading) {
+  LoopbackHttpServer server;
+  server.SetRoute("/d/Setting.csv", LoopbackHttpServer::Route::Ok("StartScenario,start\n"));
+  server.SetRoute("/d/Scenario/start.csv", LoopbackHttpServer::Route::Ok("TEXT,,,,,,first\nBG,slow\nTEXT,,,,,,second\n"));
+  server.SetRoute("/d/Texture/BG/slow.png", LoopbackHttpServer::Route::Trickle(TinyPngBytes(), 5));
+  harness->SetFrameGap(std::chrono::milliseconds(1));
+  engine().StartEngine(server.Url("/d/Setting.csv"));
+  ASSERT_TRUE(harness->RunUntil([&] { return window().IsWait() && window().Text() == "first"; }, 3000));
+  EXPECT_FALSE(engine().IsWaitLoading());
+  TapBg();
+  int loadingFrames = 0;
+  ASSERT_TRUE(harness->RunUntil(
+      [&] {
+        loadingFrames += engine().IsWaitLoading() ? 1 : 0;
+        return window().Text() == "second";
+      },
+      3000));
+  EXPECT_GT(loadingFrames, 3) << "the picture trickles in over several frames";
+  EXPECT_FALSE(engine().IsWaitLoading());
+  EXPECT_EQ(BgWidth(), 1);
 }
 
 TEST_F(OrinMainEngineTest, JumpToThePlayingScenarioRestartsItWithoutLoadingAgain) {
