@@ -1,5 +1,8 @@
 #include "app/MainScreenArrangement.h"
 
+#include <algorithm>
+
+#include "catalog/SelectItems.h"
 #include "dice/DiceTableView.h"
 #include "dice/ui/OrinCameraManager.h"
 #include "dice/ui/OrinScreenLayout.h"
@@ -37,17 +40,21 @@ void MainScreenArrangement::Refresh() {
   // The camera manager boxes the UI again whenever it refreshes.
   engine::Rect wholeScreen(0.0f, 0.0f, 1.0f, 1.0f);
   if (landscape_ && uiCamera && !SameRect(uiCamera->rect, wholeScreen)) uiCamera->rect = wholeScreen;
+  pickerOpen_ = picker.picker && picker.picker->gameObject().activeInHierarchy();
   if (turned) Arrange();
   FollowInsets();
 }
 
 DiceScreenBands MainScreenArrangement::bands() const {
+  DiceScreenBands shown = layout.Bands(landscape_);
+  if (pickerOpen_) shown.bottom = std::max(shown.bottom, pickerLayout.StripTop(landscape_));
   float top = topInset ? -topInset->offsetLog : 0.0f;
   float bottom = bottomInset ? bottomInset->offsetLog : 0.0f;
-  return layout.Bands(landscape_).WithInsets(top, bottom);
+  return shown.WithInsets(top, bottom);
 }
 
-// The banner loads and the safe area changes after the screen was arranged.
+// The picker opens and closes, the banner loads and the safe area changes after the screen
+// was arranged.
 void MainScreenArrangement::FollowInsets() {
   if (!view) return;
   DiceScreenBands now = bands();

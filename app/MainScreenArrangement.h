@@ -50,6 +50,9 @@ class MainScreenArrangement : public engine::Component {
   // Arranges the screen for its shape now when that changed since the last arrangement.
   void Refresh();
   bool landscape() const { return landscape_; }
+  // The shape's bands, grown by the safe area's insets and the banner; while the picker is
+  // open the bottom one reaches up to the top of its strip, so that no die shows under the
+  // strip that takes the touches there.
   DiceScreenBands bands() const;
 
   static bool IsLandscape(float screenAspect) { return screenAspect > 1.0f; }
@@ -66,5 +69,6 @@ class MainScreenArrangement : public engine::Component {
   float VirtualWidth() const;
 
   bool landscape_ = false;
+  bool pickerOpen_ = false;
   float arrangedAspect_ = 0.0f;
 };

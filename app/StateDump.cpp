@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "camera/DiceCameraTexture.h"
+#include "catalog/DiceRemoveButton.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceResourceData.h"
 #include "catalog/DiceResourceDataSet.h"
@@ -258,6 +259,20 @@ nlohmann::json OptionsJson(const DiceMain& main) {
   return options;
 }
 
+// Every shown remove button with its rectangle, covered or not: whether one lies under a
+// picker control or another button is read from these.
+nlohmann::json RemoveButtonsJson(engine::Scene& scene) {
+  nlohmann::json buttons = nlohmann::json::array();
+  for (const DiceRemoveButton* button : scene.FindObjectsOfType<DiceRemoveButton>()) {
+    const auto* box = button->gameObject().GetComponent<engine::TouchBox>();
+    if (!box || !button->gameObject().activeInHierarchy() || button->gameObject().IsDestroying()) continue;
+    std::optional<engine::Rect> rect = StateDump::ControlRectOf(scene, *box);
+    if (!rect) continue;
+    buttons.push_back({{"name", button->gameObject().name}, {"rect", RectJson(*rect)}});
+  }
+  return buttons;
+}
+
 nlohmann::json OpenedJson() {
   nlohmann::json opened = nlohmann::json::array();
   for (const engine::UrlOpener::Request& request : engine::UrlOpener::requests()) {
@@ -278,6 +293,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["dialog"] = DialogJson();
   dump["filter"] = FilterJson();
   dump["opened"] = OpenedJson();
+  dump["removeButtons"] = RemoveButtonsJson(scene);
   dump["banner"] = ShellDump::Banner(scene);
   dump["safeArea"] = ShellDump::SafeArea();
   dump["debug"] = ShellDump::DebugOverlay(scene);

@@ -14,6 +14,17 @@ engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
   return v.magnitude() > 0.00001f ? v.normalized() : engine::Vector3::zero();
 }
 
+// One component of a frame's spin while the roll button is held: 0.5 to 0.7 of the spin
+// power, its sign drawn too. With every component positive each frame pushed the spin about
+// the same diagonal, so a held die turned about one fixed axis from the face it rested on,
+// and a fixed axis brings that face round again: over 3,000 held rolls a d6 came back to its
+// last face 24.8 % of the time (chance 16.7 %), a d8 17.8 % (12.5 %). A sign per frame turns
+// the spin about a new diagonal each frame, as a die shaken in a cup is turned.
+float HeldSpinShare(engine::Random& random) {
+  float share = random.Range(0.5f, 0.7f);
+  return random.value() < 0.5f ? -share : share;
+}
+
 }  // namespace
 
 DiceData::DiceData(Die* dieValue, engine::GameObject* jointValue, DiceResourceData resourceDataValue)
@@ -34,9 +45,9 @@ void DiceData::UpdateRolling(float rotPower) {
   body->AddForce(engine::Vector3::up(), engine::ForceKind::Impulse);
   float m = live->transform().localScale.magnitude();
   engine::Random& random = live->scene().random();
-  float a = random.Range(0.5f, 0.7f);
-  float b = random.Range(0.5f, 0.7f);
-  float c = random.Range(0.5f, 0.7f);
+  float a = HeldSpinShare(random);
+  float b = HeldSpinShare(random);
+  float c = HeldSpinShare(random);
   body->AddTorque(engine::Vector3(m * a * rotPower, m * b * rotPower, m * c * rotPower), engine::ForceKind::Impulse);
   body->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezePositionZ;
   PlaceBarrierAtOrigin();

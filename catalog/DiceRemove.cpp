@@ -1,5 +1,7 @@
 #include "catalog/DiceRemove.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -9,6 +11,7 @@
 #include "dice/ui/OrinUiCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/WorldToWidget.h"
 #include "framework/files/OrinToolKit.h"
 
@@ -45,6 +48,7 @@ void DiceRemove::AddDice(const DiceData& die) {
   button->UpdatePos();
   buttons_.emplace_back(button);
   RenameButtons();
+  FollowDice();  // sized among the others from its first frame
 }
 
 void DiceRemove::Close() {
@@ -104,7 +108,50 @@ void DiceRemove::Update() {
 void DiceRemove::FollowDice() {
   if (!camera3D || !camera2D || !rootBottuns) return;
   engine::WorldToWidget view(*camera3D, *camera2D, &rootBottuns->transform());
+  engine::Rect screen = ScreenInButtons();
   for (const auto& button : buttons_) {
-    if (button) button->Follow(view);
+    if (!button) continue;
+    button->Follow(view);
+    // Inside the screen by half its width, so the whole cross can be touched.
+    float half = button->WantedSize() * 0.5f;
+    engine::Vector3& at = button->transform().localPosition;
+    at.x = std::clamp(at.x, screen.xMin() + half, std::max(screen.xMin() + half, screen.xMax() - half));
+    at.y = std::clamp(at.y, screen.yMin() + half, std::max(screen.yMin() + half, screen.yMax() - half));
+  }
+  SizeApart();
+}
+
+// The UI camera's view in the buttons' parent's units.
+engine::Rect DiceRemove::ScreenInButtons() const {
+  engine::Rect pixels = camera2D->pixelRect();
+  const engine::Transform& parent = rootBottuns->transform();
+  engine::Vector3 low = parent.InverseTransformPoint(camera2D->ScreenToWorldPoint({pixels.xMin(), pixels.yMin(), 0.0f}));
+  engine::Vector3 high = parent.InverseTransformPoint(camera2D->ScreenToWorldPoint({pixels.xMax(), pixels.yMax(), 0.0f}));
+  return engine::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                      std::abs(high.y - low.y));
+}
+
+// Square buttons of widths a and b whose centres lie d apart along the larger axis do not
+// overlap when (a + b) / 2 <= d: capping each at its nearest neighbour's distance keeps
+// every pair apart. A plain loop over positions: 300 buttons are 90 000 steps a frame.
+void DiceRemove::SizeApart() {
+  struct Placed {
+    float x, y, size;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(buttons_.size());
+  for (const auto& button : buttons_) {
+    const engine::Vector3& at = button ? button->transform().localPosition : engine::Vector3::zero();
+    placed.push_back({at.x, at.y, button ? button->WantedSize() : 0.0f});
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t j = 0; j < placed.size(); ++j) {
+      if (i == j) continue;
+      float apart = std::max(std::abs(placed[i].x - placed[j].x), std::abs(placed[i].y - placed[j].y));
+      placed[i].size = std::min(placed[i].size, apart);
+    }
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (buttons_[i]) buttons_[i]->SetSize(placed[i].size);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "dice/IDiceScreen.h"
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
@@ -44,7 +45,9 @@ class DiceRemove : public engine::Component, public IDiceScreen {
 
   // Gives every button the name of its die's current place on the table.
   void RenameButtons();
-  // Moves every button over its die (each frame).
+  // Moves every button over its die and sizes it with the die (each frame), then keeps
+  // them on screen and apart: a button is never wider than the gap to its nearest
+  // neighbour, so no two overlap and a tap always names one die.
   void FollowDice();
   std::size_t buttonCount() const;
 
@@ -53,6 +56,8 @@ class DiceRemove : public engine::Component, public IDiceScreen {
 
  private:
   void ClearButtons();
+  engine::Rect ScreenInButtons() const;
+  void SizeApart();
 
   std::vector<engine::Ref<DiceRemoveButton>> buttons_;
   std::size_t namedForDice_ = 0;  // dice on the table when the buttons were last named

@@ -52,8 +52,18 @@ void DiceRemoveButton::Follow(const engine::WorldToWidget& view) {
   std::optional<engine::Vector3> edge =
       view.Map(centre + view.worldCameraRight() * (dieRadius_ * body.lossyScale().x));
   if (!at || !edge) return;
-  float offset = std::max((*edge - *at).magnitude() * kOutlineShare, minOffset);
+  shownRadius_ = (*edge - *at).magnitude();
+  // Never so far out that the button's centre leaves the die's outline: it stays attached.
+  float offset = std::max(shownRadius_ * kOutlineShare, std::min(minOffset, shownRadius_ * kOutlineReach));
   transform().localPosition = {at->x + offset, at->y + offset, 0.0f};
+}
+
+float DiceRemoveButton::WantedSize() const { return std::min(shownRadius_ * kSizeShare, maxSize); }
+
+void DiceRemoveButton::SetSize(float size) {
+  size_ = size;
+  float scale = maxSize > 0.0f ? size / maxSize : 1.0f;
+  transform().localScale = {scale, scale, 1.0f};
 }
 
 void DiceRemoveButton::OnTapRemoveDice(OrinVistaSimpleButton*) {

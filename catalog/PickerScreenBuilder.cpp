@@ -36,7 +36,8 @@ constexpr const char* kClearTextKey = "REMOVE_CLEAR";
 
 const engine::Color kPlateColor{0.96f, 0.96f, 0.93f, 1.0f};
 const engine::Color kIconColor{0.10f, 0.24f, 0.16f, 1.0f};
-const engine::Color kBackdropColor{0.0f, 0.0f, 0.0f, 0.45f};
+// A light grey band: the black dice's icons read on it as well as the white ones.
+const engine::Color kBackdropColor{0.62f, 0.66f, 0.64f, 0.94f};
 const engine::Color kRemoveColor{0.86f, 0.16f, 0.16f, 1.0f};
 const engine::Color kClearColor{0.70f, 0.12f, 0.12f, 1.0f};
 
@@ -109,9 +110,13 @@ engine::GameObject& BuildStrip(engine::Scene& scene, engine::GameObject& slide, 
   engine::GameObject& backdrop = WidgetBuilder::AddChild(scene, "PickerBackdrop", slide);
   backdrop.transform().localPosition = {0.0f, layout.stripY, 0.0f};
   engine::SpriteWidget& band = WidgetBuilder::AddSprite(backdrop, atlas, "white");
-  band.SetDimensions(static_cast<float>(cameraManager.DefaultWidth()) * 4.0f, layout.stripHeight + 16.0f);
+  engine::Vector2 bandSize(static_cast<float>(cameraManager.DefaultWidth()) * 4.0f,
+                           layout.stripHeight + layout.stripMargin * 2.0f);
+  band.SetDimensions(bandSize.x, bandSize.y);
   band.color = kBackdropColor;
   band.depth = -1;
+  // A touch between or beside the icons stops on the band, never reaching the table under it.
+  WidgetBuilder::AddTouchBox(backdrop, bandSize);
 
   engine::GameObject& holder = WidgetBuilder::AddChild(scene, "PickerStripHolder", slide);
   holder.transform().localPosition = {0.0f, layout.stripY, -0.5f};
@@ -182,7 +187,8 @@ DiceRemove& BuildRemoval(engine::Scene& scene, engine::GameObject& uiRoot, DiceM
   removal->main = &main;
   removal->buttonTemplate = engine::Resources::LoadTemplate(kRemoveButtonPath);
   engine::GameObject& buttons = WidgetBuilder::AddChild(scene, "RemoveButtons", object);
-  OrinVistaOffsetZ::Place(buttons, "UI_FRONT");
+  // Behind the picker's strip and the back buttons, which take the touches where they stand.
+  OrinVistaOffsetZ::Place(buttons, "UI_BACK");
   removal->rootBottuns = &buttons;
   engine::GameObject& bar = WidgetBuilder::AddChild(scene, "RemoveBar", object);
   WidgetBuilder::Anchor(bar, engine::Pivot::Bottom, {0.0f, 0.0f});

@@ -22,6 +22,9 @@ class WidgetAnchor;
 struct PickerScreenLayout {
   float stripY = 300.0f;
   float stripHeight = 100.0f;
+  // The strip's dark band, which takes every touch that lands on it, reaches this far
+  // above and below its icons.
+  float stripMargin = 8.0f;
   float backY = 190.0f;
   float backButtonSize = 96.0f;
   float clearButtonX = 215.0f;
@@ -37,6 +40,9 @@ struct PickerScreenLayout {
   // in the controls' column, the removal mode's "clear" button over its back button.
   float landscapeStripY = 66.0f;
   float landscapeClearY = 309.0f;
+
+  // The top edge of the strip's band, up from the bottom of the screen.
+  float StripTop(bool landscape) const { return (landscape ? landscapeStripY : stripY) + stripHeight * 0.5f + stripMargin; }
 };
 
 struct PickerScreenParts {

@@ -371,6 +371,10 @@ std::shared_ptr<DiceData> DiceMain::AddDiceSub(Die* die, const DiceResourceData&
     body->maxAngularVelocity = kMaxAngularVelocity;
   }
   if (rootDice) OrinToolKit::AddChild(&rootDice->transform(), &dieObject);
+  // A die comes to the table in any pose, as from a hand. Placed as its template stands,
+  // every new die started its throw from the same pose and fell unevenly: over 3,000 sets
+  // of one d6 built afresh, faces 2 and 5 came up 139 and 313 times, the others 624 to 650.
+  dieObject.transform().localRotation = scene().random().rotation();
   engine::GameObject* joint = nullptr;
   if (barrierTemplate) {
     // Placed like AddChildFromTemplate, but the barrier keeps the template's layer.

@@ -22,6 +22,13 @@ constexpr float kRollingSqrSpeed = 0.01f;
 // frames. Dice lying on a face are within about a degree of it, on the floor or on others.
 constexpr float kLevelDegrees = 10.0f;
 constexpr int kTiltedRestFrames = 30;
+// A die more than this off the face it reads is not lying on it but leaning, on another die
+// or a wall: after a still half second it is knocked as a faceless die is, at most
+// kLeanKnocks times, and counts while leaning only when no knock laid it flat.
+constexpr float kLeanDegrees = 15.0f;
+constexpr int kLeanKnocks = 2;
+// A face whose summed differences from the probe reach this never matches.
+constexpr float kMatchDistance = 1.0f;
 // A die still for this many frames without a face is knocked free with this spin (rad/s).
 constexpr int kNudgeFrames = 60;
 constexpr float kNudgeSpin = 3.0f;
@@ -36,6 +43,17 @@ constexpr float kRestDriftShare = 0.05f;
 constexpr float kRestTurnDegrees = 2.0f;
 constexpr float kSpinSecondsMin = 0.1f;
 constexpr float kSpinSecondsMax = 0.3f;
+// The spin phase gives the throw's spin strength about a fresh axis every kFramesPerSpinAxis
+// frames.
+// A spin about one axis for the whole phase (the throw's direction, as it was) keeps the face
+// the die rested on in the path of its top, and a die that flies briefly and lands softly
+// does not forget it: pressed and released in one frame, as the shake and the camera roll, a
+// d6 came back to its last face in 39 % of 3,000 rolls (chance 16.7 %), a d8 in 29 %
+// (12.5 %). A new axis every frame only jitters the die (at the speed limit of 30 rad/s it
+// turns 0.5 rad a frame, and the steps partly undo each other): a flicked d6, which flies
+// longest after the phase, still repeated 21 %. About 2 rad about each axis, a new axis every
+// 4 frames, tumbles every kind at chance (6,000 rolls each).
+constexpr int kFramesPerSpinAxis = 4;
 constexpr float kBarrierSeconds = 1.2f;
 
 engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
@@ -79,9 +97,13 @@ bool Die::localHit() {
 
 bool Die::valid(float t, float v) const { return v - validMargin < t && t < v + validMargin; }
 
+// Of the faces within the match box (and a summed difference below 1), the one nearest to up
+// by angle. The summed differences alone, as they were, can prefer a farther face: a clear
+// d20 leaning 20 degrees on another die read 14 while 6 was nearer to up (20 against 24
+// degrees).
 void Die::GetValue() {
   value = 0;
-  float best = 1.0f;
+  float bestCosine = -2.0f;
   for (int side = 1;; ++side) {
     engine::Vector3 h = HitVector(side);
     if (h.sqrMagnitude() < 1e-10f) break;
@@ -89,10 +111,11 @@ void Die::GetValue() {
     const engine::Vector3& hit = localHitNormalized;
     if (!valid(hit.x, n.x) || !valid(hit.y, n.y) || !valid(hit.z, n.z)) continue;
     float distance = std::fabs(hit.x - n.x) + std::fabs(hit.y - n.y) + std::fabs(hit.z - n.z);
-    if (distance < best) {
+    if (distance >= kMatchDistance) continue;
+    float cosine = std::clamp(engine::Vector3::Dot(hit, n), -1.0f, 1.0f);
+    if (cosine > bestCosine) {
       value = side;
-      best = distance;
-      float cosine = std::clamp(engine::Vector3::Dot(hit, n), -1.0f, 1.0f);
+      bestCosine = cosine;
       tiltDegrees_ = std::acos(cosine) * engine::MathUtil::Rad2Deg;
     }
   }
@@ -103,7 +126,10 @@ engine::Vector3 Die::HitVector(int) const { return engine::Vector3::zero(); }
 bool Die::IsRoolEnd() const {
   bool window = !isLastRolling5 && !isLastRolling4 && !isLastRolling3 && !isLastRolling2 && !isLastRolling &&
                 !isCurrentRolling;
-  return window && (tiltDegrees_ <= kLevelDegrees || stillFrames_ >= kTiltedRestFrames);
+  if (!window) return false;
+  if (tiltDegrees_ <= kLevelDegrees) return true;
+  if (tiltDegrees_ <= kLeanDegrees) return stillFrames_ >= kTiltedRestFrames;
+  return leanKnocks_ >= kLeanKnocks && leaningStillFrames_ >= kTiltedRestFrames;
 }
 
 void Die::PushVerdict(bool isRolling) {
@@ -138,7 +164,20 @@ void Die::Update() {
   facelessStillFrames_ = verdict && !rolling() ? facelessStillFrames_ + 1 : 0;
   if (facelessStillFrames_ >= kNudgeFrames) Nudge();
   PushVerdict(verdict);
+  KnockIfLeaning(!verdict);
   if (IsRoolEnd()) HoldRestPlace();
+}
+
+void Die::KnockIfLeaning(bool stillWithFace) {
+  if (!stillWithFace || tiltDegrees_ <= kLeanDegrees) {
+    leaningStillFrames_ = 0;
+    if (stillWithFace) leanKnocks_ = 0;
+    return;
+  }
+  if (++leaningStillFrames_ < kTiltedRestFrames || leanKnocks_ >= kLeanKnocks) return;
+  ++leanKnocks_;
+  leaningStillFrames_ = 0;
+  Nudge();
 }
 
 void Die::HoldRestPlace() {
@@ -163,14 +202,18 @@ void Die::Nudge() {
 
 void Die::RollStart(engine::GameObject* joint, engine::Vector3 rot) {
   atRest_ = false;
+  leanKnocks_ = 0;
   StartTask(CoWaitBarrierEnd(engine::Ref<engine::GameObject>(joint), rot));
 }
 
 engine::Task Die::CoWaitBarrierEnd(engine::Ref<engine::GameObject> joint, engine::Vector3 rot) {
   float duration = scene().random().Range(kSpinSecondsMin, kSpinSecondsMax);
   float start = scene().time().time();
-  while (scene().time().time() - start < duration) {
-    if (engine::Rigidbody* rigidbody = body()) rigidbody->AddTorque(rot, engine::ForceKind::Impulse);
+  float spin = rot.magnitude();
+  engine::Vector3 axis;
+  for (int frame = 0; scene().time().time() - start < duration; ++frame) {
+    if (frame % kFramesPerSpinAxis == 0) axis = scene().random().onUnitSphere();
+    if (engine::Rigidbody* rigidbody = body()) rigidbody->AddTorque(axis * spin, engine::ForceKind::Impulse);
     co_await engine::NextFrame();
   }
   co_await engine::WaitForSeconds(kBarrierSeconds);

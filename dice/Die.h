@@ -38,17 +38,22 @@ class Die : public engine::Component {
   // Face direction of face `side` in the die's own coordinates; zero for no such face.
   virtual engine::Vector3 HitVector(int side) const;
   // Still with a recognised face for the current frame and the five before it; a die tilted
-  // off the face it reads (balanced on an edge, or leaning) must stay still longer. Once at
+  // off the face it reads (balanced on an edge) must stay still longer, and one leaning more
+  // than 15 degrees counts only once knocking it twice has not laid it flat. Once at
   // rest, a die stays so until it leaves its place or is thrown: a kick of the solver that
   // leaves it where it lies is not a move.
   bool IsRoolEnd() const;
-  // Starts the spin-and-barrier phase that follows a throw.
+  // Starts the spin-and-barrier phase that follows a throw: for 0.1 to 0.3 s the die gets a
+  // spin impulse of rot's strength every frame, about a fresh axis every 4 frames; 1.2 s later the barrier
+  // (joint) is switched off.
   void RollStart(engine::GameObject* joint, engine::Vector3 rot);
 
   void Update() override;
 
   // Applies one frame's verdict to the window (the per-frame step without the probe).
   void PushVerdict(bool isRolling);
+  // Degrees between the up direction and the face read, at the last read.
+  float TiltDegrees() const { return tiltDegrees_; }
 
  private:
   engine::Task CoWaitBarrierEnd(engine::Ref<engine::GameObject> joint, engine::Vector3 rot);
@@ -56,6 +61,7 @@ class Die : public engine::Component {
   void Nudge();
   engine::Collider* collider();
   bool LeftRestPlace() const;
+  void KnockIfLeaning(bool stillWithFace);
   void HoldRestPlace();
 
   engine::Ref<engine::Rigidbody> body_;
@@ -63,6 +69,8 @@ class Die : public engine::Component {
   float tiltDegrees_ = 0.0f;  // between the up direction and the face read, at the last read
   int stillFrames_ = 0;       // consecutive frames at rest with a face
   int facelessStillFrames_ = 0;  // consecutive frames still without a face
+  int leaningStillFrames_ = 0;   // consecutive frames still on a face far off up, since the last knock
+  int leanKnocks_ = 0;           // knocks given to lay the die flat since its last throw
   bool atRest_ = false;          // came to rest and has kept its place since
   engine::Vector3 restPosition_;
   engine::Quaternion restRotation_;

@@ -1,5 +1,6 @@
 #include "DiceSim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +13,8 @@
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,6 +25,7 @@ constexpr float kHoldMin = 0.1f;
 constexpr float kHoldMax = 1.0f;
 constexpr float kFlickStrength = 2.0f;
 constexpr float kBuildSeconds = 60.0f;
+constexpr float kLeanDegrees = 15.0f;
 
 int FacesOf(DiceResourceData::TYPE type) {
   constexpr int faces[] = {4, 6, 8, 10, 12, 20};
@@ -54,19 +58,25 @@ class Roller {
 
   void RollOnce() {
     rig_.RunUntil([&] { return main().CheckRollTime(main().deltaTimeRollButton); }, 1.0f);
-    if (settings_.flick) {
-      FlickAll();
-    } else {
-      main().gameObject().SendMessage("OnPushRollBtn");
-      std::uniform_real_distribution<float> hold(kHoldMin, kHoldMax);
-      float until = rig_.now() + hold(draws_);
-      while (rig_.now() < until) rig_.Step();
-      main().gameObject().SendMessage("OnReleaseRollBtn");
+    switch (settings_.trigger) {
+      case DiceSim::Settings::Trigger::Flick:
+        FlickAll();
+        break;
+      case DiceSim::Settings::Trigger::Sensor:
+        main().gameObject().SendMessage("OnPushRollBtn");
+        main().gameObject().SendMessage("OnReleaseRollBtn");
+        break;
+      case DiceSim::Settings::Trigger::Button:
+        HoldRollButton();
+        break;
+      case DiceSim::Settings::Trigger::Add:
+        AddSetAgain();
+        break;
     }
     float released = rig_.now();
     std::vector<engine::Vector3> start = Positions();
     int putBack = PutBackCount();
-    bool done = rig_.RunUntil([&] { return AtResult(); }, settings_.stuckSeconds);
+    bool done = rig_.RunUntil([&] { return AtResult() && !main().isAddingDice; }, settings_.stuckSeconds);
     // The table puts back any die that leaves it; the roll then waits for that die.
     report_.escaped += PutBackCount() - putBack;
     if (!done) {
@@ -79,6 +89,20 @@ class Roller {
       CountFaces();
       if (settings_.watchSeconds > 0.0f) WatchAfterResult();
     }
+  }
+
+  void HoldRollButton() {
+    main().gameObject().SendMessage("OnPushRollBtn");
+    std::uniform_real_distribution<float> hold(kHoldMin, kHoldMax);
+    float until = rig_.now() + hold(draws_);
+    while (rig_.now() < until) rig_.Step();
+    main().gameObject().SendMessage("OnReleaseRollBtn");
+  }
+
+  void AddSetAgain() {
+    main().RemoveDiceAll();
+    rig_.Step();
+    main().StartCreateDiceSet(settings_.set);
   }
 
   int PutBackCount() { return rig_.parts().guard ? rig_.parts().guard->putBackCount() : 0; }
@@ -100,8 +124,7 @@ class Roller {
   }
 
   void WatchAfterResult() {
-    std::vector<int> shown;
-    for (const auto& data : main().CurrentDice().DiceList()) shown.push_back(data->GetDie() ? data->GetDie()->value : 0);
+    std::vector<int> shown = Faces();
     float until = rig_.now() + settings_.watchSeconds;
     while (rig_.now() < until) rig_.Step();
     // A die that reads no face now is still moving: its face is the one it settles on.
@@ -152,17 +175,70 @@ class Roller {
   }
 
   void CountFaces() {
+    std::vector<int> faces = Faces();
+    std::size_t index = 0;
     for (const auto& data : main().CurrentDice().DiceList()) {
-      const Die* die = data->GetDie();
-      std::vector<std::int64_t>& counts = report_.faces[DiceSim::KindName(data->ResourceData())];
-      counts.resize(static_cast<std::size_t>(FacesOf(data->ResourceData().type)));
-      if (die && die->value >= 1 && die->value <= static_cast<int>(counts.size())) {
-        ++counts[static_cast<std::size_t>(die->value - 1)];
+      std::string kind = DiceSim::KindName(data->ResourceData());
+      std::vector<std::int64_t>& counts = report_.faces[kind];
+      std::size_t sides = static_cast<std::size_t>(FacesOf(data->ResourceData().type));
+      counts.resize(sides);
+      int face = faces[index];
+      if (face >= 1 && face <= static_cast<int>(sides)) {
+        ++counts[static_cast<std::size_t>(face - 1)];
+        CountPair(kind, sides, index, face);
+        CheckTop(*data->GetDie());
       } else {
         ++report_.unread;
         if (settings_.verbose) Describe("unread");
       }
+      ++index;
     }
+    lastFaces_ = faces;
+    report_.sequence.push_back(std::move(faces));
+  }
+
+  // The face read must be the one nearest to up by the die's rotation; one leaning far off it
+  // is counted only when knocking it could not lay it flat.
+  void CheckTop(const Die& die) {
+    ++report_.counted;
+    if (die.value != NearestFaceToUp(die)) {
+      ++report_.misread;
+      if (settings_.verbose) Describe("misread");
+    }
+    if (die.TiltDegrees() > kLeanDegrees) {
+      ++report_.leaning;
+      report_.greatestLean = std::max(report_.greatestLean, die.TiltDegrees());
+    }
+  }
+
+  static int NearestFaceToUp(const Die& die) {
+    engine::Vector3 up = engine::Quaternion::Inverse(die.transform().rotation()) * engine::Vector3::up();
+    int nearest = 0;
+    float best = -2.0f;
+    for (int side = 1;; ++side) {
+      engine::Vector3 direction = die.HitVector(side);
+      if (direction.sqrMagnitude() < 1e-10f) break;
+      float cosine = engine::Vector3::Dot(direction.normalized(), up);
+      if (cosine > best) {
+        best = cosine;
+        nearest = side;
+      }
+    }
+    return nearest;
+  }
+
+  void CountPair(const std::string& kind, std::size_t sides, std::size_t index, int face) {
+    int last = index < lastFaces_.size() ? lastFaces_[index] : 0;
+    if (last < 1 || last > static_cast<int>(sides)) return;
+    std::vector<std::vector<std::int64_t>>& pairs = report_.pairs[kind];
+    pairs.resize(sides, std::vector<std::int64_t>(sides, 0));
+    ++pairs[static_cast<std::size_t>(last - 1)][static_cast<std::size_t>(face - 1)];
+  }
+
+  std::vector<int> Faces() {
+    std::vector<int> faces;
+    for (const auto& data : main().CurrentDice().DiceList()) faces.push_back(data->GetDie() ? data->GetDie()->value : 0);
+    return faces;
   }
 
   // Puts the set back on the table afresh and waits for its first result.
@@ -174,12 +250,14 @@ class Roller {
       main().StartCreateDiceSet(settings_.set);
     }
     rig_.RunUntil([&] { return AtResult() && !main().isAddingDice; }, kBuildSeconds);
+    lastFaces_ = Faces();
   }
 
   const DiceSim::Settings& settings_;
   DiceSim::Report& report_;
   TableRig rig_;
   std::mt19937 draws_;
+  std::vector<int> lastFaces_;  // each die's face at the last result, 0 for none
 };
 
 }  // namespace

@@ -1,11 +1,14 @@
 // dice-sim: rolls a dice set on the real table, headless and seeded, and reports whether
 // the dice are fair, how fast a roll settles and whether any roll got stuck.
 //
-//   dice-sim --set "2d6+1d20" --rolls 20000 --seed 7 [--flick] [--screen 540x960] [--json]
+//   dice-sim --set "2d6+1d20" --rolls 20000 --seed 7 [--flick | --sensor | --add]
+//            [--screen 540x960]
+//            [--json] [--sequence FILE]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -14,6 +17,7 @@
 
 #include "ChiSquare.h"
 #include "DiceSim.h"
+#include "FaceDependence.h"
 #include "catalog/DiceSetNotation.h"
 #include "engine/core/Console.h"
 
@@ -21,19 +25,31 @@ namespace {
 
 // More than the table takes (CommandLine::kMaxDice): the simulation also measures piles.
 constexpr int kMaxDice = 1000;
+// A face that foretells the next one by more than this many standard errors fails the run.
+constexpr double kDependenceSigmas = 3.5;
 
 struct Options {
   DiceSim::Settings sim;
   bool json = false;
+  std::string sequencePath;
 };
 
 constexpr const char* kUsage =
-    "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick] [--screen WxH] [--watch S] [--json] [--verbose]\n"
-    "                [--tune NAME=VALUE ...]\n"
+    "usage: dice-sim [--set SET] [--rolls N] [--seed S] [--flick | --sensor | --add] [--screen WxH] [--watch S] [--json] [--verbose]\n"
+    "                [--sequence FILE] [--tune NAME=VALUE ...]\n"
     "  SET as dice-table reads it: 2d6+1d20, \"2d6, d20:dia:black\", d10x10+d10 (x10: the tens die)\n"
+    "  rolls by the roll button held 0.1 to 1 s, by flicking every die (--flick), or as a shake\n"
+    "    or the camera rolls: press and release in one frame (--sensor), or by taking the set off\n"
+    "    and adding it again as new dice, each thrown as it is added (--add)\n"
     "  --screen the screen the table is laid out for, as the program lays it out (default 540x960)\n"
     "  --watch S keeps watching S seconds after each result and counts the dice that then show\n"
     "    another face (changed)\n"
+    "  --sequence FILE writes every finished roll's faces, a line per roll in table order\n"
+    "  per kind it reports the rate at which a die repeats its last face (with its z against\n"
+    "    chance) and the independence test of face and next face; it exits 1 on dependence\n"
+    "    beyond 3.5 standard errors, as on a stuck, escaped or unread die, and on a die whose face\n"
+    "    read is not the one nearest to up (misread); dice counted while leaning more than 15\n"
+    "    degrees (no knock laid them flat) are reported\n"
     "  --tune NAME=VALUE changes one tuning value of the table (NAME from MIN to MAX):\n";
 
 std::string TuningList();
@@ -160,11 +176,17 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--watch") {
       options.sim.watchSeconds = static_cast<float>(ParseNumber(value(), arg, 0, 60));
     } else if (arg == "--flick") {
-      options.sim.flick = true;
+      options.sim.trigger = DiceSim::Settings::Trigger::Flick;
+    } else if (arg == "--sensor") {
+      options.sim.trigger = DiceSim::Settings::Trigger::Sensor;
+    } else if (arg == "--add") {
+      options.sim.trigger = DiceSim::Settings::Trigger::Add;
     } else if (arg == "--tune") {
       Tune(options.sim.table, value());
     } else if (arg == "--verbose") {
       options.sim.verbose = true;
+    } else if (arg == "--sequence") {
+      options.sequencePath = value();
     } else if (arg == "--json") {
       options.json = true;
     } else {
@@ -196,6 +218,12 @@ nlohmann::json ToJson(const DiceSim::Report& report) {
   for (const auto& [kind, counts] : report.faces) {
     ChiSquare test = ChiSquare::AgainstUniform(counts);
     kinds[kind] = {{"faces", counts}, {"chi2", test.statistic}, {"p", test.p}};
+    auto pairs = report.pairs.find(kind);
+    FaceDependence dependence = pairs == report.pairs.end() ? FaceDependence{} : FaceDependence::Of(pairs->second);
+    kinds[kind]["repeat"] = {{"pairs", dependence.transitions},  {"rate", dependence.repeatRate},
+                             {"chance", dependence.chanceRate},  {"z", dependence.repeatZ},
+                             {"chi2", dependence.table.statistic}, {"df", dependence.table.degreesOfFreedom},
+                             {"p", dependence.table.p},          {"dependent", dependence.Beyond(kDependenceSigmas)}};
   }
   float max =
       report.settleSeconds.empty() ? 0.0f : *std::max_element(report.settleSeconds.begin(), report.settleSeconds.end());
@@ -209,6 +237,9 @@ nlohmann::json ToJson(const DiceSim::Report& report) {
       {"stuck", report.stuck},
       {"escaped", report.escaped},
       {"unread", report.unread},
+      {"misread", report.misread},
+      {"counted", report.counted},
+      {"leaning", {{"dice", report.leaning}, {"greatestDegrees", report.greatestLean}}},
       {"changed", report.changed},
       {"cpu_per_roll_s", report.rolls > 0 ? report.cpuSeconds / report.rolls : 0.0},
       {"rolls", report.rolls}};
@@ -218,6 +249,10 @@ void PrintText(const nlohmann::json& result) {
   std::printf("rolls %d, stuck %d, escaped %d, unread %d, changed %d, cpu per roll %.5f s\n",
               result["rolls"].get<int>(), result["stuck"].get<int>(), result["escaped"].get<int>(),
               result["unread"].get<int>(), result["changed"].get<int>(), result["cpu_per_roll_s"].get<double>());
+  std::printf("dice counted %lld: misread %d (not the face nearest to up), leaning %d (more than 15 degrees off, "
+              "greatest %.1f)\n",
+              result["counted"].get<long long>(), result["misread"].get<int>(), result["leaning"]["dice"].get<int>(),
+              result["leaning"]["greatestDegrees"].get<double>());
   std::printf("settle (release to result, simulated s): median %.3f  p95 %.3f  max %.3f\n",
               result["settle"]["median"].get<double>(), result["settle"]["p95"].get<double>(),
               result["settle"]["max"].get<double>());
@@ -228,6 +263,33 @@ void PrintText(const nlohmann::json& result) {
     std::printf("%-7s chi2 %8.3f  p %.4f  faces", kind.c_str(), entry["chi2"].get<double>(), entry["p"].get<double>());
     for (const auto& count : entry["faces"]) std::printf(" %lld", count.get<long long>());
     std::printf("\n");
+    const nlohmann::json& repeat = entry["repeat"];
+    std::printf("        repeats %.4f (chance %.4f, z %+.2f over %lld pairs), next face chi2 %.1f df %d p %.4f%s\n",
+                repeat["rate"].get<double>(), repeat["chance"].get<double>(), repeat["z"].get<double>(),
+                repeat["pairs"].get<long long>(), repeat["chi2"].get<double>(), repeat["df"].get<int>(),
+                repeat["p"].get<double>(), repeat["dependent"].get<bool>() ? "  DEPENDENT" : "");
+  }
+}
+
+bool AnyDependent(const nlohmann::json& result) {
+  for (const auto& [kind, entry] : result["kinds"].items()) {
+    if (entry["repeat"]["dependent"].get<bool>()) return true;
+  }
+  return false;
+}
+
+void WriteSequence(const std::string& path, const DiceSim::Settings& sim, const DiceSim::Report& report) {
+  std::ofstream out(path);
+  if (!out) {
+    std::cerr << "dice-sim: cannot write the sequence to " << path << "\n";
+    std::exit(2);
+  }
+  out << "#";
+  for (const DiceResourceData& die : sim.set) out << " " << DiceSim::KindName(die);
+  out << "\n";
+  for (const std::vector<int>& faces : report.sequence) {
+    for (std::size_t i = 0; i < faces.size(); ++i) out << (i ? " " : "") << faces[i];
+    out << "\n";
   }
 }
 
@@ -238,12 +300,15 @@ int main(int argc, char** argv) {
   engine::Console::SetSink([](engine::LogLevel level, std::string_view text) {
     if (level != engine::LogLevel::Log) std::cerr << text << "\n";
   });
-  nlohmann::json result = ToJson(DiceSim::Run(options.sim));
+  DiceSim::Report report = DiceSim::Run(options.sim);
+  if (!options.sequencePath.empty()) WriteSequence(options.sequencePath, options.sim, report);
+  nlohmann::json result = ToJson(report);
   if (options.json) {
     std::cout << result.dump(2) << "\n";
   } else {
     PrintText(result);
   }
-  bool clean = result["stuck"].get<int>() == 0 && result["escaped"].get<int>() == 0 && result["unread"].get<int>() == 0;
+  bool clean = result["stuck"].get<int>() == 0 && result["escaped"].get<int>() == 0 &&
+               result["unread"].get<int>() == 0 && result["misread"].get<int>() == 0 && !AnyDependent(result);
   return clean ? 0 : 1;
 }

@@ -483,11 +483,16 @@ void PhysicsWorld::Step(float dt, bool firstPiece) {
 
   SyncColliders();
   BeginFramePass();
-  RunGuards(dt);
+  // Bodies take the moves made through their transforms before the guards read them: a guard
+  // that met a wall at the old pose would move the body back there and undo a teleport (a
+  // flicked die lifted from beside a wall stayed on the floor and slid off on the face it
+  // rested on).
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     bodies_[i]->Prepare();
-    bodies_[i]->BeforeStep(dt, firstPiece);
+    bodies_[i]->SyncFromTransform();
   }
+  RunGuards(dt);
+  for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->BeforeStep(dt, firstPiece);
   framesCached_ = false;
   for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->Sync(dt);
 

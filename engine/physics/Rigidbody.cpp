@@ -449,7 +449,6 @@ void Rigidbody::ApplyMoves() {
 }
 
 void Rigidbody::BeforeStep(float dt, bool firstPiece) {
-  SyncFromTransform();
   ApplyMoves();
   if (isKinematic || !body_->isActive()) {
     velocityBeforeStep_ = velocity();

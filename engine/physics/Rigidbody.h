@@ -99,7 +99,8 @@ class Rigidbody : public Component {
   bool CollidersChanged();
   void CollectColliders();
   void RebuildShape();
-  // Before each step: teleports made through the transform, pending moves, drag, gravity.
+  // Before each step, in this order: teleports made through the transform (before the world's
+  // guards run), then pending moves, drag, gravity.
   void SyncFromTransform();
   bool TransformMoved();
   void RememberTransform();

@@ -61,6 +61,9 @@ bool OrinMainEngine::StartScenario(const std::string& label) {
 
 void OrinMainEngine::BackPage(int page) {
   StopPlayback();
+  // A choice left open by going back is collected again when playback reaches it; kept, it
+  // would show every caption twice.
+  selectionManager->Clear();
   StartTask(JumpPageAsync(page));
 }
 
@@ -100,6 +103,7 @@ engine::Task OrinMainEngine::JumpAsync(std::string label) {
 
 engine::Task OrinMainEngine::JumpPageAsync(int page) {
   Debug::Log("JumpPageAsync: :" + std::to_string(page));
+  if (!currentData) co_return;  // no scenario has started: there is no page to go back to
   isWaitLoading = true;
   co_await currentData->JumpPageAsync(page, *this);
   isWaitLoading = false;

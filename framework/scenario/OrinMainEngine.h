@@ -51,6 +51,7 @@ class OrinMainEngine : public engine::Component {
   // Starts the scenario of `label` from its first command. A label the path rule refuses
   // starts nothing (playback goes on where it is) and returns false after an error line.
   bool StartScenario(const std::string& label);
+  // Goes back to `page`; a choice still open is dropped (playback collects it again).
   void BackPage(int page);
   void Reset();
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,8 +125,9 @@ TEST_F(PickerTest, TheTensDiceCarryTheBadgeUntilTheFirstOneIsAdded) {
 }
 
 TEST_F(PickerTest, EveryTapAddsADieWithItsRemoveButtonAndTheTableKeepsThemAfterARestart) {
+  // The dump once the new dice lie still: a die still falling may pass over another's button.
   ASSERT_EQ(RunScript("until roll-ended\ntap DiceButton_d6\nwait 0.4\n"
-                      "tap d6normalreddots\ntap d6normalreddots\ntap d6normalreddots\n" +
+                      "tap d6normalreddots\ntap d6normalreddots\ntap d6normalreddots\nwait 2\n" +
                       DumpLine("picked.json") + "tap PickerBack\nuntil roll-ended\n" + DumpLine("back.json")),
             0)
       << err.str();
@@ -228,6 +230,55 @@ TEST_F(PickerTest, ARemoveTapWhileADieIsDraggedRemovesNothing) {
   buttons[0]->OnTapRemoveDice(nullptr);
   EXPECT_EQ(Main().CurrentDice().DiceList().size(), 1u);
   EXPECT_TRUE(buttons[0]->gameObject().IsDestroying());
+}
+
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+  auto x = [](const nlohmann::json& r, int i) { return r[i].get<float>(); };
+  return x(a, 0) < x(b, 0) + x(b, 2) && x(b, 0) < x(a, 0) + x(a, 2) && x(a, 1) < x(b, 1) + x(b, 3) &&
+         x(b, 1) < x(a, 1) + x(a, 3);
+}
+
+// Over the open picker no remove button lies under a control of the picker (the strip takes
+// every touch there, and the table's view makes room for it); in the removal mode no two
+// remove buttons overlap and each lies whole on the screen, with up to a hundred dice, in
+// portrait and in landscape.
+TEST_F(PickerTest, RemoveButtonsStayClearOfThePickerApartFromEachOtherAndOnScreen) {
+  struct Case {
+    const char* screen;
+    int width, height, dice;
+  };
+  for (const Case& c : {Case{"540x960", 540, 960, 100}, Case{"1024x768", 1024, 768, 30}, Case{"1024x768", 1024, 768, 6},
+                        Case{"720x1560", 720, 1560, 100}}) {
+    std::string label = std::string(c.screen) + ", " + std::to_string(c.dice) + " dice";
+    std::filesystem::remove_all(DataFolder());
+    ASSERT_EQ(RunScript("set " + std::to_string(c.dice) + "d6\nuntil roll-ended 60\ntap DiceButton_d6\nwait 0.5\n" +
+                            DumpLine("picker.json") + "tap PickerBack\ntap TrashButton\nframes 2\n" + DumpLine("removal.json"),
+                        {"--screen", c.screen}),
+              0)
+        << label << err.str();
+    nlohmann::json picker = ReadDump("picker.json");
+    ASSERT_EQ(picker["removeButtons"].size(), static_cast<std::size_t>(c.dice)) << label;
+    for (const auto& control : picker["controls"]) {
+      std::string name = control["name"];
+      if (name.starts_with("RemoveDie") || name == "Title") continue;
+      for (const auto& button : picker["removeButtons"]) {
+        EXPECT_FALSE(Overlap(button["rect"], control["rect"])) << label << ": " << button["name"] << " under " << name;
+      }
+    }
+    nlohmann::json removal = ReadDump("removal.json");
+    const auto& buttons = removal["removeButtons"];
+    ASSERT_EQ(buttons.size(), static_cast<std::size_t>(c.dice)) << label;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const auto& rect = buttons[i]["rect"];
+      EXPECT_GE(rect[0].get<float>(), -0.5f) << label << ": " << buttons[i]["name"];
+      EXPECT_GE(rect[1].get<float>(), -0.5f) << label << ": " << buttons[i]["name"];
+      EXPECT_LE(rect[0].get<float>() + rect[2].get<float>(), c.width + 0.5f) << label << ": " << buttons[i]["name"];
+      EXPECT_LE(rect[1].get<float>() + rect[3].get<float>(), c.height + 0.5f) << label << ": " << buttons[i]["name"];
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        EXPECT_FALSE(Overlap(rect, buttons[j]["rect"])) << label << ": " << buttons[i]["name"] << " " << buttons[j]["name"];
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -240,16 +240,19 @@ TEST_F(ScriptRunTest, VisibleWaitsForAShownObjectOnScreen) {
 
 TEST_F(ScriptRunTest, DraggingADieFlicksItAcrossTheTable) {
   std::filesystem::path before = folder / "before.json";
+  std::filesystem::path flying = folder / "flying.json";
   std::filesystem::path after = folder / "after.json";
-  ASSERT_EQ(RunScript("until roll-ended\ndump " + before.string() +
-                      "\ndrag die:1 0 -300 0.15\nuntil state=WAIT_ROLL_END 1\nuntil roll-ended\ndump " + after.string() + "\n"),
+  ASSERT_EQ(RunScript("until roll-ended\ndump " + before.string() + "\ndrag die:1 0 -300 0.15\nuntil state=WAIT_ROLL_END 1\n" +
+                      "wait 0.1\ndump " + flying.string() + "\nuntil roll-ended\ndump " + after.string() + "\n"),
             0)
       << err.str();
   nlohmann::json a = nlohmann::json::parse(std::ifstream(before));
+  nlohmann::json f = nlohmann::json::parse(std::ifstream(flying));
   nlohmann::json b = nlohmann::json::parse(std::ifstream(after));
   auto position = [](const nlohmann::json& state, int die) { return state["dice"][die]["position"]; };
-  float moved = std::hypot(position(b, 0)[0].get<float>() - position(a, 0)[0].get<float>(),
-                           position(b, 0)[2].get<float>() - position(a, 0)[2].get<float>());
+  EXPECT_GT(position(f, 0)[1].get<float>(), position(a, 0)[1].get<float>() + 1.0f) << "the flicked die is thrown up";
+  float moved = std::hypot(position(f, 0)[0].get<float>() - position(a, 0)[0].get<float>(),
+                           position(f, 0)[2].get<float>() - position(a, 0)[2].get<float>());
   EXPECT_GT(moved, 0.5f) << "the flicked die travels";
   EXPECT_EQ(b["state"], "DEFAULT");
 }

@@ -32,7 +32,9 @@ class SensorTriggerTest : public ScriptRunFixture {
 };
 
 TEST_F(SensorTriggerTest, AHandPassingEveryThreeSecondsRollsEachTimeAndNotInBetween) {
-  nlohmann::json dump = Run("until roll-ended\nwait 10.5\n", {"--camera", "synthetic:wave", "--camera-permission", "grant"});
+  // The run ends about half-way between two passes (the first roll ends after 1 to 2 s), so
+  // that a pass does not fall on its last frame.
+  nlohmann::json dump = Run("until roll-ended\nwait 9\n", {"--camera", "synthetic:wave", "--camera-permission", "grant"});
   std::vector<float> throws = ThrowTimes(dump);
   float end = dump["time"].get<float>();
   ASSERT_GE(end, 9.5f);

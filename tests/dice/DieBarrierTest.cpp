@@ -1,9 +1,13 @@
 // The spin-and-barrier task of a thrown die: the spin impulse goes on every frame for 0.1 to
-// 0.3 s, the barrier goes off 1.2 s after the spin ends, and a second throw before that
-// does not keep the first throw's task from switching the barrier off on its own time.
+// 0.3 s, about a fresh axis every four frames, the barrier goes off 1.2 s after the spin
+// ends, and a second throw before that does not keep the first throw's task from switching
+// the barrier off on its own time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "app/DicePrefabs.h"
 #include "catalog/DiceResourceData.h"
@@ -55,13 +59,13 @@ TEST_P(DieBarrierTest, SpinsForATenthToThreeTenthsThenTheBarrierGoesOffAfterOneP
   float thrown = Time();
   Throw();
   float lastSpin = 0.0f;
-  float spin = body->angularVelocity().magnitude();
-  EXPECT_GT(spin, 0.0f) << "the first impulse comes at once";
+  engine::Vector3 spin = body->angularVelocity();
+  EXPECT_GT(spin.magnitude(), 0.0f) << "the first impulse comes at once";
   std::optional<float> barrierOff;
   for (int frame = 0; frame < 150 && !barrierOff; ++frame) {
     Step();
-    float now = body->angularVelocity().magnitude();
-    if (now > spin + 1.0f) lastSpin = Time() - thrown;
+    engine::Vector3 now = body->angularVelocity();
+    if ((now - spin).magnitude() > 1.0f) lastSpin = Time() - thrown;
     spin = now;
     if (!barrier->activeSelf()) barrierOff = Time() - thrown;
   }
@@ -69,6 +73,29 @@ TEST_P(DieBarrierTest, SpinsForATenthToThreeTenthsThenTheBarrierGoesOffAfterOneP
   EXPECT_LE(lastSpin, 0.3f);
   ASSERT_TRUE(barrierOff);
   EXPECT_NEAR(*barrierOff, lastSpin + kDt + 1.2f, 2.0f * kDt);
+}
+
+// A spin about one axis brings the face the die rested on round again; the impulses of a
+// throw turn about a new axis every four frames.
+TEST_P(DieBarrierTest, TheSpinTurnsAboutAFreshAxisEveryFourFrames) {
+  std::vector<engine::Vector3> impulses;
+  engine::Vector3 before = body->angularVelocity();
+  Throw();
+  for (int frame = 0; frame < 30; ++frame) {
+    engine::Vector3 after = body->angularVelocity();
+    if ((after - before).magnitude() > 1.0f) impulses.push_back((after - before).normalized());
+    before = after;
+    Step();
+  }
+  ASSERT_GE(impulses.size(), 6u);
+  for (std::size_t i = 1; i < impulses.size(); ++i) {
+    float turn = std::acos(std::clamp(engine::Vector3::Dot(impulses[i - 1], impulses[i]), -1.0f, 1.0f));
+    if (i % 4 == 0) {
+      EXPECT_GT(turn, 0.05f) << "impulse " << i << " starts a new axis";
+    } else {
+      EXPECT_LT(turn, 0.05f) << "impulse " << i << " keeps its axis";
+    }
+  }
 }
 
 TEST_P(DieBarrierTest, AnEarlierThrowStillSwitchesTheBarrierOffOnItsOwnTime) {

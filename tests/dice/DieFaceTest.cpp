@@ -15,6 +15,7 @@
 #include "dice/Die_d6.h"
 #include "dice/Die_d8.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -110,6 +111,37 @@ TEST_F(DieFaceTest, TheClosestFaceWinsWhenTwoBoxesOverlap) {
   d20->localHitNormalized = (eight * 0.4f + sixteen * 0.6f).normalized();
   d20->GetValue();
   EXPECT_EQ(d20->value, 16);
+}
+
+// Wherever a die lying or leaning on a face points its top (within 25 degrees of a face),
+// the face read is the one nearest to up by angle. The summed differences of the
+// coordinates can prefer a farther face: a d20 leaning 20 degrees from face 6 read 14,
+// 24 degrees away.
+TEST_F(DieFaceTest, TheFaceReadIsTheOneNearestToUp) {
+  const float withinCosine = std::cos(25.0f * 3.14159265f / 180.0f);
+  engine::Random random(11);
+  for (const KindCase& kind : Kinds()) {
+    Die* die = Make(kind);
+    int checked = 0;
+    for (int sample = 0; sample < 20000; ++sample) {
+      engine::Vector3 top = random.onUnitSphere();
+      int nearest = 1;
+      float nearestCosine = -2.0f;
+      for (int face = 1; face <= kind.faces; ++face) {
+        float cosine = engine::Vector3::Dot(die->HitVector(face).normalized(), top);
+        if (cosine > nearestCosine) {
+          nearest = face;
+          nearestCosine = cosine;
+        }
+      }
+      if (nearestCosine < withinCosine) continue;
+      ++checked;
+      die->localHitNormalized = top;
+      die->GetValue();
+      ASSERT_EQ(die->value, nearest) << kind.name << " at (" << top.x << ", " << top.y << ", " << top.z << ")";
+    }
+    EXPECT_GT(checked, 1000) << kind.name;
+  }
 }
 
 TEST_F(DieFaceTest, APlainDieReadsNoFace) {

@@ -141,6 +141,28 @@ TEST_F(DieRestTest, ADieStillWithoutAFaceIsKnockedFreeAfterASecond) {
   EXPECT_NEAR(body->angularVelocity().y, 0.0f, 1e-3f) << "about a level axis";
 }
 
+// A die still on a face but leaning 21 degrees off it (as on another die) is knocked on its
+// thirtieth still frame, and does not count as at rest before.
+TEST_F(DieRestTest, ADieLeaningOnItsFaceIsKnockedAfterAStillHalfSecond) {
+  engine::PhysicsWorld::Of(scene)->gravity = engine::Vector3::zero();
+  Die* die = Lay(TYPE::d20, 20, 0.0f);
+  die->transform().SetRotation(engine::Quaternion::AngleAxis(21.0f, engine::Vector3::forward()) *
+                               die->transform().rotation());
+  die->transform().SetPosition({0.0f, 3.0f, 0.0f});
+  auto* body = die->gameObject().GetComponent<engine::Rigidbody>();
+  body->angularDrag = 0.0f;
+  int frame = 0;
+  while (frame < 60 && body->angularVelocity().magnitude() < 1.0f) {
+    engine::FrameLoop::Step(scene, kDt);
+    ++frame;
+    ASSERT_FALSE(die->IsRoolEnd()) << "frame " << frame;
+    if (frame < 30) {
+      ASSERT_EQ(die->value, 20);
+    }
+  }
+  EXPECT_EQ(frame, 30) << "knocked on the thirtieth still frame";
+}
+
 struct TiltCase {
   float degrees;
   int restFrame;  // the still frame on which the die first counts as at rest
@@ -148,9 +170,11 @@ struct TiltCase {
 
 class DieTiltTest : public DieRestTest, public ::testing::WithParamInterface<TiltCase> {};
 
-// A die held still off the face it reads (a d20 balanced on an edge is 21 degrees off both
-// faces) reads that face at once but rests only after half a second, long enough for a
-// balance that will tip to show it; a die lying on its face rests on the sixth frame.
+// A die held still off the face it reads reads that face at once. Lying on its face it rests
+// on the sixth frame; up to 15 degrees off (balanced on an edge) only after half a second,
+// long enough for a balance that will tip to show it; leaning farther it is knocked after
+// each still half second, twice, and counts only after a third (held here, so no knock
+// lays it flat).
 TEST_P(DieTiltTest, ADieTiltedOffItsFaceRestsOnlyAfterAStillHalfSecond) {
   TiltCase tilt = GetParam();
   Die* die = Lay(TYPE::d20, 20, 0.0f);
@@ -160,7 +184,7 @@ TEST_P(DieTiltTest, ADieTiltedOffItsFaceRestsOnlyAfterAStillHalfSecond) {
   die->transform().SetPosition({0.0f, 1.0f, 0.0f});
   die->PushVerdict(true);  // as after a throw: the window starts from a moving frame
   int restFrame = 0;
-  for (int frame = 1; frame <= 60 && restFrame == 0; ++frame) {
+  for (int frame = 1; frame <= 120 && restFrame == 0; ++frame) {
     engine::FrameLoop::Step(scene, kDt);
     EXPECT_EQ(die->value, 20) << "frame " << frame;
     if (die->IsRoolEnd()) restFrame = frame;
@@ -170,7 +194,7 @@ TEST_P(DieTiltTest, ADieTiltedOffItsFaceRestsOnlyAfterAStillHalfSecond) {
 
 INSTANTIATE_TEST_SUITE_P(Tilts, DieTiltTest,
                          ::testing::Values(TiltCase{0.0f, 6}, TiltCase{8.0f, 6}, TiltCase{12.0f, 30},
-                                           TiltCase{21.0f, 30}),
+                                           TiltCase{21.0f, 90}),
                          [](const ::testing::TestParamInfo<TiltCase>& tiltCase) {
                            return std::to_string(static_cast<int>(tiltCase.param.degrees)) + "Degrees";
                          });

@@ -76,6 +76,24 @@ TEST_P(SphereGuardTest, KeepsTheBodyOffTheWallsOfItsLayers) {
   }
 }
 
+// A body lifted through its transform while its guard touches a wall goes where it was put:
+// the guard meets the wall from the new place, not from the old one it would move it back to.
+TEST_P(SphereGuardTest, AMoveThroughTheTransformBesideAWallIsKept) {
+  const Case& c = GetParam();
+  Wall(c);
+  engine::GameObject& body = Guarded(c);
+  body.transform().localPosition = {5.0f - kRadius, 0, 0};
+  BodyOf(body).SetVelocity({1, 0, 0});
+  scene.RunStarts();
+  Steps(1);
+  Vector3 lifted = body.transform().position() + Vector3{0, 3, 0};
+  body.transform().SetPosition(lifted);
+  BodyOf(body).SetVelocity({1, 0, 0});
+  Steps(1);
+  EXPECT_NEAR(body.transform().position().y, lifted.y, 0.05f);
+  EXPECT_LE(body.transform().position().x, lifted.x + 0.05f);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SphereGuardTest,
     ::testing::Values(Case{"DeadWall", kWall, true, 0.0f, false, 5.0f - kRadius, 0.02f, 0.0f},

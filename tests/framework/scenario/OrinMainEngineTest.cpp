@@ -10,6 +10,7 @@
 #include "framework/views/OrinSelectionManager.h"
 #include "framework/views/OrinSoundManager.h"
 #include "engine/audio/AudioOutput.h"
+#include "tests/DebugBuildFlag.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 #include "tests/framework/files/TinyPng.h"
 #include "tests/framework/scenario/ScenarioFixture.h"
@@ -150,6 +151,13 @@ TEST_F(OrinMainEngineTest, BackOnePageAndBackToTop) {
   }
 }
 
+TEST_F(OrinMainEngineTest, BackPageBeforeAnyScenarioDoesNothing) {
+  engine().BackPage(2);
+  Step(3);
+  EXPECT_FALSE(engine().IsWaitLoading());
+  EXPECT_EQ(engine().CurrentData(), nullptr);
+}
+
 TEST_F(OrinMainEngineTest, BackAtTheEndOfAOnePageFileDoesNothing) {
   WriteScenario("start", "TEXT,,,,,,only\n");
   StartData();
@@ -221,6 +229,22 @@ TEST_F(OrinMainEngineTest, ThreeWayChoiceJumpsToTheSecondLabel) {
   EXPECT_EQ(engine().CurrentData()->Label(), "b");
 }
 
+TEST_F(OrinMainEngineTest, GoingBackFromAChoiceOffersItOnceWhenReachedAgain) {
+  WriteScenario("start", "TEXT,,,,,,before\nSELECTION,a,,,,,Go A\nSELECTION,b,,,,,Go B\n");
+  StartData();
+  ASSERT_TRUE(ShowsText("before"));
+  TapBg();
+  OrinSelectionManager& choice = *engine().selectionManager;
+  ASSERT_TRUE(harness->RunUntil([&] { return choice.IsStart(); }, 10));
+  input().TapBackLog();
+  Step(3);
+  ASSERT_TRUE(ShowsText("before"));
+  EXPECT_FALSE(choice.IsStart());
+  TapBg();
+  ASSERT_TRUE(harness->RunUntil([&] { return choice.IsStart(); }, 10));
+  EXPECT_EQ(choice.GetSelections().size(), 2u);
+}
+
 TEST_F(OrinMainEngineTest, MissingFilesArePassedOverWithOneErrorLine) {
   WriteScenario("start", "BG,absent\nSE,click\nTEXT,,,,,,after\n,Ben,normal,casual,nothing,,no portrait\n");
   StartData(kSetting);
@@ -233,6 +257,15 @@ TEST_F(OrinMainEngineTest, MissingFilesArePassedOverWithOneErrorLine) {
   EXPECT_EQ(window().NameText(), "Ben");
   EXPECT_EQ(CountLogged("E LoadError CHARACTER Ben : Data/Texture/Character/.png"), 1);
   EXPECT_FALSE(engine().IsWaitLoading());
+}
+
+TEST_F(OrinMainEngineTest, DataErrorsReachTheConsoleWithoutTheDebugFlag) {
+  DebugBuildFlag release(false);
+  WriteScenario("start", "BG,absent\nTEXT,,,,,,after\n");
+  StartData();
+  ASSERT_TRUE(ShowsText("after"));
+  EXPECT_EQ(CountLogged("E LoadError BG absent : Data/Texture/BG/absent.png"), 1);
+  EXPECT_EQ(CountLogged("L "), 0) << "the debug log stays silent";
 }
 
 TEST_F(OrinMainEngineTest, RefusedNamesArePassedOver) {
