@@ -97,7 +97,13 @@ void MainScreenArrangement::ArrangePicker() {
   MoveTo(picker.stripBackdrop, stripX, stripY);
   MoveTo(picker.stripHolder, stripX, stripY);
   if (picker.stripClip) picker.stripClip->offsetSize = clipWidening;
-  MoveTo(picker.pickerBack, backX, pickerLayout.backY);
+  // In landscape the strip runs along the bottom edge under the column too: the back button
+  // stands above it.
+  float backY = pickerLayout.backY;
+  if (landscape_) {
+    backY = std::max(backY, pickerLayout.StripTop(true) + layout.rowGap + pickerLayout.backButtonSize * 0.5f);
+  }
+  MoveTo(picker.pickerBack, backX, backY);
 
   if (picker.removeBar) {
     picker.removeBar->side = landscape_ ? engine::Pivot::BottomRight : engine::Pivot::Bottom;
