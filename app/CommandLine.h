@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/DiceResourceData.h"
+#include "catalog/DiceResourceDataSet.h"
 
 // Where the motion trigger's pictures come from.
 struct CameraSource {
@@ -61,7 +62,7 @@ class CommandLine {
   static std::string Usage(std::string_view programName);
 
   // The most dice --set and the script's `set` put on the table (DiceSetNotation reads them).
-  static constexpr int kMaxDice = 100;
+  static constexpr int kMaxDice = DiceResourceDataSet::MAX_DICE;
   // "WIDTHxHEIGHT" in pixels, each side 1 to 16384.
   static std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text);
 };

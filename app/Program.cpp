@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/CaptureRun.h"
+#include "app/ScenarioScene.h"
 #include "app/TableScreen.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceDataSet.h"
@@ -123,11 +124,6 @@ int Program::Main(int argc, const char* const* argv, std::ostream& out, std::ost
 }
 
 int Program::Run() {
-  if (options_.scene == "scenario") {
-    err_ << "dice-table: the scenario player is not available yet (--scene scenario --setting "
-         << options_.setting.value_or("") << ")\n";
-    return kExitUsage;
-  }
   if (options_.scene == "capture") return RunCapture();
   headless_ = options_.headless || options_.demo;
   if (headless_ && !options_.script && !options_.frames && !options_.demo) {
@@ -198,13 +194,25 @@ void Program::OpenAudio() {
 void Program::BuildScene() {
   scene_ = std::make_unique<engine::Scene>(seed_);
   scene_->MakeCurrent();
+  if (options_.scene == "scenario") {
+    ScenarioSceneOptions scenario;
+    if (options_.setting) scenario.urlGame = *options_.setting;
+    scenario.isDebugBoot = options_.debugBoot;
+    BuildScenarioScene(*scene_, scenario);
+    return;
+  }
   BuildTableScreen(*scene_, tableOptions_);
   // Stored before the controller starts, so that it stands exactly these dice.
   if (options_.diceSet) DiceResourceDataSet::Write(DiceDataSet::ID_CURRENT_DICE_LIST, *options_.diceSet);
   if (options_.skipTutorial) {
     if (OrinSave* save = OrinSave::GetInstance()) DiceMain::StoreTutorialPlayed(*save);
   }
-  if (DiceMain* main = scene_->FindObjectOfType<DiceMain>(); main && options_.demo) main->isTutorialDeferred = true;
+  // A demonstration roll is no start of the user's: it leaves the tutorial for the next run,
+  // and neither counts towards the review question nor asks it.
+  if (DiceMain* main = scene_->FindObjectOfType<DiceMain>(); main && options_.demo) {
+    main->isTutorialDeferred = true;
+    main->bootOnce = true;
+  }
 }
 
 // The icon capture tool draws offscreen, with or without --headless.

@@ -29,6 +29,13 @@
 #include "engine/render/Capture.h"
 #include "engine/ui/TouchBox.h"
 #include "engine/ui/WidgetPanel.h"
+#include "framework/scenario/OrinMainEngine.h"
+#include "framework/scenario/OrinScenarioData.h"
+#include "framework/views/OrinMessageWindow.h"
+#include "framework/views/OrinSelectionManager.h"
+#include "framework/views/OrinVistaMessageWindow.h"
+#include "framework/views/OrinVistaSelectionManager.h"
+#include "engine/ui/LabelWidget.h"
 
 namespace {
 
@@ -175,11 +182,19 @@ std::string ParseCondition(std::string_view text, Command& command) {
     if (!StateDump::StateFromName(command.argument)) {
       return "unknown state '" + command.argument + "' (DEFAULT, ROLLING or WAIT_ROLL_END)";
     }
+  } else if (text == "message-waiting") {
+    command.condition = ScriptDriver::Condition::MessageWaiting;
+  } else if (text == "selection-open") {
+    command.condition = ScriptDriver::Condition::SelectionOpen;
+  } else if (text.starts_with("scenario=") && text.size() > 9) {
+    command.condition = ScriptDriver::Condition::Scenario;
+    command.argument = std::string(text.substr(9));
   } else if (text.starts_with("visible:") && text.size() > 8) {
     command.condition = ScriptDriver::Condition::Visible;
     command.target = std::string(text.substr(8));
   } else {
-    return "unknown condition '" + std::string(text) + "' (roll-ended, state=NAME or visible:NAME)";
+    return "unknown condition '" + std::string(text) +
+           "' (roll-ended, state=NAME, visible:NAME, message-waiting, selection-open or scenario=LABEL)";
   }
   return "";
 }
@@ -684,7 +699,34 @@ std::optional<engine::Vector2> ScriptDriver::Resolve(const Command& command) {
   return point;
 }
 
+bool ScriptDriver::ScenarioConditionHolds(const Command& command) {
+  const OrinMainEngine* engine = scene_.FindObjectOfType<OrinMainEngine>();
+  if (!engine) {
+    Fail(command, "until: this scene plays no story (--scene scenario)");
+    return false;
+  }
+  switch (command.condition) {
+    case Condition::MessageWaiting: {
+      // Waiting, and the window on screen shows the line.
+      const OrinVistaMessageWindow* view = scene_.FindObjectOfType<OrinVistaMessageWindow>();
+      return engine->messageWindow->IsWait() && view && view->viewRoot && view->viewRoot->activeInHierarchy() &&
+             view->text && view->text->text() == engine->messageWindow->Text();
+    }
+    case Condition::SelectionOpen:
+      // Open, and its items are on screen to be tapped.
+      return engine->selectionManager->IsStart() &&
+             scene_.Find(OrinVistaSelectionManager::ITEM_NAME + std::string("1")) != nullptr;
+    default:
+      return engine->State() == OrinMainEngine::STATE::PLAYING && engine->CurrentData() &&
+             engine->CurrentData()->Label() == command.argument;
+  }
+}
+
 bool ScriptDriver::ConditionHolds(const Command& command) {
+  if (command.condition == Condition::MessageWaiting || command.condition == Condition::SelectionOpen ||
+      command.condition == Condition::Scenario) {
+    return ScenarioConditionHolds(command);
+  }
   if (command.condition == Condition::Visible) {
     const engine::GameObject* object = scene_.Find(command.target);
     return object && object->activeInHierarchy() && StateDump::ScreenPointOf(scene_, *object);

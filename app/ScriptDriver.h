@@ -25,7 +25,8 @@ class Scene;
 // TARGET is an object's name (a control is aimed at the centre of its touch box), die:N
 // (the Nth die on the table, counted from 1) or @X,Y (screen pixels, origin top-left).
 // DX DY are pixels with y growing downwards, like @X,Y. CONDITION is roll-ended,
-// state=NAME or visible:NAME. `key` presses a key for one frame (Escape is the back key);
+// state=NAME or visible:NAME, and in the story message-waiting, selection-open or
+// scenario=LABEL. `key` presses a key for one frame (Escape is the back key);
 // `key-hold` holds it down for SECONDS (Ctrl is either control key); `scroll` turns the
 // mouse wheel one notch away from the user (UP) or towards them (DOWN) for one frame.
 // `set` replaces the table's dice the way opening a bookmark
@@ -39,13 +40,13 @@ class Scene;
 class ScriptDriver {
  public:
   enum class Op { Wait, Frames, Press, Hold, Release, Tap, Drag, Until, Set, Hand, Shake, Screen, Screenshot, Dump, Key, KeyHold, Scroll, Random, Quit };
-  enum class Condition { RollEnded, State, Visible };
+  enum class Condition { RollEnded, State, Visible, MessageWaiting, SelectionOpen, Scenario };
 
   struct Command {
     int line = 0;
     Op op = Op::Wait;
     std::string target;    // press, hold, release, tap, drag; the object name of visible:; the key
-    std::string argument;  // a path, or the state name of state=
+    std::string argument;  // a path, the state name of state=, the label of scenario=
     Condition condition = Condition::RollEnded;
     float seconds = 0.0f;  // wait, hold, drag, shake; the timeout of until
     float g = 0.0f;        // shake; the wheel's turn of scroll
@@ -117,6 +118,7 @@ class ScriptDriver {
 
   std::optional<engine::Vector2> Resolve(const Command& command);
   bool ConditionHolds(const Command& command);
+  bool ScenarioConditionHolds(const Command& command);
   bool FingerDown(const Command& command, engine::Vector2 position);
   bool FingerMove(engine::Vector2 position);
   bool FingerUp(const Command& command, std::optional<engine::Vector2> position);

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <system_error>
 
+#include "app/SaveFailureNotice.h"
 #include "camera/DiceCameraTexture.h"
+#include "app/ScenarioStateDump.h"
 #include "catalog/DiceRemoveButton.h"
 #include "catalog/DiceData.h"
 #include "catalog/DiceResourceData.h"
@@ -31,6 +34,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/WidgetPanel.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/LabelWidget.h"
@@ -273,6 +277,28 @@ nlohmann::json RemoveButtonsJson(engine::Scene& scene) {
   return buttons;
 }
 
+// Every text drawn now, by its object's name, with its rectangle and the pixel height of its
+// lines (the font size as the screen shows it): the layout check reads the smallest.
+nlohmann::json TextsJson(engine::Scene& scene) {
+  nlohmann::json texts = nlohmann::json::array();
+  for (engine::Widget* widget : engine::Widget::ActiveWidgets(scene)) {
+    auto* label = dynamic_cast<engine::LabelWidget*>(widget);
+    if (!label || label->text().empty() || label->finalAlpha() <= 0.0f) continue;
+    std::optional<engine::Rect> rect = StateDump::WidgetRectOf(scene, *label);
+    if (!rect) continue;
+    const engine::Transform& at = label->transform();
+    engine::Vector3 line = at.TransformVector({0.0f, static_cast<float>(label->fontSize), 0.0f});
+    std::optional<float> pixels = TopmostView<float>(scene, label->gameObject(), [&](const engine::Camera& camera) {
+      float low = camera.WorldToScreenPoint(at.position()).y;
+      float high = camera.WorldToScreenPoint(at.position() + line).y;
+      return std::optional<float>(std::abs(high - low));
+    });
+    texts.push_back({{"name", label->gameObject().name}, {"text", label->text()}, {"rect", RectJson(*rect)},
+                     {"pixels", pixels.value_or(0.0f)}});
+  }
+  return texts;
+}
+
 nlohmann::json OpenedJson() {
   nlohmann::json opened = nlohmann::json::array();
   for (const engine::UrlOpener::Request& request : engine::UrlOpener::requests()) {
@@ -293,7 +319,10 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["dialog"] = DialogJson();
   dump["filter"] = FilterJson();
   dump["opened"] = OpenedJson();
+  const SaveFailureNotice* notice = scene.FindObjectOfType<SaveFailureNotice>();
+  dump["saveNotice"] = notice ? notice->shownText() : "";
   dump["removeButtons"] = RemoveButtonsJson(scene);
+  dump["texts"] = TextsJson(scene);
   dump["banner"] = ShellDump::Banner(scene);
   dump["safeArea"] = ShellDump::SafeArea();
   dump["debug"] = ShellDump::DebugOverlay(scene);
@@ -309,6 +338,7 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
     dump["bookmarks"] = nlohmann::json::array();
     dump["options"] = nlohmann::json::object();
     dump["favorite"] = nullptr;
+    ScenarioStateDump::Add(scene, dump);
     return dump;
   }
   dump["state"] = StateName(main->state);
@@ -345,6 +375,16 @@ std::optional<engine::Vector2> StateDump::ScreenPointOf(engine::Scene& scene, co
     std::optional<engine::Rect> rect = ControlRectOf(scene, *box);
     if (!rect) return std::nullopt;
     return rect->center();
+  }
+  // A scroll window's transform moves with what it scrolls: its window stays where it is.
+  if (const auto* panel = object.GetComponent<engine::WidgetPanel>(); panel && panel->clipping == engine::UIClipping::Clip) {
+    return TopmostView<engine::Vector2>(scene, object, [&](const engine::Camera& camera) -> std::optional<engine::Vector2> {
+      std::optional<engine::Rect> clip = panel->ScreenClip(camera);
+      if (!clip) return std::nullopt;
+      engine::Rect shown = clip->Intersection(camera.pixelRect());
+      if (shown.width <= 0.0f || shown.height <= 0.0f) return std::nullopt;
+      return shown.center();
+    });
   }
   engine::Vector3 world = object.transform().position();
   return TopmostView<engine::Vector2>(scene, object, [&](const engine::Camera& camera) -> std::optional<engine::Vector2> {

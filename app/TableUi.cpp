@@ -2,6 +2,7 @@
 
 #include "app/MainScreenArrangement.h"
 #include "app/MainScreenLook.h"
+#include "app/SaveFailureNotice.h"
 #include "catalog/DiceButton.h"
 #include "catalog/DiceRemove.h"
 #include "catalog/SelectItems.h"
@@ -180,6 +181,22 @@ DiceFpsView& BuildFpsView(engine::Scene& scene, engine::GameObject& uiRoot, Dice
   return *view;
 }
 
+// Under the title band, in front of the table and its controls, hidden until a save fails.
+void BuildSaveFailureNotice(engine::Scene& scene, engine::GameObject& uiRoot) {
+  engine::GameObject& object = WidgetBuilder::AddChild(scene, "SaveNotice", uiRoot);
+  auto* notice = object.AddComponent<SaveFailureNotice>();
+  engine::GameObject& text = WidgetBuilder::AddChild(scene, "SaveNoticeText", object);
+  WidgetBuilder::Anchor(text, engine::Pivot::Top, {0.0f, -170.0f});
+  OrinVistaOffsetZ::Place(text, "UI_FRONT");
+  engine::LabelWidget& label = WidgetBuilder::AddLabel(text, 28, MainScreenLook::kTextColor);
+  label.overflow = engine::LabelOverflow::ResizeHeight;
+  label.width = 480.0f;
+  label.key = SaveFailureNotice::kTextKey;
+  notice->shownObject = &text;
+  notice->label = &label;
+  text.SetActive(false);
+}
+
 DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain& main,
                       const MainControlsLayout& layout) {
   engine::GameObject& object = WidgetBuilder::AddChild(scene, "Title", parent);
@@ -189,6 +206,9 @@ DiceTitle& BuildTitle(engine::Scene& scene, engine::GameObject& parent, DiceMain
   auto* title = object.AddComponent<DiceTitle>();
   title->main = &main;
   title->label = label;
+  // A shortened title shows its whole name on a tap; the box follows its text.
+  OrinVistaSimpleButton::Attach(object, {0.0f, 0.0f}, object, "OnTapTitle", DiceSoundManager::SE::NONE);
+  title->touchBox = object.GetComponent<engine::TouchBox>();
   main.title = title;
   return *title;
 }
@@ -304,6 +324,7 @@ TableUiParts BuildTableUi(engine::Scene& scene, const TableSceneParts& table, en
   parts.menu = &BuildDiceMenu(scene, *parts.uiRoot, main, table.camera, atlas);
   parts.fpsView = &BuildFpsView(scene, *parts.uiRoot, main);
   parts.title = &BuildTitle(scene, *parts.uiRoot, main, options.controls);
+  BuildSaveFailureNotice(scene, *parts.uiRoot);
   parts.dialogs = BuildCommonDialogs(scene, *parts.uiRoot, atlas);
   parts.tutorial = BuildTutorialControls(scene, *parts.uiRoot, *parts.rollButton, main, atlas);
   engine::PermissionPrompt::Build(scene, *parts.uiRoot, atlas);

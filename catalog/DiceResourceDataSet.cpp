@@ -154,7 +154,14 @@ void DiceResourceDataSet::Save(const std::string& idValue, const std::vector<Dic
 }
 
 std::vector<DiceResourceData> DiceResourceDataSet::Load(const std::string& idValue) {
-  return OrEmptyOnError(idValue, [&] { return IsSavedLegacy(idValue) ? LoadLegacy(idValue) : Read(idValue); });
+  std::vector<DiceResourceData> list =
+      OrEmptyOnError(idValue, [&] { return IsSavedLegacy(idValue) ? LoadLegacy(idValue) : Read(idValue); });
+  if (list.size() > static_cast<std::size_t>(MAX_DICE)) {
+    ReportRecordError("LoadError " + idValue + " : " + std::to_string(list.size()) + " dice stored, the table holds " +
+                      std::to_string(MAX_DICE) + "; the first " + std::to_string(MAX_DICE) + " are used");
+    list.erase(list.begin() + MAX_DICE, list.end());
+  }
+  return list;
 }
 
 void DiceResourceDataSet::Write(const std::string& idValue, const std::vector<DiceResourceData>& resourceDataSet) {

@@ -17,6 +17,9 @@ class DiceResourceDataSet {
  public:
   static constexpr const char* ID_HEADER_DICE_LIST = "ID_DiceList";
   static constexpr int VERSION = 0;
+  // The most dice the table holds: the picker stops there and a stored set of more is read
+  // as its first MAX_DICE (more would keep the start-up roll from ever ending).
+  static constexpr int MAX_DICE = 100;
 
   explicit DiceResourceDataSet(std::vector<DiceResourceData> dataList);
   // Loads the set stored under id; its identifier stays id.

@@ -4,16 +4,20 @@
 
 #include "catalog/DiceButton.h"
 #include "catalog/DiceRemove.h"
+#include "catalog/DiceResourceDataSet.h"
 #include "catalog/DiceResourceManager.h"
 #include "catalog/SelectItem.h"
 #include "dice/DiceMain.h"
+#include "dice/ui/OrinUiCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/PositionTween.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/files/OrinToolKit.h"
 #include "framework/views/OrinVistaSimpleButton.h"
 #include "persistence/OrinSave.h"
+#include "shell/OrinText.h"
 
 void SelectItems::BindMessages(engine::MessageTable& table) {
   table.Bind("OnTap", &SelectItems::OnTap);
@@ -56,12 +60,25 @@ void SelectItems::ClearItems() {
 void SelectItems::OnTap(OrinVistaSimpleButton* button) {
   const SelectItem* item = button ? button->gameObject().GetComponent<SelectItem>() : nullptr;
   if (!item || !item->data || !diceResourceManager || !main) return;
+  if (main->CurrentDice().DiceList().size() >= static_cast<std::size_t>(DiceResourceDataSet::MAX_DICE)) {
+    SayTheTableIsFull();
+    return;
+  }
   const DiceResourceData& entry = *item->data;
   if (entry.IsPercentDice()) {
     if (OrinSave* save = OrinSave::GetInstance()) save->WriteBool(OrinSave::KEY_BOOL::END_NEW_D100, true);
   }
   std::shared_ptr<DiceData> added = main->AddDice(diceResourceManager->InstacitateDice(entry), entry);
   if (removeView && added) removeView->AddDice(*added);
+}
+
+void SelectItems::SayTheTableIsFull() {
+  OrinUiCommon* common = OrinUiCommon::GetInstance();
+  if (!common) return;
+  std::string text = engine::Localization::Get(kTableFullKey);
+  std::size_t number = text.find("{0}");
+  if (number != std::string::npos) text.replace(number, 3, std::to_string(DiceResourceDataSet::MAX_DICE));
+  common->OpenDialog1Button(text, OrinText::GetText(OrinText::TYPE::OK), nullptr, "", true);
 }
 
 void SelectItems::OnTapBack(OrinVistaSimpleButton*) { Close(); }

@@ -17,12 +17,15 @@ class ScrollView;
 
 // The dice picker: a strip of one icon per catalog entry of a kind, 100 units apart, that
 // slides in from the side. Every tap on an icon puts that die on the table at once, with
-// its remove button; the picker stays open for the next one until its back button.
+// its remove button; the picker stays open for the next one until its back button. With the
+// table full (DiceResourceDataSet::MAX_DICE) a tap says so instead.
 class SelectItems : public engine::Component {
  public:
   ENGINE_MESSAGES(SelectItems)
 
   static constexpr float kItemSpacing = 100.0f;
+  // The text of the dialog shown for a tap while the table holds its most dice ({0}: that number).
+  static constexpr const char* kTableFullKey = "DICE_LIMIT";
 
   engine::Ref<DiceResourceManager> diceResourceManager;
   engine::Ref<engine::GameObject> root;  // the icons' parent
@@ -45,4 +48,5 @@ class SelectItems : public engine::Component {
 
  private:
   void SlideIn();
+  void SayTheTableIsFull();
 };

@@ -18,6 +18,8 @@ namespace {
 
 // Room left between a put-back die and the walls and ceiling.
 constexpr float kPutBackClearance = 0.05f;
+// The frames of the die's "still moving" window (the current one and the five before it).
+constexpr int kVerdictWindow = 6;
 
 std::string Describe(engine::Vector3 p) {
   char text[96];
@@ -71,6 +73,9 @@ void DiceArenaGuard::PutBack(Die& die) {
     body->SetAngularVelocity(engine::Vector3::zero());
     body->WakeUp();
   }
+  // Its window of verdicts still holds the frames before it left: put back, it counts as
+  // moving until it has been still on a face for a whole window again.
+  for (int frame = 0; frame < kVerdictWindow; ++frame) die.PushVerdict(true);
   ++putBackCount_;
   Debug::LogWarning("A die left the table at " + Describe(from) + "; put back at " + Describe(to));
 }

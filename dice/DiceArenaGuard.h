@@ -12,8 +12,8 @@ class DiceMain;
 class Die;
 
 // Puts back onto the table any die found outside the arena, whatever took it there: it
-// drops again from under the ceiling, straight above where it left, so a roll waiting for
-// it ends once it has settled. Checked every frame after the physics step.
+// drops again from under the ceiling, straight above where it left, and counts as moving
+// until it has settled, so a roll waiting for it ends (and its total is read) only then. Checked every frame after the physics step.
 class DiceArenaGuard : public engine::Component {
  public:
   engine::Ref<DiceMain> main;

@@ -95,9 +95,14 @@ void DiceResultMarkItem::Update() {
   }
   if (value != die->GetValue()) RefleshView();
   if (root && !root->activeSelf()) root->SetActive(true);
-  Place();
   pausedAnim = anim && anim->isPlaying();
   pausedTime = pausedAnim ? anim->time() : 0.0f;
+}
+
+// Once the table camera has taken this frame's place, so a mark keeps up with an easing view.
+// Its die may have been taken off the table since the update: the mark goes next frame.
+void DiceResultMarkItem::LateUpdate() {
+  if (IsShown() && die && die->GetDie()) Place();
 }
 
 void DiceResultMarkItem::OnEnable() {

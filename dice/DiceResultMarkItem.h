@@ -57,6 +57,7 @@ class DiceResultMarkItem : public engine::Component {
 
  protected:
   void Update() override;
+  void LateUpdate() override;
   void OnEnable() override;
 
  private:

@@ -9,8 +9,10 @@
 #include "dice/Die.h"
 #include "dice/ui/DiceScreenBands.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Easing.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ void DiceTableView::FitToDice(int count) {
     BringDiceInside();
   }
   fittedCount_ = count;
+  fittedAspect_ = WindowAspect();
   FitCamera();
 }
 
@@ -73,6 +76,7 @@ void DiceTableView::BringDiceInside() const {
 }
 
 void DiceTableView::FitCamera() {
+  easing_ = false;
   if (!camera3D || !arena) return;
   engine::Rect window = FloorWindow();
   engine::Rect inner = arena->Inner();
@@ -111,7 +115,71 @@ void DiceTableView::LateUpdate() {
     }
     fittedCount_ = count;
   }
+  bool resting = !main || (main->IsDiceAtRest() && !main->isAddingDice);
+  if (resting && WindowTurned()) {
+    RefitAroundDice(count);
+    return;
+  }
   bool moved = !SameRect(FloorWindow(), fittedWindow_) || !SameRect(arena->Inner(), fittedInner_) ||
                (camera3D && camera3D->fieldOfView != fittedFov_);
-  if (moved) FitCamera();
+  if (moved) {
+    FitCamera();
+  } else if (easing_) {
+    StepEase();
+  }
+}
+
+bool DiceTableView::WindowTurned() const {
+  constexpr float kTolerance = 0.01f;  // a band a few pixels taller is no turn
+  return std::abs(WindowAspect() - fittedAspect_) > kTolerance * fittedAspect_;
+}
+
+void DiceTableView::RefitAroundDice(int count) {
+  float aspect = WindowAspect();
+  engine::Vector2 target = ArenaSizeFor(count, aspect);
+  engine::Vector2 reach = DiceReach();
+  float grow = std::max({1.0f, 2.0f * reach.x / target.x, 2.0f * reach.y / target.y});
+  arena->SetSize(target.x * grow, target.y * grow);
+  fittedCount_ = count;
+  fittedAspect_ = aspect;
+  EaseCameraToFit();
+}
+
+// A die beyond the walls (flung out, about to be put back) does not count.
+engine::Vector2 DiceTableView::DiceReach() const {
+  engine::Vector2 reach;
+  if (!main) return reach;
+  engine::Rect inner = arena->Inner();
+  engine::Vector2 centre = inner.center();
+  for (const auto& data : main->CurrentDice().DiceList()) {
+    const Die* die = data->GetDie();
+    if (!die) continue;
+    engine::Vector3 p = die->transform().position();
+    if (!inner.Contains({p.x, p.z})) continue;
+    reach.x = std::max(reach.x, std::abs(p.x - centre.x) + dieRadius);
+    reach.y = std::max(reach.y, std::abs(p.z - centre.y) + dieRadius);
+  }
+  return reach;
+}
+
+void DiceTableView::EaseCameraToFit() {
+  if (!camera3D) return;
+  engine::Vector3 from = camera3D->transform().position();
+  FitCamera();
+  easeFrom_ = from;
+  easeTo_ = camera3D->transform().position();
+  easeElapsed_ = 0.0f;
+  easing_ = turnEaseTime > 0.0f;
+  if (!easing_) return;
+  // Seen from higher up on the way, the floor must not fall beyond the far plane.
+  camera3D->farClipPlane = std::max(camera3D->farClipPlane, 2.0f * from.y);
+  camera3D->transform().SetPosition(from);
+}
+
+void DiceTableView::StepEase() {
+  easeElapsed_ += scene().time().deltaTime();
+  float t = std::min(easeElapsed_ / turnEaseTime, 1.0f);
+  camera3D->transform().SetPosition(
+      engine::Vector3::LerpUnclamped(easeFrom_, easeTo_, engine::Easing::Evaluate(engine::EaseType::EaseOutCubic, t)));
+  if (t >= 1.0f) easing_ = false;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 class DiceArena;
 class DiceMain;
@@ -20,8 +21,10 @@ class Camera;
 // maps the arena's floor onto that window, with a strip of rim showing around it.
 //
 // When it changes: the arena grows whenever dice are added (nothing ends up outside it);
-// it shrinks or changes its shape only where the controller says no die moves (a set being
-// built, a roll starting). The camera follows the arena and the screen at once.
+// it shrinks or changes its shape where the controller says no die moves (a set being
+// built, a roll starting), and takes the window's new shape once every die rests after the
+// screen has turned, grown where a die lies beyond it, so no resting die is moved. The camera
+// follows the arena and the screen at once, and eases to the floor refitted after a turn.
 class DiceTableView : public engine::Component, public IDiceTableView {
  public:
   engine::Ref<engine::Camera> camera3D;
@@ -44,6 +47,8 @@ class DiceTableView : public engine::Component, public IDiceTableView {
   float rimShare = 0.035f;
   // Sphere radius of a die, so dice brought in stay clear of the walls.
   float dieRadius = 0.5f;
+  // Seconds the camera takes to ease to the floor refitted after a turn of the screen.
+  float turnEaseTime = 0.4f;
 
   void FitToDice(int count) override;
 
@@ -54,6 +59,7 @@ class DiceTableView : public engine::Component, public IDiceTableView {
   // Places the camera so the arena's floor as it stands fills the window.
   void FitCamera();
   int fittedCount() const { return fittedCount_; }
+  bool isEasing() const { return easing_; }
 
  protected:
   void LateUpdate() override;
@@ -62,8 +68,22 @@ class DiceTableView : public engine::Component, public IDiceTableView {
   float RimPixels() const;
   float WindowAspect() const;
   void BringDiceInside() const;
+  // The window's shape changed since the floor was fitted (a turn of the screen).
+  bool WindowTurned() const;
+  // The floor for `count` dice in the window's shape, grown evenly until it holds every
+  // die lying on it where it lies; the camera eases to it.
+  void RefitAroundDice(int count);
+  // How far from the floor's centre, across and along, the dice on it reach.
+  engine::Vector2 DiceReach() const;
+  void EaseCameraToFit();
+  void StepEase();
 
   int fittedCount_ = -1;
+  float fittedAspect_ = 0.0f;
+  bool easing_ = false;
+  float easeElapsed_ = 0.0f;
+  engine::Vector3 easeFrom_;
+  engine::Vector3 easeTo_;
   engine::Rect fittedWindow_;
   engine::Rect fittedInner_;
   float fittedFov_ = 0.0f;

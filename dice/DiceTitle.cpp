@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "catalog/DiceDataSet.h"
 #include "catalog/DiceResourceDataSet.h"
 #include "dice/DiceMain.h"
+#include "dice/ui/OrinUiCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/LabelWidget.h"
+#include "engine/ui/TouchBox.h"
 #include "engine/ui/Utf8.h"
+#include "shell/OrinText.h"
 #include "engine/ui/WidgetCamera.h"
+
+void DiceTitle::BindMessages(engine::MessageTable& table) { table.Bind("OnTapTitle", &DiceTitle::OnTapTitle); }
 
 std::string DiceTitle::GetText() const {
   if (!main) return {};
@@ -18,11 +24,17 @@ std::string DiceTitle::GetText() const {
   return isFullString ? set.Name() : set.GetSimpleName();
 }
 
+const std::string& DiceTitle::ShownText() const {
+  static const std::string none;
+  return label ? label->text() : none;
+}
+
 void DiceTitle::Update() {
   if (!label) return;
   if (builtFontSize_ == 0) builtFontSize_ = label->fontSize;
   std::string text = GetText();
-  if (text != label->text()) {
+  if (text != name_) {
+    name_ = text;
     label->SetText(text);
     engine::Vector3 position = label->transform().localPosition;
     bool centred = engine::Utf8::Length(text) <= kCentredMaximum;
@@ -32,6 +44,12 @@ void DiceTitle::Update() {
     fittedRoom_ = -1.0f;
   }
   FitToRoom();
+}
+
+void DiceTitle::OnTapTitle() {
+  OrinUiCommon* common = OrinUiCommon::GetInstance();
+  if (!shortened_ || !common) return;
+  common->OpenDialog1Button(name_, OrinText::GetText(OrinText::TYPE::OK), nullptr, "", true);
 }
 
 std::optional<float> DiceTitle::RoomOnScreen() const {
@@ -49,16 +67,60 @@ std::optional<float> DiceTitle::RoomOnScreen() const {
   return label->pivot == engine::Pivot::Right ? left : 2.0f * std::min(left, right);
 }
 
+// Smaller first, then on more lines, then shortened: each step only when the one before
+// leaves the name wider than the room.
 void DiceTitle::FitToRoom() {
   std::optional<float> room = RoomOnScreen();
   if (!room || std::fabs(*room - fittedRoom_) < 0.5f) return;
   fittedRoom_ = *room;
+  label->SetText(name_);
+  label->overflow = engine::LabelOverflow::ResizeFreely;
   label->fontSize = builtFontSize_;
-  // Glyph widths do not scale exactly with the size: step down until the text fits.
+  shortened_ = false;
+  if (!Fits(*room) && !FitsOnLines(*room)) Shorten(*room);
+  CoverWithTouchBox();
+}
+
+// Steps down to the smallest readable size: glyph widths do not scale exactly with it.
+bool DiceTitle::Fits(float room) {
   for (int pass = 0; pass < 4; ++pass) {
     float width = label->printedSize().x;
-    if (width <= *room || label->fontSize <= 1) return;
-    int smaller = static_cast<int>(std::floor(static_cast<float>(label->fontSize) * *room / width));
-    label->fontSize = std::clamp(smaller, 1, label->fontSize - 1);
+    if (width <= room) return true;
+    if (label->fontSize <= kMinFontSize) return false;
+    int smaller = static_cast<int>(std::floor(static_cast<float>(label->fontSize) * room / width));
+    label->fontSize = std::clamp(smaller, kMinFontSize, label->fontSize - 1);
   }
+  return label->printedSize().x <= room;
+}
+
+bool DiceTitle::FitsOnLines(float room) {
+  float lineHeight = label->printedSize().y;
+  label->overflow = engine::LabelOverflow::ResizeHeight;
+  label->width = room;
+  engine::Vector2 printed = label->printedSize();
+  if (printed.x <= room + 0.5f && printed.y <= lineHeight * static_cast<float>(kMaxLines) + 0.5f) return true;
+  label->overflow = engine::LabelOverflow::ResizeFreely;
+  return false;
+}
+
+// Whole characters from the front, as many as fit before the ellipsis.
+void DiceTitle::Shorten(float room) {
+  std::vector<char32_t> characters = engine::Utf8::Decode(name_);
+  std::size_t keep = characters.size();
+  while (keep > 1) {
+    --keep;
+    std::vector<char32_t> front(characters.begin(), characters.begin() + static_cast<std::ptrdiff_t>(keep));
+    label->SetText(engine::Utf8::Encode(front) + "\u2026");
+    if (label->printedSize().x <= room) break;
+  }
+  shortened_ = true;
+}
+
+// A shortened title takes a tap over its printed text; a whole one takes none.
+void DiceTitle::CoverWithTouchBox() {
+  if (!touchBox) return;
+  engine::Vector2 printed = shortened_ ? label->printedSize() : engine::Vector2();
+  touchBox->size = {printed.x, printed.y, 0.0f};
+  float toCentre = label->pivot == engine::Pivot::Right ? -printed.x * 0.5f : 0.0f;
+  touchBox->center = {toCentre, 0.0f, touchBox->center.z};
 }

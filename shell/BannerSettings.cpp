@@ -1,16 +1,18 @@
 #include "shell/BannerSettings.h"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/SafeFile.h"
 #include "engine/device/UrlOpener.h"
 
 namespace {
 
 constexpr const char* kFileName = "deploy.json";
+// A deployment file is a few hundred bytes; anything near this is no settings file.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 using Check = bool (*)(const std::string&);
 
@@ -46,12 +48,13 @@ BannerSettings BannerSettings::Read() { return ReadFile(engine::Application::con
 
 BannerSettings BannerSettings::ReadFile(const std::filesystem::path& file) {
   BannerSettings banner;
-  std::ifstream in(file);
-  if (!in) {
-    engine::Console::Warning("banner: cannot read " + file.string() + "; the banner uses its defaults");
+  engine::SafeFile::ReadResult read = engine::SafeFile::Read(file, kMaxFileBytes);
+  if (!read.bytes) {
+    engine::Console::Warning("banner: cannot read " + file.string() + (read.error.empty() ? "" : " (" + read.error + ")") +
+                             "; the banner uses its defaults");
     return banner;
   }
-  nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json settings = nlohmann::json::parse(*read.bytes, nullptr, false);
   if (settings.is_discarded() || !settings.is_object()) {
     engine::Console::Error("banner: " + file.string() + " is not a JSON object; the banner uses its defaults");
     return banner;

@@ -30,7 +30,9 @@ Module.diceStore = {
 
 Module.preRun.push(() => {
   const params = new URLSearchParams(location.search);
-  const args = ['--data-dir', '/data'];
+  // The program reads its arguments once every dependency below is in.
+  const args = Module.arguments;
+  args.push('--data-dir', '/data');
   FS.mkdir('/data');
   FS.mkdir('/out');  // where scripts write their pictures and dumps
   FS.mount(IDBFS, {}, '/data');
@@ -65,6 +67,4 @@ Module.preRun.push(() => {
         .finally(() => removeRunDependency('dice-script'));
     }
   }
-  // The program reads its arguments when it starts, after every dependency above.
-  Module.arguments.push(...args);
 });

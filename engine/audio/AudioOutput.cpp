@@ -35,7 +35,7 @@ struct OutputState {
   std::unordered_map<const AudioClip*, DeviceClip> clips;
   // Clips whose owner went away while a channel may still mix them; freed on Close.
   std::vector<DeviceClip> retired;
-  std::vector<AudioOutput::PlayedSound> plays;
+  std::deque<AudioOutput::PlayedSound> plays;
 };
 
 OutputState& State() {
@@ -199,10 +199,12 @@ void AudioOutput::Record(std::string name) {
     played.frame = scene->time().frameCount();
     played.time = scene->time().time();
   }
-  State().plays.push_back(std::move(played));
+  std::deque<PlayedSound>& plays = State().plays;
+  if (plays.size() == kRecordedPlays) plays.pop_front();
+  plays.push_back(std::move(played));
 }
 
-const std::vector<AudioOutput::PlayedSound>& AudioOutput::Plays() { return State().plays; }
+const std::deque<AudioOutput::PlayedSound>& AudioOutput::Plays() { return State().plays; }
 void AudioOutput::ClearPlays() { State().plays.clear(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,9 +63,12 @@ class AudioOutput {
   // Stops the channel and gives it back to the pool.
   static void Release(int channel);
 
+  // The record keeps the last plays only, so that a long run does not grow with it.
+  static constexpr std::size_t kRecordedPlays = 1000;
   // Adds a play to the record with the current scene's frame and time.
   static void Record(std::string name);
-  static const std::vector<PlayedSound>& Plays();
+  // The last kRecordedPlays plays, oldest first.
+  static const std::deque<PlayedSound>& Plays();
   static void ClearPlays();
 };
 

@@ -122,6 +122,10 @@ bool SafeFile::CreateFolders(const std::filesystem::path& folder, mode_t mode, s
   for (const std::filesystem::path& part : folder) {
     made /= part;
     if (::mkdir(made.c_str(), mode) == 0 || errno == EEXIST) continue;
+    // Some file systems answer another error for a folder that is there (the browser's
+    // says EINVAL for "/"): a folder that exists is all that is asked for.
+    struct stat existing{};
+    if (::stat(made.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) continue;
     error = Failure("create the folder", made);
     return false;
   }

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 struct OpenerState {
-  std::vector<UrlOpener::Request> requests;
+  std::deque<UrlOpener::Request> requests;
   bool launching = false;
 };
 
@@ -47,6 +47,7 @@ bool UrlOpener::OpenURL(std::string_view url) {
   OpenerState& state = State();
   UrlLauncher::Collect(false);
   bool allowed = IsAllowed(url);
+  if (state.requests.size() == kRecordedRequests) state.requests.pop_front();
   state.requests.push_back({std::string(url), allowed});
   if (!allowed) {
     Console::Warning("open URL: only http and https addresses without blanks are opened; refused '" + std::string(url) + "'");
@@ -55,7 +56,7 @@ bool UrlOpener::OpenURL(std::string_view url) {
   return !state.launching || UrlLauncher::Launch(state.requests.back().url);
 }
 
-const std::vector<UrlOpener::Request>& UrlOpener::requests() { return State().requests; }
+const std::deque<UrlOpener::Request>& UrlOpener::requests() { return State().requests; }
 
 void UrlOpener::SetLaunching(bool launch) { State().launching = launch; }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -22,8 +22,10 @@ class UrlOpener {
   // False when the address is refused or the opener cannot be started.
   static bool OpenURL(std::string_view url);
   static bool IsAllowed(std::string_view url);
-  // Every request since the last Reset, in order.
-  static const std::vector<Request>& requests();
+  // The last kRecordedRequests requests since the last Reset, oldest first: a long run does
+  // not grow with its record.
+  static constexpr std::size_t kRecordedRequests = 1000;
+  static const std::deque<Request>& requests();
   // Whether requests start the opener (window runs) or are only recorded.
   static void SetLaunching(bool launch);
   static void Reset();

@@ -166,8 +166,12 @@ void PrefsDatabase::SyncFolder() const {
 }
 
 void PrefsDatabase::OpenFile() {
+  // A link would have this run write the settings into the file it points at, a pipe would
+  // stop it: either is put aside like a damaged file.
+  if (std::string refusal = SafeFile::RefusalToWrite(file_); !refusal.empty()) throw SqliteFailure{SQLITE_NOTADB, refusal};
   CreatePrivateFile(file_);
-  int result = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int result = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                               nullptr);
   if (result != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
     throw SqliteFailure{result, message};
@@ -216,7 +220,7 @@ void PrefsDatabase::CloseFile() {
 
 void PrefsDatabase::MoveDamagedFileAside(const std::string& reason) {
   std::filesystem::path aside = WithSuffix(file_, ".damaged-" + UtcStamp());
-  for (int attempt = 2; std::filesystem::exists(aside); ++attempt) {
+  for (int attempt = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++attempt) {
     aside = WithSuffix(file_, ".damaged-" + UtcStamp() + "-" + std::to_string(attempt));
   }
   std::error_code error;

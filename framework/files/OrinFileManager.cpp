@@ -89,3 +89,12 @@ void OrinFileManager::ReleaseUnusedTextures(const std::function<bool(const OrinF
     cachedFileList.erase(cachedFileList.begin());
   }
 }
+
+std::string OrinFileManager::PathOf(const void* content) {
+  OrinFileManager* manager = GetInstance();
+  if (!manager || !content) return {};
+  for (const auto& [path, file] : manager->fileTbl) {
+    if (file->Texture().get() == content || file->Sound().get() == content) return path;
+  }
+  return {};
+}

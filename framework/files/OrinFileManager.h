@@ -42,6 +42,8 @@ class OrinFileManager : public engine::Component {
   static int GetTotalUsedMemorySize() { return 0; }
   static int GetTotalCachedMemorySize() { return 0; }
   static const std::string& RootDir() { return rootDir; }
+  // The full path of the loaded file whose picture or sound is `content`; empty for none.
+  static std::string PathOf(const void* content);
 
   // Seconds a download may go without any progress before it is abandoned.
   float downloadTimeOut = kDefaultDownloadTimeOut;

@@ -33,6 +33,7 @@ OrinMainEngine& OrinMainEngine::Create(engine::Scene& scene, engine::Transform* 
 void OrinMainEngine::StopPlayback() {
   StopAllTasks();
   isWaitLoading = false;
+  state = STATE::IDLE;
   ++playbackId;
 }
 
@@ -40,6 +41,7 @@ void OrinMainEngine::Fail(std::string error) {
   OrinScenarioError::Report(error);
   lastError = std::move(error);
   isWaitLoading = false;
+  state = STATE::IDLE;
 }
 
 void OrinMainEngine::StartEngine(const std::string& url) {
@@ -76,17 +78,22 @@ void OrinMainEngine::Save() {
 }
 
 engine::Task OrinMainEngine::CoStartEngine(std::string url) {
+  state = STATE::SETTING_UP;
   isWaitLoading = true;
   co_await dataManager->LoadInitAsync(url);
   if (dataManager->SettingData().IsLoadError()) {
     Fail("LoadError setting file : " + url);
     co_return;
   }
-  if (!StartScenario(dataManager->SettingData().StartScenario())) isWaitLoading = false;
+  if (!StartScenario(dataManager->SettingData().StartScenario())) {
+    isWaitLoading = false;
+    state = STATE::IDLE;
+  }
 }
 
 engine::Task OrinMainEngine::JumpAsync(std::string label) {
   Debug::Log("JumpAsync:" + label);
+  state = STATE::JUMPING;
   isWaitLoading = true;
   co_await dataManager->LoadScenarioDataAsync(label);
   OrinScenarioData* data = dataManager->FindScenarioData(label);
@@ -98,15 +105,18 @@ engine::Task OrinMainEngine::JumpAsync(std::string label) {
   currentData->ResetPage();
   isWaitLoading = false;
   co_await engine::NextFrame();
+  state = STATE::PLAYING;
   co_await currentData->UpdateScenarioAsync(*this);
 }
 
 engine::Task OrinMainEngine::JumpPageAsync(int page) {
   Debug::Log("JumpPageAsync: :" + std::to_string(page));
   if (!currentData) co_return;  // no scenario has started: there is no page to go back to
+  state = STATE::PAGE_JUMPING;
   isWaitLoading = true;
   co_await currentData->JumpPageAsync(page, *this);
   isWaitLoading = false;
   co_await engine::NextFrame();
+  state = STATE::PLAYING;
   co_await currentData->UpdateScenarioAsync(*this);
 }

@@ -35,6 +35,9 @@ class OrinSelectionManager;
 // back is not seen again by the page it leads to.
 class OrinMainEngine : public engine::Component {
  public:
+  // Which line of playback runs: none, the set-up, a jump, a scenario's commands, a page jump.
+  enum class STATE { IDLE, SETTING_UP, JUMPING, PLAYING, PAGE_JUMPING };
+
   engine::Ref<OrinDataManager> dataManager;
   engine::Ref<OrinMessageWindow> messageWindow;
   engine::Ref<OrinCharacterManager> characterManager;
@@ -64,6 +67,7 @@ class OrinMainEngine : public engine::Component {
   void Load() {}
   void QuickLoad() {}
 
+  STATE State() const { return state; }
   OrinScenarioData* CurrentData() const { return currentData; }
   // The last setting file or scenario that could not be loaded; empty while none failed.
   const std::string& LastError() const { return lastError; }
@@ -82,6 +86,7 @@ class OrinMainEngine : public engine::Component {
   void Fail(std::string error);
 
   bool isWaitLoading = false;
+  STATE state = STATE::IDLE;
   OrinScenarioData* currentData = nullptr;
   std::string lastError;
   int playbackId = 0;

@@ -14,10 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/StateDump.h"
+#include "catalog/DiceResourceDataSet.h"
+#include "catalog/DiceSetNotation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "tests/WriteLimit.h"
 #include "tests/app/ScriptRunFixture.h"
 
 namespace {
@@ -206,6 +210,52 @@ TEST_F(StoreKeyTest, APipeOrAFolderAsTheDeploymentFileIsRefusedAtOnce) {
   fs::create_directory(config / "deploy.json");
   EXPECT_EQ(RunScript("quit\n"), Program::kExitUsage);
   EXPECT_NE(err.str().find("a folder, not a regular file"), std::string::npos) << err.str();
+}
+
+}  // namespace
+
+namespace {
+
+// A disk that is full for a whole run: the table rolls, a bookmark is added and a set put on
+// the table; the run says once on the console and on screen that the settings cannot be
+// saved, and once there is room again every change of the run is stored.
+TEST_F(DamagedStoreTest, AFullDiskKeepsTheRunGoingAndStoresItAllWhenThereIsRoomAgain) {
+  const fs::path data = DataFolder();
+  const std::string script =
+      "until roll-ended 60\nhold RollButton 0.5\nuntil roll-ended 60\n"
+      "tap BookmarkButton\nuntil visible:BookmarkAdd 3\ntap BookmarkAdd\nframes 5\ntap BookmarkBack\n"
+      "set d20,d8\nuntil roll-ended 60\nquit\n";
+  const fs::path scriptFile = folder / "full.txt";
+  std::ofstream(scriptFile) << script;
+  CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string_view>{
+      "--headless", "--data-dir", data.c_str(), "--script", scriptFile.c_str(), "--set", "d12,d4", "--lang", "en"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  keptProgram = std::make_unique<Program>(std::move(parsed.options), out, err);
+  std::string notice;
+  {
+    WriteLimit full(0);
+    ASSERT_EQ(keptProgram->Run(), 0) << err.str();
+    notice = StateDump::Build(*keptProgram->scene())["saveNotice"];
+  }
+  int said = 0;
+  for (const std::string& line : errors) {
+    said += line.find("prefs: cannot save the settings to " + (data / "prefs.sqlite3").string()) != std::string::npos;
+  }
+  EXPECT_EQ(said, 1) << "said once on the console";
+  EXPECT_EQ(notice.rfind("Your settings cannot be saved right now", 0), 0u) << "and on screen: " << notice;
+  keptProgram.reset();  // room again: the run's last save writes what waited
+
+  ASSERT_EQ(RunScript("until roll-ended 60\n" + DumpLine() + "quit\n"), 0) << err.str();
+  nlohmann::json state = ReadDump();
+  ASSERT_EQ(state["dice"].size(), 2u);
+  EXPECT_EQ(state["dice"][0]["type"], "d20");
+  EXPECT_EQ(state["dice"][1]["type"], "d8");
+  std::vector<std::string> ids = BookmarkIds(state);
+  std::string notationError;
+  const std::string added = DiceResourceDataSet::GetID(*DiceSetNotation::Parse("d12,d4", 100, notationError));
+  EXPECT_NE(std::find(ids.begin(), ids.end(), added), ids.end())
+      << "the bookmark added while the disk was full";
+  EXPECT_EQ(state["saveNotice"], "");
 }
 
 }  // namespace

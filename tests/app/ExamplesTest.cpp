@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
 #include "app/ScriptDriver.h"
+#include "engine/core/Application.h"
 #include "tests/TestNames.h"
+#include "tests/app/AssetFolderServer.h"
 
 namespace {
 
@@ -36,6 +39,29 @@ std::vector<std::string> ExampleOptions(const std::filesystem::path& script) {
     for (std::string word; words >> word;) options.push_back(word);
   }
   return options;
+}
+
+// The folder of the asset tree an example's "# serves: FOLDER" line asks to be served over
+// HTTP on 127.0.0.1 (its options then name the server's port as {PORT}); empty for none.
+std::string ServedFolder(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("# serves:")) {
+      std::istringstream words(line.substr(9));
+      std::string folder;
+      words >> folder;
+      return folder;
+    }
+  }
+  return "";
+}
+
+void ReplacePort(std::vector<std::string>& options, const std::string& port) {
+  for (std::string& option : options) {
+    for (std::size_t at = option.find("{PORT}"); at != std::string::npos; at = option.find("{PORT}")) {
+      option.replace(at, 6, port);
+    }
+  }
 }
 
 // Runs in a scratch folder, since the examples write their pictures and dumps under out/.
@@ -68,6 +94,12 @@ TEST_P(ExamplesTest, RunsHeadlessToTheEnd) {
   std::vector<std::string> arguments = {"dice-table", "--headless", "--data-dir", data, "--script", script};
   if (!GetParam().stem().string().starts_with("first-")) arguments.push_back("--skip-tutorial");
   std::vector<std::string> extra = ExampleOptions(GetParam());
+  std::unique_ptr<AssetFolderServer> server;
+  if (std::string served = ServedFolder(GetParam()); !served.empty()) {
+    server = std::make_unique<AssetFolderServer>(engine::Application::assetPath(), served);
+    std::string url = server->Url("/");
+    ReplacePort(extra, url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2));
+  }
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());

@@ -285,3 +285,24 @@ TEST_F(PickerTest, RemoveButtonsStayClearOfThePickerApartFromEachOtherAndOnScree
 }
 
 }  // namespace
+
+namespace {
+
+// With the table full a tap on the picker adds nothing and says why, in the user's language.
+TEST_F(PickerTest, AFullTableSaysSoInBothLanguagesAndTakesNoMoreDice) {
+  const std::pair<const char*, const char*> languages[] = {{"en", "The table holds at most 100 dice."},
+                                                           {"ja", "テーブルに置けるダイスは100個までです。"}};
+  for (const auto& [language, text] : languages) {
+    SCOPED_TRACE(language);
+    ASSERT_EQ(RunScript("until roll-ended 120\ntap DiceButton_d4\nwait 0.4\ntap d4normalrednumber\nframes 5\n" +
+                            DumpLine() + "quit\n",
+                        {"--set", "100d6", "--lang", language}),
+              0)
+        << err.str();
+    nlohmann::json state = ReadDump();
+    EXPECT_EQ(state["dice"].size(), 100u);
+    EXPECT_EQ(state["dialog"]["text"], text);
+  }
+}
+
+}  // namespace

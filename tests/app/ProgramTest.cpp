@@ -151,6 +151,20 @@ TEST_F(ProgramTest, TheSameScriptAndSeedGiveTheSameDump) {
   EXPECT_NE(ReadJson(other)["dice"], ReadJson(first)["dice"]) << "a different seed gives a different throw";
 }
 
+// Every start of a run could be the one the review question comes on: a demo never waits
+// on it, and leaves the count of starts as it was.
+TEST_F(ProgramTest, TheDemoRollsOnEveryStartAndLeavesTheReviewQuestionAlone) {
+  for (int boots = 0; boots < 6; ++boots) {
+    SCOPED_TRACE(boots);
+    std::filesystem::remove_all(folder / "data");
+    FinishTutorialIn(folder / "data");
+    WithSaveIn(folder / "data", [&](OrinSave& save) { save.WriteInt(OrinSave::KEY_INT::BOOT_COUNT, boots); });
+    ASSERT_EQ(Run({"--demo"}), 0) << err.str();
+    EXPECT_NE(out.str().find("total: "), std::string::npos) << out.str();
+    WithSaveIn(folder / "data", [&](OrinSave& save) { EXPECT_EQ(save.ReadInt(OrinSave::KEY_INT::BOOT_COUNT, -1), boots); });
+  }
+}
+
 TEST_F(ProgramTest, DemoPrintsEachFaceAndTheTotal) {
   ASSERT_EQ(Run({"--demo"}), 0) << err.str();
   std::istringstream lines(out.str());
@@ -217,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramRefusalTest,
     ::testing::Values(Refused{{"--screen", "wide"}, "usage: dice-table"},
                       Refused{{"--headless"}, "--headless needs --script FILE, --frames N or --demo"},
-                      Refused{{"--scene", "scenario", "--setting", "http://example.com/Setting.csv"},
-                              "the scenario player is not available yet"}),
+                      Refused{{"--debug-boot"}, "--debug-boot belongs to --scene scenario"}),
     [](const ::testing::TestParamInfo<Refused>& c) {
       std::string words;
       for (const std::string& argument : c.param.arguments) words += argument + " ";

@@ -196,6 +196,16 @@ TEST_F(ScriptRunTest, AFailedStepStopsTheRunBeforeTheNextOne) {
   EXPECT_FALSE(std::filesystem::exists(dump));
 }
 
+// A scroll window is aimed at its window, which stays on screen while what it scrolls moves:
+// the strip is swiped by name again and again.
+TEST_F(ScriptRunTest, AScrolledStripIsSwipedByNameAgain) {
+  ASSERT_EQ(RunScript("until roll-ended 60\ntap BookmarkButton\nuntil visible:BookmarkStrip 2\n"
+                      "drag BookmarkStrip -300 0 0.3\ndrag BookmarkStrip -300 0 0.3\ndrag BookmarkStrip 300 0 0.3\n"
+                      "until visible:BookmarkStrip 1\nquit\n"),
+            0)
+      << err.str();
+}
+
 TEST_F(ScriptRunTest, WaitAndFramesAdvanceTheSceneByFixedFrames) {
   std::filesystem::path dump = folder / "state.json";
   ASSERT_EQ(RunScript("frames 10\nwait 0.5\ndump " + dump.string() + "\n"), 0) << err.str();

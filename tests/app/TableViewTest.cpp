@@ -25,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "tests/TestNames.h"
+#include "tests/engine/host/FixedSteps.h"
 
 namespace {
 
@@ -144,8 +145,8 @@ float ScreenAboveBanner(int width, int height) {
 }
 
 // On a landscape screen the controls stand in a column at the side and the title over the
-// table's top edge: the window the floor is fitted into takes most of the screen. Turned from
-// portrait, the window follows at once and the floor takes its shape at the next roll.
+// table's top edge: the window the floor is fitted into takes most of the screen, also after
+// a turn from portrait and a roll.
 TEST_F(TableViewTest, ALandscapeScreenGivesTheTableMostOfItAlsoAfterATurn) {
   for (Screen screen : {Screen{1024, 768}, Screen{1280, 720}}) {
     std::unique_ptr<Program> started = Start(screen, 6);
@@ -171,6 +172,63 @@ TEST_F(TableViewTest, ALandscapeScreenGivesTheTableMostOfItAlsoAfterATurn) {
   EXPECT_LE(height, window.height + 0.5f);
   EXPECT_GT(std::max(width / window.width, height / window.height), 0.8f);
 }
+
+struct Turn {
+  Screen from;
+  Screen to;
+};
+
+class TableViewTurnTest : public TableViewTest, public ::testing::WithParamInterface<Turn> {};
+
+// Turned while the dice rest, the floor takes the window's new shape at once and the camera
+// eases to it: no die moves or changes its face, the newest entry stays, and once the ease is
+// over every die and every mark lies on screen inside the table's window.
+TEST_P(TableViewTurnTest, TheFloorRefitsAroundTheRestingDiceAndTheCameraEasesToIt) {
+  Turn turn = GetParam();
+  std::string size = std::to_string(turn.to.width) + "x" + std::to_string(turn.to.height);
+  std::unique_ptr<Program> program =
+      Start(turn.from, 12, "until roll-ended 120\nwait 0.5\n" + DumpLine("before.json") + "screen " + size + "\nquit\n");
+  engine::Scene& scene = *program->scene();
+  auto* view = scene.FindObjectOfType<DiceTableView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isEasing()) << "the camera eases to the new fit";
+  FixedSteps::Run(scene, view->turnEaseTime + 0.5f);
+  EXPECT_FALSE(view->isEasing());
+  nlohmann::json before = ReadDump("before.json");
+  nlohmann::json after = StateDump::Build(scene);
+  ASSERT_EQ(after["dice"].size(), before["dice"].size());
+  EXPECT_EQ(after["history"], before["history"]);
+  engine::Rect window = view->FloorWindow();
+  Box table{window.xMin() - 0.5f, static_cast<float>(turn.to.height) - window.yMax() - 0.5f, window.xMax() + 0.5f,
+            static_cast<float>(turn.to.height) - window.yMin() + 0.5f};
+  for (std::size_t i = 0; i < after["dice"].size(); ++i) {
+    const auto& die = after["dice"][i];
+    EXPECT_TRUE(die["rest"].get<bool>()) << die.dump();
+    EXPECT_EQ(die["value"], before["dice"][i]["value"]) << die.dump();
+    // A resting die creeps by a millimetre or so under the solver; none is put anywhere else.
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_NEAR(die["position"][axis].get<float>(), before["dice"][i]["position"][axis].get<float>(), 0.01f) << die.dump();
+    ASSERT_FALSE(die["screen"].is_null()) << die.dump();
+    EXPECT_TRUE(table.Contains(die["screen"][0], die["screen"][1])) << die.dump();
+    ASSERT_FALSE(die["mark"]["rect"].is_null()) << die.dump();
+    Box mark = BoxOf(die["mark"]["rect"]);
+    EXPECT_TRUE(table.Contains(mark.x0, mark.y0) && table.Contains(mark.x1, mark.y1)) << die.dump();
+  }
+  // The floor in the window's shape: it fills the window one way or the other.
+  engine::Rect inner = view->arena->Inner();
+  engine::Vector3 low = view->camera3D->WorldToScreenPoint({inner.xMin(), 0.0f, inner.yMin()});
+  engine::Vector3 high = view->camera3D->WorldToScreenPoint({inner.xMax(), 0.0f, inner.yMax()});
+  EXPECT_GT(std::abs(high.x - low.x) / window.width, 0.8f);
+  EXPECT_GT(std::abs(high.y - low.y) / window.height, 0.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TableViewTurnTest,
+                         ::testing::Values(Turn{{540, 960}, {1024, 768}}, Turn{{1024, 768}, {540, 960}}),
+                         [](const ::testing::TestParamInfo<Turn>& c) {
+                           return TestNameFromText(std::to_string(c.param.from.width) + "x" +
+                                                   std::to_string(c.param.from.height) + " to " +
+                                                   std::to_string(c.param.to.width) + "x" + std::to_string(c.param.to.height));
+                         });
 
 // Small sets get big dice: the face of a six-sided die at least 64 pixels across at 540 x 960;
 // a hundred dice get a floor that many times larger.

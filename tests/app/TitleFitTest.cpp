@@ -14,6 +14,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/LabelWidget.h"
 #include "engine/ui/WidgetCamera.h"
+#include "dice/ui/OrinUiCommon.h"
+#include "dice/ui/OrinUiDialog1Button.h"
+#include "engine/ui/TouchBox.h"
+#include "engine/ui/Utf8.h"
 #include "tests/app/ScriptRunFixture.h"
 
 namespace {
@@ -62,5 +66,45 @@ INSTANTIATE_TEST_SUITE_P(Screens, TitleFitTest,
                            for (char& c : name) c = c == 'x' ? '_' : c;
                            return name;
                          });
+
+// Seven kinds and a tens die do not fit beside the title's place even smaller and on two
+// lines: the title is shortened with "…", stays readable, and a tap shows the whole name.
+class TitleTest : public ScriptRunFixture {};
+
+TEST_F(TitleTest, ANameThatCannotFitIsShortenedAndATapShowsItWhole) {
+  ASSERT_EQ(RunKeepingScene("until roll-ended\ntap DiceButton_d4\nwait 0.5\n",
+                                {"--screen", "540x960", "--set", std::string(kSixKinds) + ",2d6,d10:normal:red:x10"}),
+            0)
+      << err.str();
+  engine::Scene& scene = *keptProgram->scene();
+  DiceTitle& title = *scene.FindObjectOfType<DiceTitle>();
+  std::string whole = scene.FindObjectOfType<DiceMain>()->CurrentDice().Resource().Name();
+  EXPECT_TRUE(title.IsShortened());
+  EXPECT_TRUE(title.ShownText().ends_with("\u2026")) << title.ShownText();
+  EXPECT_EQ(title.GetText(), whole);
+  EXPECT_GE(title.label->fontSize, DiceTitle::kMinFontSize);
+  EXPECT_GT(title.touchBox->size.x, 0.0f) << "the shortened title takes a tap";
+  title.OnTapTitle();
+  OrinUiCommon& dialogs = *OrinUiCommon::GetInstance();
+  ASSERT_TRUE(dialogs.dialog1Button->IsOpen());
+  EXPECT_EQ(dialogs.dialog1Button->CurrentText(), whole);
+}
+
+// Six characters are centred on the title's place, seven and more grow to its left. The
+// table's short names never pass six ("10D6.."); full names, shown over the picker, do.
+TEST_F(TitleTest, SixCharactersAreCentredSevenAndMoreRightAligned) {
+  struct Case {
+    std::string dice;
+    std::string shown;
+    engine::Pivot pivot;
+  };
+  for (const Case& c : {Case{"d20", "1D20", engine::Pivot::Center}, Case{"100d12", "100D12", engine::Pivot::Center},
+                        Case{"d4,d6", "1D4 +1D6", engine::Pivot::Right}}) {
+    ASSERT_EQ(RunKeepingScene("until roll-ended 60\ntap DiceButton_d4\nwait 0.5\n", {"--set", c.dice}), 0) << err.str();
+    DiceTitle& title = *keptProgram->scene()->FindObjectOfType<DiceTitle>();
+    EXPECT_EQ(title.ShownText(), c.shown);
+    EXPECT_EQ(title.label->pivot, c.pivot) << c.shown;
+  }
+}
 
 }  // namespace

@@ -241,3 +241,20 @@ TEST_F(DiceResourceDataSetTest, FailedWriteIsLoggedAndGoesNoFurther) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored set of more dice than the table holds (written by hand, or by an older build)
+// is read as its first MAX_DICE, and said so by its identifier.
+TEST_F(DiceResourceDataSetTest, AStoredSetOfMoreThanTheTableHoldsReadsAsItsFirstHundred) {
+  List many;
+  for (int i = 0; i < 1000; ++i) many.push_back(i % 2 == 0 ? kRedD20 : kWhiteD6Dots);
+  DiceResourceDataSet::Write("ID_many", many);
+  List read = DiceResourceDataSet::Load("ID_many");
+  ASSERT_EQ(read.size(), static_cast<std::size_t>(DiceResourceDataSet::MAX_DICE));
+  EXPECT_EQ(read, List(many.begin(), many.begin() + DiceResourceDataSet::MAX_DICE));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("LoadError ID_many : 1000 dice stored, the table holds 100", 0), 0u) << errors[0];
+}
+
+}  // namespace

@@ -349,6 +349,29 @@ TEST_F(DiceMainTest, ADieOutsideTheArenaIsPutBackAndTheRollEnds) {
   }
 }
 
+// A die at rest that is put back falls from under the ceiling: it counts as moving until it
+// lies still again, so the total is not read while it falls.
+TEST_F(DiceMainTest, ADiePutBackCountsAsMovingUntilItRestsAgain) {
+  StartAndSettle();
+  ASSERT_TRUE(RunUntil([&] { return main->IsEnd(); }, 10.0f));
+  Die* lost = Dice()[1];
+  ASSERT_TRUE(lost->IsRoolEnd());
+  lost->transform().SetPosition({0.0f, -4.0f, 0.0f});
+  Step();
+  ASSERT_EQ(parts.guard->putBackCount(), 1);
+  float startHeight = lost->transform().position().y;
+  int frames = 0;
+  while (!lost->IsRoolEnd() && frames < 600) {
+    Step();
+    ++frames;
+  }
+  ASSERT_LT(frames, 600) << "it comes to rest";
+  EXPECT_LT(lost->transform().position().y, startHeight - 1.0f) << "it rests only once it has fallen";
+  engine::Vector3 rest = lost->transform().position();
+  Run(0.5f);
+  EXPECT_LT((lost->transform().position() - rest).magnitude(), 0.05f) << "where it was said to rest";
+}
+
 TEST_F(DiceMainTest, NoResultWhileAnotherScreenCoversTheTable) {
   StartAndSettle();
   main->OnPushRollBtn();

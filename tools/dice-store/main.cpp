@@ -4,6 +4,7 @@
 //   integrity ok                 (SQLite's integrity_check of prefs.sqlite3, first line)
 //   table KIND:FINISH:COLOR:MARKING, ...   (the stored table set as written; empty: none)
 //   bookmark ID KIND:...         (one line per listed bookmark)
+//   setting NAME VALUE           (each switch of the menu: 1, 0, "unset" or "unreadable")
 // Exit status 0 when the file is sound, 1 when integrity_check reports a fault or the
 // folder has no store, 2 for a wrong command line. Uses the store key the program uses.
 
@@ -23,7 +24,9 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "persistence/Coffer.h"
 #include "persistence/OrinSave.h"
+#include "persistence/StoreKeySetting.h"
 
 namespace {
 
@@ -47,6 +50,24 @@ std::string IntegrityOf(const std::filesystem::path& file) {
   return verdict;
 }
 
+// The menu's switches as stored, each read on its own so one damaged value shows as such.
+void PrintSwitches() {
+  using KEY_BOOL = OrinSave::KEY_BOOL;
+  for (KEY_BOOL key : {KEY_BOOL::SOUND_ENABLE, KEY_BOOL::MOTION_ENABLE, KEY_BOOL::ACCEL_ENABLE, KEY_BOOL::FPS_ENABLE,
+                       KEY_BOOL::D10_0To10_ENABLE}) {
+    std::string_view name = OrinSave::KeyName(key);
+    const char* value = "unset";
+    if (engine::Prefs::HasKey(name)) {
+      try {
+        value = Coffer::instance().ReadEncBool(name, false) ? "1" : "0";
+      } catch (const std::exception&) {
+        value = "unreadable";
+      }
+    }
+    std::cout << "setting " << name << " " << value << "\n";
+  }
+}
+
 void PrintRecords() {
   engine::Scene scene;
   OrinSave* save = scene.CreateGameObject("OrinSave").AddComponent<OrinSave>();
@@ -61,18 +82,12 @@ void PrintRecords() {
     if (comma == std::string::npos) break;
     at = comma + 1;
   }
+  PrintSwitches();
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2 || std::string_view(argv[1]) == "--help") {
-    (argc == 2 ? std::cout : std::cerr) << "usage: dice-store DATA_DIR\n"
-                                           "Prints the integrity of DATA_DIR's settings store, the stored table set "
-                                           "and the bookmarks.\n";
-    return argc == 2 ? 0 : 2;
-  }
-  std::filesystem::path folder = argv[1];
+int Inspect(const std::filesystem::path& folder) {
   std::filesystem::path file = folder / engine::PrefsDatabase::kFileName;
   if (!std::filesystem::is_regular_file(file)) {
     std::cerr << "dice-store: " << folder.string() << " holds no settings store (" << file.filename().string()
@@ -82,13 +97,28 @@ int main(int argc, char** argv) {
   std::string integrity = IntegrityOf(file);
   std::cout << "integrity " << integrity << "\n";
   if (integrity != "ok") return 1;
+  if (StoreKeySetting::Lookup key = StoreKeySetting::Find(); !key.key) {
+    std::cerr << "dice-store: no usable store key: " << key.problem << "; " << StoreKeySetting::Requirement() << "\n";
+    return 1;
+  }
   engine::Application::SetPersistentDataPath(folder);
+  PrintRecords();
+  engine::Prefs::Close();
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc != 2 || std::string_view(argv[1]) == "--help") {
+    (argc == 2 ? std::cout : std::cerr) << "usage: dice-store DATA_DIR\n"
+                                           "Prints the integrity of DATA_DIR's settings store, the stored table set "
+                                           "and the bookmarks, and the menu's switches.\n";
+    return argc == 2 ? 0 : 2;
+  }
+  // Whatever the folder's path or content (too long, not readable), a message, not an abort.
   try {
-    PrintRecords();
+    return Inspect(argv[1]);
   } catch (const std::exception& error) {
     std::cerr << "dice-store: " << error.what() << "\n";
     return 1;
   }
-  engine::Prefs::Close();
-  return 0;
 }

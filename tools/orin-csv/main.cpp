@@ -2,8 +2,9 @@
 // framework's CSV reader gives, one line of output per line of the file ("-" reads
 // standard input). A final line feed ends the last line rather than opening a new one.
 //
-// The file is read in blocks of whole lines, so memory stays a few times one block
-// whatever the file's size; a single line longer than kMaxLineBytes is refused.
+// The file is read in blocks of whole lines and printed cell by cell, so memory stays a few
+// times the longest line (or one block) whatever the file's size and however many cells a
+// line has; a single line longer than kMaxLineBytes is refused.
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/files/OrinCsvData.h"
+#include "framework/files/OrinCsvLineData.h"
+#include "framework/files/OrinCsvScanner.h"
 
 namespace {
 
@@ -28,12 +30,36 @@ constexpr std::string_view kUsage =
     "Prints each line of the CSV file FILE (- for standard input) as a JSON array of its cells.\n"
     "Lines may be up to 16 MiB long; the file may be of any length.\n";
 
-void PrintLines(std::string_view lines) {
-  OrinCsvData csv(lines);
-  for (const OrinCsvLineData& line : csv.CsvLines()) {
-    nlohmann::json cells = line.Cells();
-    std::cout << cells.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+// Prints the lines as the framework's CSV reader (OrinCsvData) cuts them, a cell at a time
+// as the scanner finds it: nothing is kept but the text itself, so a line of millions of
+// cells takes no more memory than a line of one.
+class LinePrinter {
+ public:
+  void Cell(std::size_t line, std::string_view rawCell) {
+    FinishLinesBefore(line);
+    std::cout << (open_ ? "," : "[");
+    open_ = true;
+    std::cout << nlohmann::json(OrinCsvLineData::CleanUpCell(rawCell))
+                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
+  // Ends the line in progress and prints every line without cells before `line`.
+  void FinishLinesBefore(std::size_t line) {
+    for (; printed_ < line; ++printed_) {
+      std::cout << (open_ ? "]\n" : "[]\n");
+      open_ = false;
+    }
+  }
+
+ private:
+  std::size_t printed_ = 0;
+  bool open_ = false;  // line `printed_` has had a cell
+};
+
+void PrintLines(std::string_view lines) {
+  LinePrinter printer;
+  std::size_t count = OrinCsvScanner::ForEachLineCell(
+      lines, [&printer](std::size_t line, std::string_view rawCell) { printer.Cell(line, rawCell); });
+  printer.FinishLinesBefore(count);
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

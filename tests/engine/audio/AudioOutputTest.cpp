@@ -84,6 +84,14 @@ TEST_F(AudioOutputTest, WithoutADeviceEveryPlayIsStillRecordedWithItsFrameAndTim
   EXPECT_EQ(AudioOutput::DriverName(), "");
 }
 
+// A long run keeps the newest plays, not all of them.
+TEST_F(AudioOutputTest, TheRecordKeepsTheLastThousandPlays) {
+  for (int i = 0; i < 1500; ++i) AudioOutput::Record("clip" + std::to_string(i));
+  ASSERT_EQ(AudioOutput::Plays().size(), 1000u);
+  EXPECT_EQ(AudioOutput::Plays().front().clip, "clip500");
+  EXPECT_EQ(AudioOutput::Plays().back().clip, "clip1499");
+}
+
 TEST_F(AudioOutputTest, AnOutputThatCannotBeOpenedIsReportedOnceAndTheProgramGoesOnSilent) {
   std::vector<std::string> warnings;
   engine::Console::SetSink([&](engine::LogLevel level, std::string_view line) {

@@ -44,6 +44,17 @@ TEST(UrlOpener, RecordsEveryRequestAndRefusesOthersWithoutLaunching) {
   EXPECT_TRUE(engine::UrlOpener::requests().empty());
 }
 
+// A long run keeps the newest requests, not all of them.
+TEST(UrlOpener, TheRecordKeepsTheLastThousandRequests) {
+  engine::UrlOpener::Reset();
+  for (int i = 0; i < 1500; ++i) engine::UrlOpener::OpenURL("https://example.com/" + std::to_string(i));
+  ASSERT_EQ(engine::UrlOpener::requests().size(), engine::UrlOpener::kRecordedRequests);
+  EXPECT_EQ(engine::UrlOpener::kRecordedRequests, 1000u);
+  EXPECT_EQ(engine::UrlOpener::requests().front().url, "https://example.com/500");
+  EXPECT_EQ(engine::UrlOpener::requests().back().url, "https://example.com/1499");
+  engine::UrlOpener::Reset();
+}
+
 TEST(UrlOpener, EscapesUtf8TextForAQueryComponent) {
   EXPECT_EQ(engine::UrlOpener::EscapeURL("AZaz09-._~"), "AZaz09-._~");
   EXPECT_EQ(engine::UrlOpener::EscapeURL("a b&c=d/e?f#g+h"), "a%20b%26c%3Dd%2Fe%3Ff%23g%2Bh");

@@ -285,6 +285,41 @@ TEST_F(PrefsDatabaseTest, TheFolderAndTheFilesItCreatesAreTheUsersAlone) {
   }
 }
 
+// A link in the store's place (to another store, say) is not written through, nor a pipe
+// waited on: either is put aside and a fresh store starts.
+TEST_F(PrefsDatabaseTest, ALinkOrAPipeInPlaceOfTheStoreIsPutAsideUntouched) {
+  const fs::path other = folder / "other";
+  {
+    PrefsDatabase store(other);
+    store.SetString("theirs", "kept");
+    ASSERT_TRUE(store.Save());
+  }
+  const std::string before = ReadAll(other / PrefsDatabase::kFileName);
+  for (bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "pipe" : "link");
+    fs::remove(file());
+    for (const fs::path& aside : FilesAside()) fs::remove(aside);
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    } else {
+      fs::create_symlink(other / PrefsDatabase::kFileName, file());
+    }
+    {
+      PrefsDatabase prefs(folder);
+      EXPECT_TRUE(prefs.persistent());
+      EXPECT_FALSE(prefs.HasKey("theirs"));
+      prefs.SetString("mine", "here");
+      EXPECT_TRUE(prefs.Save());
+    }
+    ASSERT_EQ(FilesAside().size(), 1u);
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(FilesAside()[0])), !pipe);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+    EXPECT_EQ(ReadAll(other / PrefsDatabase::kFileName), before);
+    PrefsDatabase reopened(folder);
+    EXPECT_EQ(reopened.GetString("mine", ""), "here");
+  }
+}
+
 // SQLite opens no path over 512 bytes: the error line says so and what to do.
 TEST_F(PrefsDatabaseTest, ADataFolderPathTooLongForTheStoreIsNamedAsSuch) {
   fs::path deep = folder;

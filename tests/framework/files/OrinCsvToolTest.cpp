@@ -1,30 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/ToolRun.h"
+
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string output;
-};
-
 ToolRun RunTool(const std::string& arguments) {
-  const std::string command = std::string(ORIN_CSV_PATH) + " " + arguments + " 2>/dev/null";
-  ToolRun run{-1, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), got);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return ToolRun::Of(std::string(ORIN_CSV_PATH) + " " + arguments + " 2>/dev/null");
 }
 
 TEST(OrinCsvTool, PrintsEachLineAsAJsonArrayOfItsCells) {
