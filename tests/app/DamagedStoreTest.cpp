@@ -223,7 +223,8 @@ TEST_F(DamagedStoreTest, AFullDiskKeepsTheRunGoingAndStoresItAllWhenThereIsRoomA
   const fs::path data = DataFolder();
   const std::string script =
       "until roll-ended 60\nhold RollButton 0.5\nuntil roll-ended 60\n"
-      "tap BookmarkButton\nuntil visible:BookmarkAdd 3\ntap BookmarkAdd\nframes 5\ntap BookmarkBack\n"
+      // The screen slides up from under the banner: its buttons take a tap once it stands.
+      "tap BookmarkButton\nuntil visible:BookmarkAdd 3\nwait 0.5\ntap BookmarkAdd\nframes 5\ntap BookmarkBack\n"
       "set d20,d8\nuntil roll-ended 60\nquit\n";
   const fs::path scriptFile = folder / "full.txt";
   std::ofstream(scriptFile) << script;
