@@ -4,6 +4,7 @@
 
 #include "app/MainScreenLook.h"
 #include "catalog/DiceButton.h"
+#include "catalog/PickerScreenBuilder.h"
 #include "dice/DiceMain.h"
 #include "dice/ui/OrinVistaOffsetZ.h"
 #include "engine/core/GameObject.h"
@@ -80,9 +81,7 @@ engine::GameObject& BuildNewBadge(engine::Scene& scene, engine::GameObject& butt
   engine::GameObject& badge = WidgetBuilder::AddChild(scene, "NewIconD100", button);
   float corner = layout.kindButtonSize * 0.5f;
   badge.transform().localPosition = {corner - 14.0f, corner - 4.0f, -0.3f};
-  engine::SpriteWidget& sprite = WidgetBuilder::AddSprite(badge, atlas, "badge_new");
-  sprite.MakePixelPerfect();
-  sprite.depth = 3;
+  DecorateNewBadge(scene, badge, atlas);
   badge.SetActive(false);
   return badge;
 }

@@ -58,14 +58,14 @@ void RegisterItemTemplate(const std::shared_ptr<engine::SpriteAtlas>& atlas) {
   engine::Resources::RegisterTemplate(kItemPath, std::move(item));
 }
 
-void RegisterNewIconTemplate(const std::shared_ptr<engine::SpriteAtlas>& atlas) {
+// Its caption is on the UI's layer from the start, as the remove button's parts are.
+void RegisterNewIconTemplate(const std::shared_ptr<engine::SpriteAtlas>& atlas, int uiLayer) {
   engine::Template badge;
   badge.name = "NewIcon";
-  badge.build = [atlas](engine::Scene& scene) -> engine::GameObject& {
+  badge.build = [atlas, uiLayer](engine::Scene& scene) -> engine::GameObject& {
     engine::GameObject& object = scene.CreateGameObject("NewIcon");
-    engine::SpriteWidget& sprite = WidgetBuilder::AddSprite(object, atlas, "badge_new");
-    sprite.MakePixelPerfect();
-    sprite.depth = 3;
+    object.layer = uiLayer;
+    DecorateNewBadge(scene, object, atlas);
     return object;
   };
   engine::Resources::RegisterTemplate(kNewIconPath, std::move(badge));
@@ -170,7 +170,7 @@ engine::GameObject& BuildClearButton(engine::Scene& scene, engine::GameObject& p
   plate.color = kClearColor;
   engine::GameObject& caption = WidgetBuilder::AddChild(scene, "Caption", button);
   caption.transform().localPosition = {0.0f, 0.0f, -0.1f};
-  engine::LabelWidget& label = WidgetBuilder::AddLabel(caption, 30, engine::Color::white());
+  engine::LabelWidget& label = WidgetBuilder::AddLabel(caption, 28, engine::Color::white());
   label.key = kClearTextKey;
   label.depth = 1;
   OrinVistaSimpleButton::Attach(button, size, target, "OnTapDiceClear", DiceSoundManager::SE::CLEAR);
@@ -202,6 +202,17 @@ DiceRemove& BuildRemoval(engine::Scene& scene, engine::GameObject& uiRoot, DiceM
 
 }  // namespace
 
+void DecorateNewBadge(engine::Scene& scene, engine::GameObject& badge, const std::shared_ptr<engine::SpriteAtlas>& atlas) {
+  engine::SpriteWidget& sprite = WidgetBuilder::AddSprite(badge, atlas, "badge_new");
+  sprite.MakePixelPerfect();
+  sprite.depth = 3;
+  engine::GameObject& caption = WidgetBuilder::AddChild(scene, "Caption", badge);
+  caption.transform().localPosition = {0.0f, 0.0f, -0.1f};
+  engine::LabelWidget& word = WidgetBuilder::AddLabel(caption, 20, engine::Color::white());
+  word.key = "BADGE_NEW";
+  word.depth = 4;
+}
+
 PickerScreenParts BuildPickerScreens(engine::Scene& scene, engine::GameObject& uiRoot, DiceMain& main,
                                      DiceResourceManager& resourceManager, engine::Camera& tableCamera,
                                      engine::Camera& uiCamera, OrinCameraManager& cameraManager,
@@ -209,7 +220,7 @@ PickerScreenParts BuildPickerScreens(engine::Scene& scene, engine::GameObject& u
                                      const PickerScreenLayout& layout) {
   engine::Scene::AwakeBatch batch(scene);
   RegisterItemTemplate(atlas);
-  RegisterNewIconTemplate(atlas);
+  RegisterNewIconTemplate(atlas, uiRoot.layer);
   RegisterRemoveButtonTemplate(atlas, layout, uiRoot.layer);
   PickerScreenParts parts;
   parts.removal = &BuildRemoval(scene, uiRoot, main, tableCamera, uiCamera, atlas, layout);

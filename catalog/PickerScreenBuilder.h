@@ -27,8 +27,9 @@ struct PickerScreenLayout {
   float stripMargin = 8.0f;
   float backY = 190.0f;
   float backButtonSize = 96.0f;
-  float clearButtonX = 215.0f;
-  float clearButtonWidth = 150.0f;
+  // Wide enough for "すべて消す" with room on both sides.
+  float clearButtonX = 200.0f;
+  float clearButtonWidth = 180.0f;
   float clearButtonHeight = 84.0f;
   // The picker slides in from the right by this much, in this many seconds.
   float slideX = 640.0f;
@@ -44,6 +45,10 @@ struct PickerScreenLayout {
   // The top edge of the strip's band, up from the bottom of the screen.
   float StripTop(bool landscape) const { return (landscape ? landscapeStripY : stripY) + stripHeight * 0.5f + stripMargin; }
 };
+
+// Makes `badge` the "new" badge: the red pill with the localized word "BADGE_NEW". On the
+// picker's tens dice and on the ten-sided die's button of the main screen.
+void DecorateNewBadge(engine::Scene& scene, engine::GameObject& badge, const std::shared_ptr<engine::SpriteAtlas>& atlas);
 
 struct PickerScreenParts {
   SelectItems* picker = nullptr;

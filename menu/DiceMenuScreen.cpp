@@ -27,6 +27,7 @@ constexpr float kRowWidth = 560.0f;
 constexpr float kRowHeight = 80.0f;
 constexpr float kRowGap = 5.0f;
 constexpr float kTrackWidth = 300.0f;
+constexpr int kSliderEndSize = 26;  // the words at the slider's ends, read at a glance
 const engine::Color kBackdrop{0.04f, 0.10f, 0.07f, 0.94f};
 const engine::Color kRowColor{1.0f, 1.0f, 1.0f, 0.08f};
 const engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
@@ -111,8 +112,8 @@ struct Builder {
     bar.SetDimensions(kTrackWidth, 16.0f);
     GameObject& thumb = Child(row, "Thumb", {0.0f, 0.0f, -0.2f});
     Sprite(thumb, "slider_thumb", kText, 4).SetDimensions(40.0f, 40.0f);
-    Text(row, "MENU_SLIDER_LIGHT", 22, {-kTrackWidth * 0.5f - 20.0f, 0.0f, -0.2f}, engine::Pivot::Right);
-    Text(row, "MENU_SLIDER_FIRM", 22, {kTrackWidth * 0.5f + 20.0f, 0.0f, -0.2f}, engine::Pivot::Left);
+    Text(row, "MENU_SLIDER_LIGHT", kSliderEndSize, {-kTrackWidth * 0.5f - 20.0f, 0.0f, -0.2f}, engine::Pivot::Right);
+    Text(row, "MENU_SLIDER_FIRM", kSliderEndSize, {kTrackWidth * 0.5f + 20.0f, 0.0f, -0.2f}, engine::Pivot::Left);
     auto* slider = row.AddComponent<engine::SliderWidget>();
     slider->background = &groove;
     slider->foreground = &bar;

@@ -1,5 +1,6 @@
 // The result marks with many dice at rest on the table as it ships: every mark follows its
-// die and the container arranges them round their dice each frame. Each case measures the
+// die each frame, measuring the die's outline on screen again only when the die or the camera
+// has moved. Each case measures the
 // same resting table with the marks shown and with them switched off (as while another
 // screen covers the table), and reports both frames and what the marks add.
 #include <benchmark/benchmark.h>

@@ -16,8 +16,11 @@ class AssetFolderServer {
       if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path(), std::ios::binary);
       std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      server_.SetRoute("/" + std::filesystem::relative(entry.path(), assets).generic_string(),
-                       LoopbackHttpServer::Route::Ok(std::move(body)));
+      // Appended, not "/" + path: GCC 12's optimizer sees an overlap there that is not
+      // (-Wrestrict), which fails the release build.
+      std::string route = "/";
+      route += std::filesystem::relative(entry.path(), assets).generic_string();
+      server_.SetRoute(route, LoopbackHttpServer::Route::Ok(std::move(body)));
     }
   }
 

@@ -88,7 +88,7 @@ void AddFrames(std::vector<Sprite>& sprites) {
   sprites.push_back(std::move(gradient));
 }
 
-void AddControls(std::vector<Sprite>& sprites, const GlyphFont& font) {
+void AddControls(std::vector<Sprite>& sprites) {
   Sprite track = Make("slider_track", 64, 16, {8, 8, 8, 8});
   FillAll(track, Shapes::RoundedBox(1, 2, 63, 14, 6));
   sprites.push_back(std::move(track));
@@ -108,7 +108,7 @@ void AddControls(std::vector<Sprite>& sprites, const GlyphFont& font) {
 
   Sprite badge = Make("badge_new", 72, 36);
   FillAll(badge, Shapes::RoundedBox(1, 1, 71, 35, 17), {0.9, 0.12, 0.15, 1});
-  Label(badge, font, "NEW", 36, 18, 17, kWhite);
+  // Its word is a label of the screens, in the player's language.
   sprites.push_back(std::move(badge));
 
   Sprite mark = Make("result_mark", 80, 80);
@@ -185,7 +185,7 @@ void AddIcons(std::vector<Sprite>& sprites, const GlyphFont& font) {
 std::vector<Sprite> UiSprites::Draw(const GlyphFont& font) {
   std::vector<Sprite> sprites;
   AddFrames(sprites);
-  AddControls(sprites, font);
+  AddControls(sprites);
   AddIcons(sprites, font);
   return sprites;
 }
