@@ -7,3 +7,19 @@ set(DICE_WEB_ASSET_DIR "" CACHE PATH "The baked asset tree that the page carries
 # BigInt instead of legalising 64-bit values.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sWASM_BIGINT)
+
+# What the program's file system holds in the page: the baked assets, the deployment
+# settings and the fonts, at the paths the desktop finds them.
+set(DICE_WEB_DATA_OPTIONS
+  "--preload-file=${DICE_WEB_ASSET_DIR}@/assets"
+  # The scenario scene is not part of the program yet: its pictures and sounds (3 MB of
+  # the 4.6 MB gzip of data) stay out of the page until it is.
+  "--exclude-file=*/Story/*"
+  "--exclude-file=*/StoryTest/*"
+  "--preload-file=${CMAKE_SOURCE_DIR}/config@/config"
+  "--preload-file=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+# The Japanese face, cut down to the glyphs of the program's texts by scripts/web.
+if(DICE_WEB_JAPANESE_FONT)
+  list(APPEND DICE_WEB_DATA_OPTIONS
+       "--preload-file=${DICE_WEB_JAPANESE_FONT}@/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")
+endif()

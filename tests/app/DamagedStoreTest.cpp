@@ -3,11 +3,15 @@
 // every bookmark stays; no usable key refuses to start before any screen, saying why.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,8 +88,13 @@ class DamagedStoreTest : public ScriptRunFixture {
   }
   void TearDown() override {
     engine::Console::SetSink({});
+    keptProgram.reset();
+    if (mounted) ::umount2(mounted->c_str(), MNT_DETACH);
     ScriptRunFixture::TearDown();
   }
+
+  void PlayWhileTheDiskIsFull(const fs::path& data, const std::function<void()>& fill,
+                              const std::function<void()>& makeRoom);
 
   // The table of a run that bookmarked its own set besides the first start's bookmarks.
   std::vector<std::string> PrepareBookmarks() {
@@ -99,6 +108,7 @@ class DamagedStoreTest : public ScriptRunFixture {
   }
 
   std::vector<std::string> errors;
+  std::optional<fs::path> mounted;  // a tmpfs of the test, unmounted at its end
 };
 
 // Each damaged value starts the table, which plays on the key's default, keeps every
@@ -219,8 +229,8 @@ namespace {
 // A disk that is full for a whole run: the table rolls, a bookmark is added and a set put on
 // the table; the run says once on the console and on screen that the settings cannot be
 // saved, and once there is room again every change of the run is stored.
-TEST_F(DamagedStoreTest, AFullDiskKeepsTheRunGoingAndStoresItAllWhenThereIsRoomAgain) {
-  const fs::path data = DataFolder();
+void DamagedStoreTest::PlayWhileTheDiskIsFull(const fs::path& data, const std::function<void()>& fill,
+                                              const std::function<void()>& makeRoom) {
   const std::string script =
       "until roll-ended 60\nhold RollButton 0.5\nuntil roll-ended 60\n"
       // The screen slides up from under the banner: its buttons take a tap once it stands.
@@ -232,12 +242,11 @@ TEST_F(DamagedStoreTest, AFullDiskKeepsTheRunGoingAndStoresItAllWhenThereIsRoomA
       "--headless", "--data-dir", data.c_str(), "--script", scriptFile.c_str(), "--set", "d12,d4", "--lang", "en"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   keptProgram = std::make_unique<Program>(std::move(parsed.options), out, err);
-  std::string notice;
-  {
-    WriteLimit full(0);
-    ASSERT_EQ(keptProgram->Run(), 0) << err.str();
-    notice = StateDump::Build(*keptProgram->scene())["saveNotice"];
-  }
+  fill();
+  int code = keptProgram->Run();
+  std::string notice = StateDump::Build(*keptProgram->scene())["saveNotice"];
+  makeRoom();
+  ASSERT_EQ(code, 0) << err.str();
   int said = 0;
   for (const std::string& line : errors) {
     said += line.find("prefs: cannot save the settings to " + (data / "prefs.sqlite3").string()) != std::string::npos;
@@ -254,9 +263,36 @@ TEST_F(DamagedStoreTest, AFullDiskKeepsTheRunGoingAndStoresItAllWhenThereIsRoomA
   std::vector<std::string> ids = BookmarkIds(state);
   std::string notationError;
   const std::string added = DiceResourceDataSet::GetID(*DiceSetNotation::Parse("d12,d4", 100, notationError));
-  EXPECT_NE(std::find(ids.begin(), ids.end(), added), ids.end())
-      << "the bookmark added while the disk was full";
+  EXPECT_NE(std::find(ids.begin(), ids.end(), added), ids.end()) << "the bookmark added while the disk was full";
   EXPECT_EQ(state["saveNotice"], "");
+}
+
+// Every write of the process fails as on a full disk (a file size limit of 0).
+TEST_F(DamagedStoreTest, AFullDiskKeepsTheRunGoingAndStoresItAllWhenThereIsRoomAgain) {
+  std::optional<WriteLimit> full;
+  PlayWhileTheDiskIsFull(
+      DataFolder(), [&] { full.emplace(0); }, [&] { full.reset(); });
+}
+
+// A real file system that is full: a small tmpfs whose last block a filler file takes.
+TEST_F(DamagedStoreTest, AFullTmpfsKeepsTheRunGoingAndStoresItAllWhenThereIsRoomAgain) {
+  const fs::path data = folder / "data";
+  fs::create_directories(data);
+  if (::mount("tmpfs", data.c_str(), "tmpfs", 0, "size=4m,mode=0700") != 0) {
+    GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(errno) << "); the write limit stands in for it";
+  }
+  mounted = data;
+  FinishTutorialIn(data);
+  const fs::path filler = data / "filler";
+  PlayWhileTheDiskIsFull(
+      data,
+      [&] {
+        std::ofstream fill(filler, std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), static_cast<std::streamsize>(block.size())) && fill.flush()) {
+        }
+      },
+      [&] { fs::remove(filler); });
 }
 
 }  // namespace

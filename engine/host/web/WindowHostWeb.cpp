@@ -2,11 +2,14 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/device/Accelerometer.h"
 #include "engine/device/Screen.h"
+#include "engine/device/web/DeviceMotionAccelerometer.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsContext.h"
@@ -89,6 +92,9 @@ bool WindowHost::Open() {
   RefreshSize();
   GraphicsContext::Attach(drawableWidth_, drawableHeight_);
   Renderer::Install(scene_);
+  // The page's sensor: the program's later look for the machine's sensors finds none
+  // beside it and keeps it.
+  Accelerometer::UseSource(std::make_unique<DeviceMotionAccelerometer>());
   Console::Log(std::string("Canvas ") + std::to_string(drawableWidth_) + "x" + std::to_string(drawableHeight_) +
                " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
