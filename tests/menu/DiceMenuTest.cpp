@@ -2,6 +2,8 @@
 // motion switch with its slider and the camera, and the share links.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Localization.h"
 #include "menu/DiceMenu.h"
+#include "engine/ui/SliderWidget.h"
 #include "menu/MenuLinkSettings.h"
 #include "persistence/OrinSave.h"
 
@@ -104,6 +107,63 @@ TEST_F(DiceMenuTest, FirstStartAppliesTheDefaults) {
   EXPECT_FALSE(menu->isFpsEnable);
   EXPECT_FALSE(DiceMenu::IsD10_0To10());
   EXPECT_TRUE(Save().ReadBool(OrinSave::KEY_BOOL::MOTION_ENABLE, false)) << "the motion switch is stored at start";
+}
+
+// Each switch shows exactly one of its two icons, the one that matches it, and a slider
+// shows only while its switch is on; at start and after every tap.
+TEST_F(DiceMenuTest, EachSwitchShowsTheMatchingIconOfItsPairAndASliderOnlyWhileItsSwitchIsOn) {
+  engine::Permission::Preset("android.permission.CAMERA", engine::Permission::Status::Granted);
+  scene = std::make_unique<engine::Scene>(5);
+  scene->MakeCurrent();
+  parts = BuildTableScene(*scene);
+  menu = scene->CreateGameObject("DiceMenu").AddComponent<DiceMenu>();
+  menu->main = parts.main;
+  menu->cameraTexture = parts.camera;
+  parts.main->menu = menu;
+  DiceMenu& m = *menu;
+  struct Pair {
+    const char* name;
+    engine::Ref<engine::GameObject>* on;
+    engine::Ref<engine::GameObject>* off;
+    std::function<bool()> state;
+    std::function<void()> tap;
+  };
+  std::vector<Pair> pairs = {
+      {"sound", &m.rootSoundIconOn, &m.rootSoundIconOff, [&m] { return m.isSoundEnable; }, [&m] { m.OnTapToggleSound(); }},
+      {"motion", &m.rootMotionIconOn, &m.rootMotionIconOff, [&m] { return m.isMotionEnable; },
+       [&m] { m.OnTapToggleMotion(); }},
+      {"accel", &m.rootAccelIconOn, &m.rootAccelIconOff, [&m] { return m.isAccelEnable; }, [&m] { m.OnTapToggleAccel(); }},
+      {"fps", &m.rootFpsIconOn, &m.rootFpsIconOff, [&m] { return m.isFpsEnable; }, [&m] { m.OnTapToggleFps(); }},
+      {"d10", &m.rootD10_0To10IconOn, &m.rootD10_0To10IconOff, [] { return DiceMenu::IsD10_0To10(); },
+       [&m] { m.OnTapToggleD10_0To10(); }},
+  };
+  for (Pair& pair : pairs) {
+    *pair.on = &scene->CreateGameObject(std::string(pair.name) + "On");
+    *pair.off = &scene->CreateGameObject(std::string(pair.name) + "Off");
+  }
+  engine::SliderWidget* motionSlider = scene->CreateGameObject("SliderMotion").AddComponent<engine::SliderWidget>();
+  engine::SliderWidget* accelSlider = scene->CreateGameObject("SliderAccel").AddComponent<engine::SliderWidget>();
+  m.uiSliderMotionSensor = motionSlider;
+  m.uiSliderAccelSensor = accelSlider;
+  Step();
+  auto check = [&](const std::string& when) {
+    for (const Pair& pair : pairs) {
+      EXPECT_EQ((*pair.on)->activeSelf(), pair.state()) << pair.name << " " << when;
+      EXPECT_EQ((*pair.off)->activeSelf(), !pair.state()) << pair.name << " " << when;
+    }
+    EXPECT_EQ(motionSlider->gameObject().activeSelf(), m.isMotionEnable) << when;
+    EXPECT_EQ(accelSlider->gameObject().activeSelf(), m.isAccelEnable) << when;
+  };
+  check("at start");
+  for (int round = 0; round < 2; ++round) {
+    for (const Pair& pair : pairs) {
+      bool before = pair.state();
+      pair.tap();
+      for (int frame = 0; frame < 3; ++frame) Step();  // the camera's permission answers a frame later
+      EXPECT_NE(pair.state(), before) << pair.name << " toggles";
+      check(std::string("after tapping ") + pair.name);
+    }
+  }
 }
 
 TEST_F(DiceMenuTest, StoredOptionsComeBackAtTheNextStart) {
