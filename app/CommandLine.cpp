@@ -36,6 +36,18 @@ bool ParseScreen(std::string_view text, ProgramOptions& options) {
   return true;
 }
 
+// "TOP,BOTTOM" in pixels, each 0 to the largest screen side.
+bool ParseSafeArea(std::string_view text, ProgramOptions& options) {
+  std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  auto top = ParseNumber<int>(text.substr(0, comma));
+  auto bottom = ParseNumber<int>(text.substr(comma + 1));
+  if (!top || !bottom || *top < 0 || *bottom < 0 || *top > kMaxScreenSide || *bottom > kMaxScreenSide) return false;
+  options.safeAreaTop = *top;
+  options.safeAreaBottom = *bottom;
+  return true;
+}
+
 bool ParseCamera(std::string_view text, CameraSource& camera) {
   if (text == "none") {
     camera = {};
@@ -121,9 +133,19 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
        }},
       {"--scene",
        [](std::string_view value, ProgramOptions& options) -> std::string {
-         if (value != "table" && value != "scenario") return "expects table or scenario";
+         if (value != "table" && value != "scenario" && value != "capture") return "expects table, scenario or capture";
          options.scene = std::string(value);
          return "";
+       }},
+      {"--ads",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         if (value != "house" && value != "none") return "expects house or none";
+         options.ads = std::string(value);
+         return "";
+       }},
+      {"--safe-area",
+       [](std::string_view value, ProgramOptions& options) -> std::string {
+         return ParseSafeArea(value, options) ? "" : "expects TOP,BOTTOM in pixels, such as 60,80";
        }},
       {"--set",
        [](std::string_view value, ProgramOptions& options) -> std::string {
@@ -227,7 +249,10 @@ std::string CommandLine::Usage(std::string_view programName) {
          "                          (on the plain table: a tutorial not yet played waits for the next run)\n"
          "  --skip-tutorial         store the first-run tutorial as played, as its last page does, and start\n"
          "                          on the plain table\n"
-         "  --scene table|scenario  which scene to start (default table)\n"
+         "  --scene table|scenario|capture  which scene to start (default table); capture writes the\n"
+         "                          history icons to DATA_DIR/Capture and ends\n"
+         "  --ads house|none        the banner's ads: the deployment's house banner (default) or none\n"
+         "  --safe-area TOP,BOTTOM  unsafe strips at the screen's top and bottom edges, in pixels\n"
          "  --setting PATH|URL      the scenario's setting file in place of the sample story's (with\n"
          "                          --scene scenario): a path in the asset folder, or an http(s) address\n"
          "  --debug-boot            start the story at once, without its title (with --scene scenario)\n"

@@ -36,10 +36,14 @@ struct ProgramOptions {
   bool debug = false;
   bool demo = false;
   bool skipTutorial = false;  // store the first-run tutorial as played before the run
-  std::string scene = "table";  // "table" or "scenario"
+  std::string scene = "table";  // "table", "scenario" or "capture"
   std::optional<std::string> setting;  // the scenario's setting file; the sample story's when unset
   bool debugBoot = false;               // the scenario starts without its title
   std::optional<std::vector<DiceResourceData>> diceSet;  // the table's dice at start
+  std::string ads = "house";  // the banner's provider: "house" or "none"
+  // Unsafe strips at the top and bottom edges of the screen, in pixels.
+  int safeAreaTop = 0;
+  int safeAreaBottom = 0;
   bool help = false;
 };
 

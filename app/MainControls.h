@@ -39,9 +39,9 @@ struct ScreenPlace {
 struct MainControlsLayout {
   enum class SideButton { Log, Menu, Trash, Bookmark };
 
-  // Kept free for the banner: a 320 x 50 banner scaled to the widest virtual screen
-  // (720 units at 3:4) is 112.5 units tall.
-  float bannerSlotHeight = 113.0f;
+  // Kept free under the rows. The banner and the safe area's bottom inset move the rows up
+  // as they come (AnchorOffsetY), so nothing more is reserved for them here.
+  float bannerSlotHeight = 0.0f;
   float rowGap = 12.0f;
   engine::Vector2 rollButtonSize{240.0f, 130.0f};
   float sideButtonSize = 84.0f;

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/WidgetAnchor.h"
+#include "shell/AnchorOffsetY.h"
 
 namespace {
 
@@ -39,20 +40,25 @@ void MainScreenArrangement::Refresh() {
   // The camera manager boxes the UI again whenever it refreshes.
   engine::Rect wholeScreen(0.0f, 0.0f, 1.0f, 1.0f);
   if (landscape_ && uiCamera && !SameRect(uiCamera->rect, wholeScreen)) uiCamera->rect = wholeScreen;
-  bool pickerOpen = picker.picker && picker.picker->gameObject().activeInHierarchy();
-  bool pickerTurned = pickerOpen != pickerOpen_;
-  pickerOpen_ = pickerOpen;
-  if (turned) {
-    Arrange();
-  } else if (pickerTurned && view) {
-    view->bands = bands();
-  }
+  pickerOpen_ = picker.picker && picker.picker->gameObject().activeInHierarchy();
+  if (turned) Arrange();
+  FollowInsets();
 }
 
 DiceScreenBands MainScreenArrangement::bands() const {
   DiceScreenBands shown = layout.Bands(landscape_);
   if (pickerOpen_) shown.bottom = std::max(shown.bottom, pickerLayout.StripTop(landscape_));
-  return shown;
+  float top = topInset ? -topInset->offsetLog : 0.0f;
+  float bottom = bottomInset ? bottomInset->offsetLog : 0.0f;
+  return shown.WithInsets(top, bottom);
+}
+
+// The picker opens and closes, the banner loads and the safe area changes after the screen
+// was arranged.
+void MainScreenArrangement::FollowInsets() {
+  if (!view) return;
+  DiceScreenBands now = bands();
+  if (!(view->bands == now)) view->bands = now;
 }
 
 float MainScreenArrangement::VirtualWidth() const {
@@ -91,7 +97,13 @@ void MainScreenArrangement::ArrangePicker() {
   MoveTo(picker.stripBackdrop, stripX, stripY);
   MoveTo(picker.stripHolder, stripX, stripY);
   if (picker.stripClip) picker.stripClip->offsetSize = clipWidening;
-  MoveTo(picker.pickerBack, backX, pickerLayout.backY);
+  // In landscape the strip runs along the bottom edge under the column too: the back button
+  // stands above it.
+  float backY = pickerLayout.backY;
+  if (landscape_) {
+    backY = std::max(backY, pickerLayout.StripTop(true) + layout.rowGap + pickerLayout.backButtonSize * 0.5f);
+  }
+  MoveTo(picker.pickerBack, backX, backY);
 
   if (picker.removeBar) {
     picker.removeBar->side = landscape_ ? engine::Pivot::BottomRight : engine::Pivot::Bottom;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class AnchorOffsetY;
 class DiceTableView;
 class OrinCameraManager;
 namespace engine {
@@ -39,14 +40,19 @@ class MainScreenArrangement : public engine::Component {
   engine::Ref<engine::Camera> uiCamera;
   engine::Ref<OrinCameraManager> cameraManager;
   engine::Ref<DiceTableView> view;
+  // What the safe area and the banner move the bottom rows up and the top band down by; the
+  // table's bands grow by as much.
+  engine::Ref<AnchorOffsetY> bottomInset;
+  engine::Ref<AnchorOffsetY> topInset;
 
   // Moves `anchor` to `portrait` or `landscape` with the screen.
   void Place(engine::WidgetAnchor& anchor, ScreenPlace portrait, ScreenPlace landscape);
   // Arranges the screen for its shape now when that changed since the last arrangement.
   void Refresh();
   bool landscape() const { return landscape_; }
-  // The shape's bands; while the picker is open the bottom one reaches up to the top of its
-  // strip, so that no die shows under the strip that takes the touches there.
+  // The shape's bands, grown by the safe area's insets and the banner; while the picker is
+  // open the bottom one reaches up to the top of its strip, so that no die shows under the
+  // strip that takes the touches there.
   DiceScreenBands bands() const;
 
   static bool IsLandscape(float screenAspect) { return screenAspect > 1.0f; }
@@ -59,6 +65,7 @@ class MainScreenArrangement : public engine::Component {
  private:
   void Arrange();
   void ArrangePicker();
+  void FollowInsets();
   float VirtualWidth() const;
 
   bool landscape_ = false;

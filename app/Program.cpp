@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/CaptureRun.h"
 #include "app/ScenarioScene.h"
 #include "app/TableScreen.h"
 #include "catalog/DiceData.h"
@@ -13,6 +14,9 @@
 #include "catalog/DiceResourceDataSet.h"
 #include "dice/DiceMain.h"
 #include "dice/Die.h"
+#include "engine/ads/HouseAdProvider.h"
+#include "engine/ads/MobileAds.h"
+#include "engine/ads/NoAdProvider.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +44,7 @@
 #include "engine/ui/WidgetCamera.h"
 #include "persistence/OrinSave.h"
 #include "persistence/StoreKeySetting.h"
+#include "shell/BannerSettings.h"
 #include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
 #include "shell/OrinSetting.h"
@@ -70,6 +75,14 @@ void PresetCameraPermission(const std::string& answer) {
   if (answer == "grant") preset = Status::Granted;
   if (answer == "deny") preset = Status::Denied;
   engine::Permission::Preset(engine::Permission::Camera, preset);
+}
+
+// The banner's ads for this run: the deployment's house banner, or none at all.
+std::shared_ptr<engine::ads::AdProvider> AdProviderFor(const std::string& choice) {
+  if (choice == "none") return std::make_shared<engine::ads::NoAdProvider>();
+  BannerSettings settings = BannerSettings::Read();
+  return std::make_shared<engine::ads::HouseAdProvider>(settings.housePicture, settings.houseUrl,
+                                                        engine::Application::assetPath());
 }
 
 }  // namespace
@@ -111,6 +124,7 @@ int Program::Main(int argc, const char* const* argv, std::ostream& out, std::ost
 }
 
 int Program::Run() {
+  if (options_.scene == "capture") return RunCapture();
   headless_ = options_.headless || options_.demo;
   if (headless_ && !options_.script && !options_.frames && !options_.demo) {
     err_ << "dice-table: --headless needs --script FILE, --frames N or --demo (it has no window to close)\n"
@@ -159,6 +173,8 @@ bool Program::PrepareEnvironment() {
   UseCamera(options_.camera);
   PresetCameraPermission(options_.cameraPermission);
   engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
+  engine::Screen::SetSafeAreaInsets(options_.safeAreaTop, options_.safeAreaBottom);
+  engine::ads::MobileAds::UseProvider(AdProviderFor(options_.ads));
   OpenAudio();
   return true;
 }
@@ -197,6 +213,15 @@ void Program::BuildScene() {
     main->isTutorialDeferred = true;
     main->bootOnce = true;
   }
+}
+
+// The icon capture tool draws offscreen, with or without --headless.
+int Program::RunCapture() {
+  headless_ = true;
+  if (!PrepareEnvironment()) return kExitFailed;
+  scene_ = std::make_unique<engine::Scene>(seed_);
+  scene_->MakeCurrent();
+  return CaptureRun::Run(*scene_, fixedDelta_, options_.frames, out_, err_) == 0 ? kExitOk : kExitFailed;
 }
 
 int Program::RunHeadless(ScriptDriver* driver) {

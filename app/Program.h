@@ -53,6 +53,7 @@ class Program {
   void OpenAudio();
   std::optional<ScriptDriver::Parsed> LoadCommands();
   void BuildScene();
+  int RunCapture();
   int RunHeadless(ScriptDriver* driver);
   int RunWindow(ScriptDriver* driver);
   int Finish(const ScriptDriver* driver);

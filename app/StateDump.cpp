@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "app/ShellDump.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -321,6 +323,9 @@ nlohmann::json StateDump::Build(engine::Scene& scene) {
   dump["saveNotice"] = notice ? notice->shownText() : "";
   dump["removeButtons"] = RemoveButtonsJson(scene);
   dump["texts"] = TextsJson(scene);
+  dump["banner"] = ShellDump::Banner(scene);
+  dump["safeArea"] = ShellDump::SafeArea();
+  dump["debug"] = ShellDump::DebugOverlay(scene);
   const DiceMain* main = scene.FindObjectOfType<DiceMain>();
   if (!main) {
     dump["result"] = {{"shown", false}, {"text", ""}};

@@ -1,5 +1,6 @@
 #include "app/TableScreen.h"
 
+#include "app/BannerLayout.h"
 #include "app/MainScreenArrangement.h"
 #include "dice/DiceArena.h"
 #include "dice/DiceMain.h"
@@ -12,6 +13,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "shell/BannerSettings.h"
+#include "shell/DebugOverlayBuilder.h"
+#include "shell/OrinADBannerView.h"
 #include "shell/OrinApplication.h"
 #include "shell/OrinLocalize.h"
 #include "shell/OrinSetting.h"
@@ -67,12 +72,16 @@ TableScreenParts BuildTableScreen(engine::Scene& scene, const TableSceneOptions&
   TableScreenParts parts;
   engine::Renderer::Install(scene);
   scene.CreateGameObject("Localize").AddComponent<OrinLocalize>();
-  scene.CreateGameObject("OrinApplication").AddComponent<OrinApplication>();
+  auto* application = scene.CreateGameObject("OrinApplication").AddComponent<OrinApplication>();
   scene.CreateGameObject("OrinSetting").AddComponent<OrinSetting>();
   parts.table = BuildTableScene(scene, options);
   parts.tableCamera = &AddTableCamera(scene);
   AddKeyLight(scene);
   parts.ui = BuildTableUi(scene, parts.table, *parts.tableCamera);
+  parts.banner = BuildBannerLayout(scene, parts.ui, BannerSettings::Read());
+  application->adBanner = &parts.banner.banner->gameObject();
+  parts.debugOverlay = &BuildDebugOverlay(scene, *parts.ui.uiRoot, *parts.table.main, engine::SpriteAtlas::Load("Atlas/ui"),
+                                          *parts.ui.cameraManager, parts.table.main->appTrackingTransparency.get());
   parts.view = &AddTableView(scene, parts, options);
   return parts;
 }

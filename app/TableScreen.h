@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/BannerLayout.h"
 #include "app/TableScene.h"
 #include "app/TableUi.h"
 
+class DebugPrintVista;
 class DiceTableView;
 namespace engine {
 class Camera;
@@ -19,6 +21,8 @@ struct TableScreenParts {
   TableUiParts ui;
   engine::Camera* tableCamera = nullptr;
   DiceTableView* view = nullptr;
+  BannerLayoutParts banner;
+  DebugPrintVista* debugOverlay = nullptr;
 };
 
 TableScreenParts BuildTableScreen(engine::Scene& scene, const TableSceneOptions& options = {});

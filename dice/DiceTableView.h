@@ -34,9 +34,11 @@ class DiceTableView : public engine::Component, public IDiceTableView {
   engine::Ref<DiceMain> main;
   DiceScreenBands bands;
   // Floor area in square world units: at least `minArea`, and `areaPerDie` for each die.
-  // The minimum keeps up to ten dice of half a unit at about 130 pixels per unit on a
-  // 540-wide portrait screen; 1.4 per die keeps a hundred mostly lying flat.
-  float minArea = 14.0f;
+  // The minimum keeps six dice or fewer at an outline radius of at least 48 pixels on a
+  // 540 x 960 screen under a loaded banner with a 60 px top and 80 px bottom safe area
+  // (scripts/layout-check: 46.6 px at 14, 48.6 px at 13); 1.4 per die keeps a hundred
+  // mostly lying flat.
+  float minArea = 12.5f;
   float areaPerDie = 1.4f;
   // Neither side of the floor shorter than this, so a very wide window still leaves room
   // to roll across (the floor then fills the window's height and not its width).

@@ -20,6 +20,13 @@ struct DiceScreenBands {
   float left = 0.0f;
   float right = 0.0f;
 
+  // These bands grown by the room the screen's edges take besides: the safe area's insets
+  // and the banner, in the same virtual units.
+  DiceScreenBands WithInsets(float topInset, float bottomInset) const {
+    return {top + topInset, bottom + bottomInset, left, right};
+  }
+  bool operator==(const DiceScreenBands&) const = default;
+
   // The screen rectangle between the bands, in pixels with the origin at the lower left:
   // the UI camera's viewport less each band.
   engine::Rect FloorWindow(const OrinCameraManager& layout, const engine::Camera& uiCamera) const;

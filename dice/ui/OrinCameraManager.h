@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "shell/IOrinVirtualScreen.h"
 
 namespace engine {
 class Camera;
@@ -12,7 +13,7 @@ class Camera;
 
 // Works out the virtual 2D screen from the screen's aspect ratio and gives the UI and
 // table cameras their viewports, boxing screens outside the allowed aspect range.
-class OrinCameraManager : public engine::Component {
+class OrinCameraManager : public engine::Component, public IOrinVirtualScreen {
  public:
   enum class ASPECT { _9x16 = 0, _2x3 = 1, _3x4 = 2, _6x16 = 3 };
 
@@ -30,8 +31,8 @@ class OrinCameraManager : public engine::Component {
 
   int DefaultHeight() const { return defaultHeight; }
   int DefaultWidth() const;
-  int CurrentHeight() const { return currentHeight; }
-  int CurrentWidth() const { return currentWidth; }
+  int CurrentHeight() const override { return currentHeight; }
+  int CurrentWidth() const override { return currentWidth; }
 
   void Reflesh();
   void SetRect2D(engine::Rect rect);

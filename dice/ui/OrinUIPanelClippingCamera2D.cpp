@@ -3,6 +3,7 @@
 #include "dice/ui/OrinCameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/WidgetPanel.h"
+#include "shell/OrinADBannerView.h"
 
 float OrinUIPanelClippingCamera2D::BannerHeight(bool hasBanner, bool loaded, float adWidth, float adHeight, int currentWidth) {
   if (!hasBanner) return 0.0f;
@@ -13,8 +14,10 @@ float OrinUIPanelClippingCamera2D::BannerHeight(bool hasBanner, bool loaded, flo
 
 void OrinUIPanelClippingCamera2D::OnEnable() {
   if (!panel) panel = gameObject().GetComponent<engine::WidgetPanel>();
-  // No banner view lives in the scene yet, so the whole screen height is the panel's.
-  ApplyClip(BannerHeight(false, false, 0.0f, 0.0f, 0));
+  const OrinADBannerView* banner = OrinADBannerView::GetInstance();
+  int width = cameraManager ? cameraManager->CurrentWidth() : 0;
+  ApplyClip(banner ? BannerHeight(true, banner->bannerView && banner->Loaded, banner->AdWidth, banner->AdHeight, width)
+                   : 0.0f);
 }
 
 void OrinUIPanelClippingCamera2D::ApplyClip(float bannerHeight) {

@@ -11,10 +11,15 @@ class Screen {
   static int width();
   static int height();
   static float dpi();
-  // Pixels, origin bottom-left; the whole screen unless a device says otherwise.
+  // Pixels, origin bottom-left; the whole screen unless a device says otherwise. Insets
+  // given for the run (SetSafeAreaInsets) stand in for what the device reports.
   static Rect safeArea();
   static void SetSize(int widthPixels, int heightPixels);
+  // What the platform reports, as it reports it (a window host, a page's insets).
   static void SetSafeArea(Rect area);
+  // Unsafe strips at the top and bottom edges in pixels, whatever the screen's size; both 0
+  // hands the safe area back to the platform.
+  static void SetSafeAreaInsets(int topPixels, int bottomPixels);
   static void SetDpi(float dotsPerInch);
   // The time-out after which the device would dim its screen, in seconds, or one of these.
   static constexpr int kNeverSleep = -1;

@@ -1,7 +1,9 @@
 #include "engine/render/Capture.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
@@ -91,6 +93,32 @@ std::vector<std::filesystem::path> Capture::ServeRequests(Scene& scene) {
     }
   }
   return written;
+}
+
+Capture::FrameRequest& Capture::frameRequest() {
+  static FrameRequest request;
+  return request;
+}
+
+std::filesystem::path Capture::ResolveFrameRequest(const std::string& filePath) {
+  const std::filesystem::path& data = Application::persistentDataPath();
+  if (!filePath.empty()) return data / filePath;
+  constexpr int kMostNumbered = 9999;
+  std::filesystem::path folder = data / "Capture";
+  std::filesystem::path candidate;
+  for (int number = 1; number <= kMostNumbered; ++number) {
+    std::string digits = std::to_string(number);
+    candidate = folder / ("capture-" + std::string(4 - std::min<std::size_t>(digits.size(), 4), '0') + digits + ".png");
+    if (!std::filesystem::exists(candidate)) break;
+  }
+  return candidate;
+}
+
+void Capture::TakeFrameRequest() {
+  FrameRequest& request = frameRequest();
+  if (!request.isCapture) return;
+  Request(ResolveFrameRequest(request.filePath));
+  request = {};
 }
 
 }  // namespace engine

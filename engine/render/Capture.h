@@ -29,6 +29,20 @@ class Capture {
   // Serves the pending requests for `scene`; the Renderer calls it. Returns the paths
   // written.
   static std::vector<std::filesystem::path> ServeRequests(Scene& scene);
+
+  // The app's own capture flag: raising `isCapture` asks for the next frame drawn to be
+  // written to `filePath` (relative to the data folder; empty for the next free numbered
+  // file in its Capture folder). The Renderer turns it into a request and clears it.
+  struct FrameRequest {
+    bool isCapture = false;
+    std::string filePath;
+  };
+  static FrameRequest& frameRequest();
+  // Where a frame request writes: `filePath` under the data folder, or the next free
+  // Capture/capture-NNNN.png there.
+  static std::filesystem::path ResolveFrameRequest(const std::string& filePath);
+  // Hands a raised frame request to Request and clears it.
+  static void TakeFrameRequest();
 };
 
 }  // namespace engine

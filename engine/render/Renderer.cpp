@@ -449,6 +449,7 @@ Renderer& Renderer::Install(Scene& scene) {
 Renderer* Renderer::Of(Scene& scene) { return scene.GetSystem<Renderer>(); }
 
 void Renderer::OnRender(Scene& scene) {
+  Capture::TakeFrameRequest();
   if (Capture::HasPendingRequest()) Capture::ServeRequests(scene);
   if (!GraphicsContext::IsAvailable() || GraphicsContext::drawableWidth() <= 0 ||
       GraphicsContext::drawableHeight() <= 0) {

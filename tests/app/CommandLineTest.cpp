@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--fixed-dt", "1e-40"}, "from 0.0001 to 1"}, Refusal{{"--fixed-dt", "2"}, "from 0.0001 to 1"}, Refusal{{"--lang", "fr"}, "ja or en"},
                       Refusal{{"--camera", "usb:0"}, "synthetic:still"}, Refusal{{"--camera", "synthetic:blink"}, "synthetic:wave"},
                       Refusal{{"--camera-permission", "maybe"}, "grant, deny or ask"}, Refusal{{"--camera", "v4l2:"}, "v4l2:DEVICE"},
-                      Refusal{{"--frames", "-1"}, "--frames"}, Refusal{{"--scene", "menu"}, "table or scenario"},
+                      Refusal{{"--frames", "-1"}, "--frames"}, Refusal{{"--scene", "menu"}, "table, scenario or capture"},
                       Refusal{{"--debug-boot"}, "--scene scenario"}, Refusal{{"--setting", "u"}, "--scene scenario"},
                       Refusal{{"--demo", "--script", "a"}, "cannot be combined"},
                       Refusal{{"--headless=yes"}, "unknown option"}),

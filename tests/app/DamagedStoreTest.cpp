@@ -98,7 +98,8 @@ class DamagedStoreTest : public ScriptRunFixture {
 
   // The table of a run that bookmarked its own set besides the first start's bookmarks.
   std::vector<std::string> PrepareBookmarks() {
-    EXPECT_EQ(RunScript("until roll-ended 60\ntap BookmarkButton\nuntil visible:BookmarkAdd 3\ntap BookmarkAdd\n"
+    // The screen slides up from under the banner: its buttons take a tap once it stands.
+    EXPECT_EQ(RunScript("until roll-ended 60\ntap BookmarkButton\nuntil visible:BookmarkAdd 3\nwait 0.5\ntap BookmarkAdd\n"
                         "frames 5\n" + DumpLine("prepared.json") + "quit\n",
                         {"--set", "d20,d12"}),
               0)
@@ -232,7 +233,8 @@ void DamagedStoreTest::PlayWhileTheDiskIsFull(const fs::path& data, const std::f
                                               const std::function<void()>& makeRoom) {
   const std::string script =
       "until roll-ended 60\nhold RollButton 0.5\nuntil roll-ended 60\n"
-      "tap BookmarkButton\nuntil visible:BookmarkAdd 3\ntap BookmarkAdd\nframes 5\ntap BookmarkBack\n"
+      // The screen slides up from under the banner: its buttons take a tap once it stands.
+      "tap BookmarkButton\nuntil visible:BookmarkAdd 3\nwait 0.5\ntap BookmarkAdd\nframes 5\ntap BookmarkBack\n"
       "set d20,d8\nuntil roll-ended 60\nquit\n";
   const fs::path scriptFile = folder / "full.txt";
   std::ofstream(scriptFile) << script;

@@ -53,7 +53,8 @@ void ExpectControlsInReach(const nlohmann::json& state, const ScreenShape& shape
   MainControlsLayout layout;
   float pixelsPerUnit = shape.viewHeight / shape.virtualHeight;
   float viewBottom = shape.viewY + shape.viewHeight;
-  float bannerTop = viewBottom - layout.bannerSlotHeight * pixelsPerUnit;
+  const nlohmann::json& banner = state.at("banner").at("rect");
+  float bannerTop = banner.is_null() ? viewBottom : banner[1].get<float>();
   float columnLeft = shape.viewX + shape.viewWidth - layout.columnWidth * pixelsPerUnit;
   for (const std::string& name : kMainControls) {
     ASSERT_TRUE(boxes.count(name)) << name << " is not on screen: " << state["controls"].dump();
@@ -84,7 +85,8 @@ std::string ScreenArgument(const ScreenShape& shape) {
 
 TEST_P(MainControlsLayoutTest, EveryControlIsOnScreenApartAboveTheBannerAndWithinAThumbsReach) {
   const ScreenShape& shape = GetParam();
-  ASSERT_EQ(RunScript("frames 2\n" + DumpLine(), {"--screen", ScreenArgument(shape)}), 0) << err.str();
+  // The banner has loaded and the rows have moved above it after four frames.
+  ASSERT_EQ(RunScript("frames 4\n" + DumpLine(), {"--screen", ScreenArgument(shape)}), 0) << err.str();
   ExpectControlsInReach(ReadDump(), shape);
 }
 
@@ -92,7 +94,7 @@ TEST_P(MainControlsLayoutTest, EveryControlIsOnScreenApartAboveTheBannerAndWithi
 TEST_F(MainControlsTurnTest, TheControlsMoveWhenTheScreenTurnsAndComeBack) {
   const ScreenShape portrait{"Default_2x3", 640, 960, 0, 0, 640, 960, 960};
   const ScreenShape landscape{"Landscape_4x3", 1024, 768, 0, 0, 1024, 768, 960, true};
-  ASSERT_EQ(RunScript("frames 2\n" + DumpLine("portrait.json") + "\nscreen 1024x768\nframes 2\n" +
+  ASSERT_EQ(RunScript("frames 4\n" + DumpLine("portrait.json") + "\nscreen 1024x768\nframes 2\n" +
                           DumpLine("landscape.json") + "\nscreen 640x960\nframes 2\n" + DumpLine("back.json"),
                       {"--screen", ScreenArgument(portrait)}),
             0)

@@ -232,10 +232,13 @@ TEST_F(PickerTest, ARemoveTapWhileADieIsDraggedRemovesNothing) {
   EXPECT_TRUE(buttons[0]->gameObject().IsDestroying());
 }
 
+// Rectangles that only touch (within float rounding of a hundredth of a pixel) are apart:
+// buttons sized to their neighbour's distance meet edge to edge.
 bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+  constexpr float kTouch = 0.01f;
   auto x = [](const nlohmann::json& r, int i) { return r[i].get<float>(); };
-  return x(a, 0) < x(b, 0) + x(b, 2) && x(b, 0) < x(a, 0) + x(a, 2) && x(a, 1) < x(b, 1) + x(b, 3) &&
-         x(b, 1) < x(a, 1) + x(a, 3);
+  return x(a, 0) + kTouch < x(b, 0) + x(b, 2) && x(b, 0) + kTouch < x(a, 0) + x(a, 2) &&
+         x(a, 1) + kTouch < x(b, 1) + x(b, 3) && x(b, 1) + kTouch < x(a, 1) + x(a, 3);
 }
 
 // Over the open picker no remove button lies under a control of the picker (the strip takes

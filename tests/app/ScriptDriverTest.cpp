@@ -199,7 +199,8 @@ TEST_F(ScriptRunTest, AFailedStepStopsTheRunBeforeTheNextOne) {
 // A scroll window is aimed at its window, which stays on screen while what it scrolls moves:
 // the strip is swiped by name again and again.
 TEST_F(ScriptRunTest, AScrolledStripIsSwipedByNameAgain) {
-  ASSERT_EQ(RunScript("until roll-ended 60\ntap BookmarkButton\nuntil visible:BookmarkStrip 2\n"
+  // The screen slides up from under the banner: the strip takes a finger once it stands.
+  ASSERT_EQ(RunScript("until roll-ended 60\ntap BookmarkButton\nuntil visible:BookmarkStrip 2\nwait 0.5\n"
                       "drag BookmarkStrip -300 0 0.3\ndrag BookmarkStrip -300 0 0.3\ndrag BookmarkStrip 300 0 0.3\n"
                       "until visible:BookmarkStrip 1\nquit\n"),
             0)

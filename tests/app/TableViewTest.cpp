@@ -19,6 +19,7 @@
 #include "app/StateDump.h"
 #include "tests/app/FinishedTutorial.h"
 #include "tests/app/ScriptRunFixture.h"
+#include "engine/ads/AdSize.h"
 #include "dice/DiceArena.h"
 #include "dice/DiceTableView.h"
 #include "engine/core/Scene.h"
@@ -138,6 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                               " with " + std::to_string(c.param.dice) + " dice");
     });
 
+// The screen's area less the banner's strip along its bottom edge.
+float ScreenAboveBanner(int width, int height) {
+  return static_cast<float>(width) * static_cast<float>(height - engine::ads::AdSize::AnchoredAdaptive(width, height).height);
+}
+
 // On a landscape screen the controls stand in a column at the side and the title over the
 // table's top edge: the window the floor is fitted into takes most of the screen, also after
 // a turn from portrait and a roll.
@@ -147,7 +153,7 @@ TEST_F(TableViewTest, ALandscapeScreenGivesTheTableMostOfItAlsoAfterATurn) {
     auto* view = started->scene()->FindObjectOfType<DiceTableView>();
     ASSERT_NE(view, nullptr);
     engine::Rect window = view->FloorWindow();
-    EXPECT_GT(window.width * window.height, 0.65f * static_cast<float>(screen.width * screen.height))
+    EXPECT_GT(window.width * window.height, 0.65f * ScreenAboveBanner(screen.width, screen.height))
         << screen.width << "x" << screen.height;
   }
   std::unique_ptr<Program> turned =
@@ -155,7 +161,7 @@ TEST_F(TableViewTest, ALandscapeScreenGivesTheTableMostOfItAlsoAfterATurn) {
   auto* view = turned->scene()->FindObjectOfType<DiceTableView>();
   ASSERT_NE(view, nullptr);
   engine::Rect window = view->FloorWindow();
-  EXPECT_GT(window.width * window.height, 0.65f * 1024.0f * 768.0f);
+  EXPECT_GT(window.width * window.height, 0.65f * ScreenAboveBanner(1024, 768));
   // The floor's far corners on screen: inside the window, filling it one way or the other.
   engine::Rect inner = view->arena->Inner();
   engine::Vector3 low = view->camera3D->WorldToScreenPoint({inner.xMin(), 0.0f, inner.yMin()});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,14 +91,22 @@ TEST_F(AtlasTest, SpritesLieInsideThePictureApartAndDrawn) {
 
 // The history tints the blank outline with the die's colour: it must be white-ish and
 // opaque where it is drawn, the front face pure white.
+// The outlines show the dice as the capture tool pictures them, lit: their faces are greys
+// and the lit front is white, so tinting keeps the colour.
 TEST_F(AtlasTest, OutlinesAreWhiteSoThatTintingKeepsTheColour) {
   for (const std::string kind : {"d4", "d6", "d8", "d10", "d12", "d20"}) {
     const Rect r = RectOf(table.at(kind + "normalwhitenone"));
-    const std::uint8_t* centre = picture.At(r.x + r.w / 2, r.y + r.h / 2);
-    EXPECT_EQ(centre[3], 255) << kind;
-    EXPECT_GE(centre[0], 235) << kind;
-    EXPECT_EQ(centre[0], centre[1]) << kind;
-    EXPECT_EQ(centre[1], centre[2]) << kind;
+    int brightest = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      for (int x = r.x; x < r.x + r.w; ++x) {
+        const std::uint8_t* pixel = picture.At(x, y);
+        if (pixel[3] < 255) continue;
+        EXPECT_EQ(pixel[0], pixel[1]) << kind << " at " << x << "," << y;
+        EXPECT_EQ(pixel[1], pixel[2]) << kind << " at " << x << "," << y;
+        brightest = std::max<int>(brightest, pixel[0]);
+      }
+    }
+    EXPECT_GE(brightest, 235) << kind;
   }
 }
 

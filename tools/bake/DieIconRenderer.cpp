@@ -68,6 +68,13 @@ Mat3 DieIconRenderer::FacePose(int value, double tiltX, double tiltY, double tur
   return Multiply(Multiply(Multiply(AboutY(tiltY), AboutX(tiltX)), AboutZ(-turn)), Rows(right, up, face.normal));
 }
 
+Mat3 DieIconRenderer::EulerPose(double xDegrees, double yDegrees, double zDegrees) {
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  const Mat3 view = Rows({-1, 0, 0}, {0, 1, 0}, {0, 0, -1});
+  return Multiply(view, Multiply(Multiply(AboutY(yDegrees * kRadians), AboutX(xDegrees * kRadians)),
+                                 AboutZ(zDegrees * kRadians)));
+}
+
 std::optional<DieIconRenderer::Hit> DieIconRenderer::Cast(const Vec3& origin, const Vec3& direction) const {
   double enter = -std::numeric_limits<double>::max();
   double exit = std::numeric_limits<double>::max();

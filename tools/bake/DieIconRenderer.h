@@ -23,6 +23,10 @@ class DieIconRenderer {
   // `turn` radians towards its left) upright, then tilted by the given angles (radians)
   // about the view's x and y axes.
   Mat3 FacePose(int value, double tiltX, double tiltY, double turn = 0.0) const;
+  // The die at local Euler angles (degrees, applied z, then x, then y, as the engine's
+  // rotations are) seen by a camera looking along +z: the viewer's right is -x, its eye
+  // on the -z side.
+  static Mat3 EulerPose(double xDegrees, double yDegrees, double zDegrees);
 
   // Paints the die into the square of side `size` at (x, y) of `canvas`, as large as
   // the square allows.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "menu/DiceCapturePoses.h"
 #include "tools/bake/DieIconRenderer.h"
 
 namespace {
@@ -20,11 +21,16 @@ int ShownFace(DieKind kind, Marking marking) {
 
 constexpr double kIconTiltX = -0.33;
 constexpr double kIconTiltY = 0.42;
-// The outline faces the viewer almost square on, so that the number drawn over it sits
-// on one flat face; its front face is lit to full white so that tinting keeps the colour.
-constexpr double kOutlineTiltX = 0.12;
-constexpr double kOutlineTiltY = -0.18;
+// The outline is the die in the pose the icon capture tool pictures it in; its front face
+// is lit to full white so that tinting keeps the colour.
 constexpr double kOutlineExposure = 1.3;
+
+Mat3 OutlinePose(const std::string& kind) {
+  for (const DiceCapturePoses::Pose& pose : DiceCapturePoses::kPoses) {
+    if (kind == pose.kind) return DieIconRenderer::EulerPose(pose.x, pose.y, pose.z);
+  }
+  return DieIconRenderer::EulerPose(0.0, 0.0, 0.0);
+}
 // Clear bodies are drawn a little denser than in the scene: over a flat panel there is
 // nothing behind them to see.
 constexpr double kClearIconAlpha = 0.3;
@@ -59,6 +65,6 @@ void DieIcons::Draw(const DieModel& model, const FaceTextureBaker& faces, const 
   blank.body = {1, 1, 1, 1};
   blank.ink = {1, 1, 1, 1};
   blank.exposure = kOutlineExposure;
-  renderer.Render(outline.picture, 0, 0, kOutlineSize, renderer.FacePose(ShownFace(model.kind(), Marking::number), kOutlineTiltX, kOutlineTiltY), blank);
+  renderer.Render(outline.picture, 0, 0, kOutlineSize, OutlinePose(kind), blank);
   sprites.push_back(std::move(outline));
 }
