@@ -36,8 +36,9 @@ class DiceTableView : public engine::Component, public IDiceTableView {
   // Floor area in square world units: at least `minArea`, and `areaPerDie` for each die.
   // The minimum keeps six dice or fewer at an outline radius of at least 48 pixels on a
   // 540 x 960 screen under a loaded banner with a 60 px top and 80 px bottom safe area
-  // (scripts/layout-check: 46.6 px at 14, 48.6 px at 13); 1.4 per die keeps a hundred
-  // mostly lying flat.
+  // (scripts/layout-check, ten rolls each of 1, 2 and 6 dice: 46.6 px at 14, 48.7 px at
+  // 12.5; at 12 a die of a crowded floor still slid a second after the result); 1.4 per
+  // die keeps a hundred mostly lying flat.
   float minArea = 12.5f;
   float areaPerDie = 1.4f;
   // Neither side of the floor shorter than this, so a very wide window still leaves room
