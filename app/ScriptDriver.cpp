@@ -26,6 +26,7 @@
 #include "engine/core/Transform.h"
 #include "engine/device/SyntheticCamera.h"
 #include "engine/device/WebCam.h"
+#include "engine/net/Downloader.h"
 #include "engine/render/Capture.h"
 #include "engine/ui/TouchBox.h"
 #include "engine/ui/WidgetPanel.h"
@@ -545,11 +546,14 @@ ScriptDriver::Progress ScriptDriver::RunUntil(const Command& command) {
   if (!stepStarted_) {
     stepStarted_ = true;
     stepStart_ = Now();
+    stepStartClock_ = std::chrono::steady_clock::now();
+    stepDownloaded_ = false;
     return Progress::NeedsFrame;
   }
   if (ConditionHolds(command)) return Progress::Done;
   if (failed()) return Progress::Failed;
-  if (Elapsed() + kTimeSlack < command.seconds) return Progress::NeedsFrame;
+  NoteDownloads();
+  if (Elapsed() + kTimeSlack < command.seconds || WaitingOnDownloads(command.seconds)) return Progress::NeedsFrame;
   std::ostringstream message;
   message << "until: condition not met within " << command.seconds << " s";
   if (const DiceMain* main = scene_.FindObjectOfType<DiceMain>()) {
@@ -779,6 +783,19 @@ bool ScriptDriver::FingerUp(const Command& command, std::optional<engine::Vector
 }
 
 float ScriptDriver::Now() const { return scene_.time().unscaledTime(); }
+
+// One file leads to the next (a setting file to its tables): between two downloads a frame
+// may have none in flight, and the wait still hangs on the network.
+void ScriptDriver::NoteDownloads() {
+  const engine::Downloader* downloader = scene_.GetSystem<engine::Downloader>();
+  stepDownloaded_ = stepDownloaded_ || (downloader && downloader->activeCount() > 0);
+}
+
+bool ScriptDriver::WaitingOnDownloads(float seconds) const {
+  if (!stepDownloaded_) return false;
+  std::chrono::duration<float> clock = std::chrono::steady_clock::now() - stepStartClock_;
+  return clock.count() < seconds;
+}
 
 ScriptDriver::Progress ScriptDriver::Fail(const Command& command, const std::string& message) {
   if (error_.empty()) error_ = "line " + std::to_string(command.line) + ": " + message;

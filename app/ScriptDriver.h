@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -125,6 +126,11 @@ class ScriptDriver {
   Progress Lift(const Command& command, std::optional<engine::Vector2> position);
   float Now() const;
   float Elapsed() const { return Now() - stepStart_; }
+  // A wait during which files were downloaded has not timed out before its time has passed on
+  // the clock as well: headless, the table runs many times faster than real time, the network
+  // does not.
+  void NoteDownloads();
+  bool WaitingOnDownloads(float seconds) const;
   Progress Fail(const Command& command, const std::string& message);
 
   engine::Scene& scene_;
@@ -141,6 +147,8 @@ class ScriptDriver {
   bool stepStarted_ = false;
   bool setReplaced_ = false;  // the set command has removed the old dice and started the new
   float stepStart_ = 0.0f;
+  std::chrono::steady_clock::time_point stepStartClock_;
+  bool stepDownloaded_ = false;  // a download was in flight during the wait
   int stepFrames_ = 0;
   engine::Vector2 stepOrigin_;
   bool stepReachedEnd_ = false;

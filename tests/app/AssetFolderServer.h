@@ -24,6 +24,13 @@ class AssetFolderServer {
     }
   }
 
+  // Serves the file at `route` ten bytes at a time, each after `milliseconds`.
+  void Trickle(const std::filesystem::path& assets, const std::string& route, int milliseconds) {
+    std::ifstream in(assets / route.substr(1), std::ios::binary);
+    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    server_.SetRoute(route, LoopbackHttpServer::Route::Trickle(std::move(body), milliseconds));
+  }
+
   std::string Url(const std::string& path) const { return server_.Url(path); }
   int Hits(const std::string& path) { return server_.Hits(path); }
 

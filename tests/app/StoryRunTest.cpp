@@ -144,12 +144,13 @@ TEST_F(StoryRunTest, TheSampleStoryPlaysFromItsTitleToItsEnding) {
 
 // A dump as it reads whatever served the story: without the server's address in the paths
 // of pictures and clips, and without what the frames a download takes change: the frame and
-// time, how far a dissolve has run (`last`, `alpha`) and a pressed button's shrinking
-// (the controls count by their names), and the labels' texts, which a headless run lays out
-// only when it draws (the first run of a process still holds the language it started in).
+// time, how far a dissolve or a music fade has run (`last`, `alpha`, `volume`) and a pressed
+// button's shrinking (the controls count by their names), and the labels' texts, which a
+// headless run lays out only when it draws (the first run of a process still holds the
+// language it started in).
 nlohmann::json ServedAlike(nlohmann::json dump, const std::string& server) {
   if (dump.is_object()) {
-    for (const char* key : {"frame", "time", "sounds", "alpha", "last", "texts"}) dump.erase(key);
+    for (const char* key : {"frame", "time", "sounds", "alpha", "last", "volume", "texts"}) dump.erase(key);
     if (dump.contains("controls")) {
       nlohmann::json names = nlohmann::json::array();
       for (const auto& control : dump["controls"]) names.push_back(control["name"]);
@@ -186,6 +187,17 @@ TEST_F(StoryRunTest, TheStoryServedOverHttpGivesTheSameDumps) {
     ++compared;
   }
   EXPECT_EQ(compared, 14);
+}
+
+// Headless, a second of the story's time passes in a few frames' worth of real time; a
+// setting file that takes half a second to arrive must still be waited for.
+TEST_F(StoryRunTest, AWaitOnASlowDownloadLastsItsTimeOnTheClock) {
+  AssetFolderServer server(engine::Application::assetPath(), "Story");
+  server.Trickle(engine::Application::assetPath(), "/Story/Setting.csv", 25);
+  ASSERT_EQ(RunScript("frames 2\ntap TitleStart\nuntil message-waiting 3\n",
+                      {"--scene", "scenario", "--lang", "ja", "--setting", server.Url("/Story/Setting.csv")}),
+            0)
+      << err.str();
 }
 
 struct Branch {
