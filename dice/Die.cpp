@@ -22,10 +22,9 @@ constexpr float kRollingSqrSpeed = 0.01f;
 // frames. Dice lying on a face are within about a degree of it, on the floor or on others.
 constexpr float kLevelDegrees = 10.0f;
 constexpr int kTiltedRestFrames = 30;
-// A die more than this off the face it reads is not lying on it but leaning, on another die
-// or a wall: after a still half second it is knocked as a faceless die is, at most
-// kLeanKnocks times, and counts while leaning only when no knock laid it flat.
-constexpr float kLeanDegrees = 15.0f;
+// A die leaning more than Die::kLeanDegrees off its face is knocked after a still half second
+// as a faceless die is, at most kLeanKnocks times, and counts while leaning only when no knock
+// laid it flat.
 constexpr int kLeanKnocks = 2;
 // A face whose summed differences from the probe reach this never matches.
 constexpr float kMatchDistance = 1.0f;

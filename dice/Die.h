@@ -17,6 +17,10 @@ class Rigidbody;
 // Subclasses supply the face directions of their kind through HitVector.
 class Die : public engine::Component {
  public:
+  // A die more than this off the face it reads is not lying on it but leaning, on another die
+  // or a wall.
+  static constexpr float kLeanDegrees = 15.0f;
+
   int value = 0;
   engine::Vector3 localHitNormalized;
   float validMargin = 0.45f;

@@ -1,29 +1,15 @@
 #include "menu/MenuLinkSettings.h"
 
 #include <algorithm>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/JsonSettingsFile.h"
 #include "engine/device/UrlOpener.h"
 
 namespace {
 
-using Check = bool (*)(const std::string&);
-
-void ReadField(const nlohmann::json& settings, const char* field, Check usable, const char* expected,
-               const std::filesystem::path& file, std::string& value) {
-  auto found = settings.find(field);
-  if (found == settings.end()) return;
-  if (found->is_string() && usable(found->get<std::string>())) {
-    value = found->get<std::string>();
-    return;
-  }
-  engine::Console::Error(std::string("menu links: \"") + field + "\" in " + file.string() + " is not " + expected +
-                         "; using " + value);
-}
+constexpr const char* kReader = "menu links";
 
 bool IsWebAddress(const std::string& text) { return engine::UrlOpener::IsAllowed(text); }
 
@@ -48,18 +34,19 @@ MenuLinkSettings MenuLinkSettings::Read() { return ReadFile(engine::Application:
 
 MenuLinkSettings MenuLinkSettings::ReadFile(const std::filesystem::path& file) {
   MenuLinkSettings links;
-  std::ifstream in(file);
-  if (!in) {
+  engine::JsonSettingsFile::Opened opened = engine::JsonSettingsFile::Open(file);
+  if (!opened.read) {
     engine::Console::Warning("menu links: cannot read " + file.string() + "; the share and credit links use their defaults");
     return links;
   }
-  nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-  if (settings.is_discarded() || !settings.is_object()) {
+  if (!opened.object) {
     engine::Console::Error("menu links: " + file.string() + " is not a JSON object; the share and credit links use their defaults");
     return links;
   }
-  ReadField(settings, "twitterHost", IsHostName, "a host name", file, links.twitterHost);
-  ReadField(settings, "lineHost", IsHostName, "a host name", file, links.lineHost);
-  ReadField(settings, "creditUrl", IsWebAddress, "an http or https address", file, links.creditUrl);
+  const nlohmann::json& settings = *opened.object;
+  engine::JsonSettingsFile::ReadText(settings, "twitterHost", IsHostName, "a host name", file, kReader, links.twitterHost);
+  engine::JsonSettingsFile::ReadText(settings, "lineHost", IsHostName, "a host name", file, kReader, links.lineHost);
+  engine::JsonSettingsFile::ReadText(settings, "creditUrl", IsWebAddress, "an http or https address", file, kReader,
+                                     links.creditUrl);
   return links;
 }

@@ -1,20 +1,14 @@
 #include "shell/BannerSettings.h"
 
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
-#include "engine/core/SafeFile.h"
+#include "engine/core/JsonSettingsFile.h"
 #include "engine/device/UrlOpener.h"
 
 namespace {
 
 constexpr const char* kFileName = "deploy.json";
-// A deployment file is a few hundred bytes; anything near this is no settings file.
-constexpr std::size_t kMaxFileBytes = 1024 * 1024;
-
-using Check = bool (*)(const std::string&);
+constexpr const char* kReader = "banner";
 
 bool IsUnitId(const std::string& text) { return !text.empty(); }
 bool IsWebAddress(const std::string& text) { return engine::UrlOpener::IsAllowed(text); }
@@ -30,40 +24,30 @@ bool IsPictureSource(const std::string& text) {
   return true;
 }
 
-void ReadField(const nlohmann::json& settings, const char* field, Check usable, const char* expected,
-               const std::filesystem::path& file, std::string& value) {
-  auto found = settings.find(field);
-  if (found == settings.end()) return;
-  if (found->is_string() && usable(found->get<std::string>())) {
-    value = found->get<std::string>();
-    return;
-  }
-  engine::Console::Error(std::string("banner: \"") + field + "\" in " + file.string() + " is not " + expected +
-                         "; using " + value);
-}
-
 }  // namespace
 
 BannerSettings BannerSettings::Read() { return ReadFile(engine::Application::configPath() / kFileName); }
 
 BannerSettings BannerSettings::ReadFile(const std::filesystem::path& file) {
   BannerSettings banner;
-  engine::SafeFile::ReadResult read = engine::SafeFile::Read(file, kMaxFileBytes);
-  if (!read.bytes) {
-    engine::Console::Warning("banner: cannot read " + file.string() + (read.error.empty() ? "" : " (" + read.error + ")") +
-                             "; the banner uses its defaults");
+  engine::JsonSettingsFile::Opened opened = engine::JsonSettingsFile::Open(file);
+  if (!opened.read) {
+    engine::Console::Warning("banner: cannot read " + file.string() +
+                             (opened.error.empty() ? "" : " (" + opened.error + ")") + "; the banner uses its defaults");
     return banner;
   }
-  nlohmann::json settings = nlohmann::json::parse(*read.bytes, nullptr, false);
-  if (settings.is_discarded() || !settings.is_object()) {
+  if (!opened.object) {
     engine::Console::Error("banner: " + file.string() + " is not a JSON object; the banner uses its defaults");
     return banner;
   }
-  ReadField(settings, "bannerTestUnitId", IsUnitId, "a unit identifier", file, banner.testUnitId);
-  ReadField(settings, "bannerUnitId", IsUnitId, "a unit identifier", file, banner.unitId);
-  ReadField(settings, "bannerIosUnitId", IsUnitId, "a unit identifier", file, banner.iosUnitId);
-  ReadField(settings, "houseBannerPicture", IsPictureSource,
-            "a picture under the asset folder or an http or https address", file, banner.housePicture);
-  ReadField(settings, "houseBannerUrl", IsWebAddress, "an http or https address", file, banner.houseUrl);
+  auto read = [&](const char* field, engine::JsonSettingsFile::Check usable, const char* expected, std::string& value) {
+    engine::JsonSettingsFile::ReadText(*opened.object, field, usable, expected, file, kReader, value);
+  };
+  read("bannerTestUnitId", IsUnitId, "a unit identifier", banner.testUnitId);
+  read("bannerUnitId", IsUnitId, "a unit identifier", banner.unitId);
+  read("bannerIosUnitId", IsUnitId, "a unit identifier", banner.iosUnitId);
+  read("houseBannerPicture", IsPictureSource, "a picture under the asset folder or an http or https address",
+       banner.housePicture);
+  read("houseBannerUrl", IsWebAddress, "an http or https address", banner.houseUrl);
   return banner;
 }

@@ -25,7 +25,6 @@ constexpr float kHoldMin = 0.1f;
 constexpr float kHoldMax = 1.0f;
 constexpr float kFlickStrength = 2.0f;
 constexpr float kBuildSeconds = 60.0f;
-constexpr float kLeanDegrees = 15.0f;
 
 int FacesOf(DiceResourceData::TYPE type) {
   constexpr int faces[] = {4, 6, 8, 10, 12, 20};
@@ -205,7 +204,7 @@ class Roller {
       ++report_.misread;
       if (settings_.verbose) Describe("misread");
     }
-    if (die.TiltDegrees() > kLeanDegrees) {
+    if (die.TiltDegrees() > Die::kLeanDegrees) {
       ++report_.leaning;
       report_.greatestLean = std::max(report_.greatestLean, die.TiltDegrees());
     }

@@ -6,9 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Input.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/render/GraphicsContext.h"
 
 // The half of the window host that every platform shares: SDL's events turned into engine
-// input and one frame. Opening the window, its size and the run loop are the platform's
+// input, one frame, and closing the window. Opening the window, its size and the run loop are the platform's
 // (WindowHostDesktop.cpp, web/WindowHostWeb.cpp).
 namespace engine {
 namespace {
@@ -44,6 +45,16 @@ KeyCode KeyOf(SDL_Keycode key) {
 }
 
 }  // namespace
+
+WindowHost::~WindowHost() {
+  if (context_ != nullptr) {
+    GraphicsContext::Detach();
+    SDL_GL_DeleteContext(context_);
+  }
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  // The video subsystem stays up: quitting it unloads the GL driver, whose own leftovers
+  // then cannot be told apart from ours by the leak checker.
+}
 
 WindowHost::WindowHost(Scene& scene, Options options, float fixedDelta)
     : scene_(scene),

@@ -26,16 +26,6 @@ bool CreateContext(SDL_Window* window, int samples, void*& context) {
 
 }  // namespace
 
-WindowHost::~WindowHost() {
-  if (context_ != nullptr) {
-    GraphicsContext::Detach();
-    SDL_GL_DeleteContext(context_);
-  }
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  // The video subsystem stays up: quitting it unloads the GL driver, whose own leftovers
-  // then cannot be told apart from ours by the leak checker.
-}
-
 bool WindowHost::Open() {
   if (isOpen()) return true;
   // SDL keeps the display awake by default; here the screen follows Screen::sleepTimeout.

@@ -52,14 +52,6 @@ void BrowserFrame(void* host) {
 
 }  // namespace
 
-WindowHost::~WindowHost() {
-  if (context_ != nullptr) {
-    GraphicsContext::Detach();
-    SDL_GL_DeleteContext(context_);
-  }
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-}
-
 bool WindowHost::Open() {
   if (isOpen()) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
