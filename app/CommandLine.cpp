@@ -53,6 +53,10 @@ bool ParseCamera(std::string_view text, CameraSource& camera) {
     camera = {};
     return true;
   }
+  if (text == "device") {
+    camera = {CameraSource::Kind::Device, {}};
+    return true;
+  }
   std::size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon + 1 == text.size()) return false;
   std::string_view kind = text.substr(0, colon);
@@ -104,7 +108,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
        }},
       {"--camera",
        [](std::string_view value, ProgramOptions& options) -> std::string {
-         return ParseCamera(value, options.camera) ? "" : "expects synthetic:still, synthetic:wave, v4l2:DEVICE or none";
+         return ParseCamera(value, options.camera) ? "" : "expects synthetic:still, synthetic:wave, v4l2:DEVICE, device or none";
        }},
       {"--camera-permission",
        [](std::string_view value, ProgramOptions& options) -> std::string {
@@ -236,7 +240,8 @@ std::string CommandLine::Usage(std::string_view programName) {
          "  --seed N                seed of the scene's random generator (default 1 headless, else random)\n"
          "  --fixed-dt S            seconds per frame (default 1/60 headless, else real time)\n"
          "  --lang ja|en            language of the texts\n"
-         "  --camera SOURCE         synthetic:still, synthetic:wave, v4l2:/dev/videoN or none (default none)\n"
+         "  --camera SOURCE         synthetic:still, synthetic:wave, v4l2:/dev/videoN, device (the platform's\n"
+         "                          own camera; the page's default) or none (default none)\n"
          "  --camera-permission P   grant, deny or ask (default ask: the answer of the prompt, kept\n"
          "                          in the data folder)\n"
          "  --audio DRIVER          sound output through this SDL audio driver (headless: none unless given;\n"

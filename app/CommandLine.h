@@ -13,7 +13,7 @@
 
 // Where the motion trigger's pictures come from.
 struct CameraSource {
-  enum class Kind { None, Synthetic, V4l2 };
+  enum class Kind { None, Synthetic, V4l2, Device };  // Device: the platform's own camera
   Kind kind = Kind::None;
   std::string argument;  // the pattern name or the device path
 };

@@ -25,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Accelerometer.h"
+#include "engine/device/DeviceCamera.h"
 #include "engine/device/Devices.h"
 #include "engine/device/Input.h"
 #include "engine/device/Permission.h"
@@ -66,6 +67,8 @@ void UseCamera(const CameraSource& camera) {
     engine::WebCam::SetBackend(std::make_unique<engine::SyntheticCamera>(pattern.value_or(engine::SyntheticCamera::Pattern::Still)));
   } else if (camera.kind == CameraSource::Kind::V4l2) {
     engine::WebCam::SetBackend(std::make_unique<engine::V4l2Camera>(std::vector<std::filesystem::path>{camera.argument}));
+  } else if (camera.kind == CameraSource::Kind::Device) {
+    engine::WebCam::SetBackend(engine::DeviceCamera::Create());
   }
 }
 

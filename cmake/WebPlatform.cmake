@@ -12,8 +12,8 @@ add_link_options(-fexceptions -sWASM_BIGINT)
 # settings and the fonts, at the paths the desktop finds them.
 set(DICE_WEB_DATA_OPTIONS
   "--preload-file=${DICE_WEB_ASSET_DIR}@/assets"
-  # The scenario scene is not part of the program yet: its pictures and sounds (3 MB of
-  # the 4.6 MB gzip of data) stay out of the page until it is.
+  # The scenario scene's pictures and sounds (2.8 MB gzip) are a package of their own that
+  # the page loads only for that scene (scripts/web makes it).
   "--exclude-file=*/Story/*"
   "--exclude-file=*/StoryTest/*"
   "--preload-file=${CMAKE_SOURCE_DIR}/config@/config"

@@ -1,6 +1,8 @@
 // Runs in the page before the program starts: mounts the data folder on IndexedDB and loads
 // it, turns the page's address into the program's options, and fetches a script named there
-// (same origin only), so that every example plays in the page as on the desktop.
+// (same origin only), so that every example plays in the page as on the desktop. The
+// scenario scene's pictures and sounds are a package of their own (story.data), which the
+// page (index.html) loads only for that scene.
 Module.arguments = Module.arguments || [];
 Module.preRun = Module.preRun || [];
 
@@ -41,30 +43,40 @@ Module.preRun.push(() => {
     if (error) console.error('dice-table: the stored settings cannot be read from the browser: ' + error);
     removeRunDependency('dice-data');
   });
-  for (const name of ['seed', 'fixed-dt', 'lang', 'set', 'frames', 'camera', 'camera-permission', 'ads', 'safe-area']) {
+  for (const name of ['seed', 'fixed-dt', 'lang', 'set', 'frames', 'camera', 'camera-permission', 'ads', 'safe-area',
+                      'scene']) {
     if (params.has(name)) args.push('--' + name, params.get(name));
   }
-  for (const flag of ['skip-tutorial', 'debug']) {
+  // The hand-motion trigger reads the browser's camera unless the address names another.
+  if (!params.has('camera')) args.push('--camera', 'device');
+  for (const flag of ['skip-tutorial', 'debug', 'debug-boot']) {
     if (params.has(flag)) args.push('--' + flag);
   }
-  const script = params.get('script');
+  // A story and a script come from this page's own site only: an address from a link must
+  // not put another site's texts and pictures in this page.
+  const ownSite = (name) => {
+    const value = params.get(name);
+    if (!value) return null;
+    const address = new URL(value, location.href);
+    if (address.origin === location.origin) return address;
+    console.error('dice-table: the ' + name + ' is read from this page\'s own site only; refused ' + value);
+    return null;
+  };
+  const setting = ownSite('setting');
+  if (setting) args.push('--setting', setting.href);
+  const script = ownSite('script');
   if (script) {
-    const address = new URL(script, location.href);
-    if (address.origin !== location.origin) {
-      console.error('dice-table: scripts are read from this page\'s own site only; refused ' + script);
-    } else {
-      addRunDependency('dice-script');
-      fetch(address)
-        .then((response) => {
-          if (!response.ok) throw new Error('HTTP ' + response.status);
-          return response.text();
-        })
-        .then((text) => {
-          FS.writeFile('/script.txt', text);
-          args.push('--script', '/script.txt');
-        })
-        .catch((error) => console.error('dice-table: the script ' + script + ' cannot be read: ' + error))
-        .finally(() => removeRunDependency('dice-script'));
-    }
+    addRunDependency('dice-script');
+    fetch(script)
+      .then((response) => {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.text();
+      })
+      .then((text) => {
+        FS.writeFile('/script.txt', text);
+        args.push('--script', '/script.txt');
+      })
+      .catch((error) => console.error('dice-table: the script ' + script.href + ' cannot be read: ' + error))
+      .finally(() => removeRunDependency('dice-script'));
   }
 });

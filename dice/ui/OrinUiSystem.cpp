@@ -36,7 +36,8 @@ void OrinUiSystem::OnBackKey() {
   }
   if (!isEnableInputEscape) return;
   if (CloseTopDialog() || CloseTopScreen()) return;
-  OpenDialogExitGame();
+  // Where the app cannot end itself (a page), the plain table keeps the key.
+  if (engine::Application::offersQuit()) OpenDialogExitGame();
 }
 
 bool OrinUiSystem::CloseTopDialog() {

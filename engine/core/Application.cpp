@@ -17,6 +17,7 @@ bool debugBuild = true;
 #endif
 int frameRate = -1;
 bool quitRequested = false;
+bool quitOffered = true;
 bool pausedByDebugger = false;
 std::optional<std::filesystem::path> dataPath;
 std::optional<std::filesystem::path> assetFolder;
@@ -74,6 +75,8 @@ void Application::SetPaused(bool paused) { pausedByDebugger = paused; }
 void Application::Quit() { quitRequested = true; }
 bool Application::IsQuitRequested() { return quitRequested; }
 void Application::ClearQuitRequest() { quitRequested = false; }
+bool Application::offersQuit() { return quitOffered; }
+void Application::SetOffersQuit(bool offers) { quitOffered = offers; }
 
 const std::filesystem::path& Application::persistentDataPath() {
   if (!dataPath) dataPath = DefaultDataPath();

@@ -24,6 +24,10 @@ class Application {
   static void Quit();
   static bool IsQuitRequested();
   static void ClearQuitRequest();
+  // Whether the platform lets the app end itself; a page has no quit (closing its tab ends
+  // it), so nothing there should offer one. The host says so when it opens.
+  static bool offersQuit();
+  static void SetOffersQuit(bool offers);
 
   // Folder for preferences, caches and other data that survives restarts.
   static const std::filesystem::path& persistentDataPath();

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// The platform's busy indicator: a small spinner the renderer draws over everything at
-// the centre of the screen while it runs. Starting and stopping are not counted: one
+// The platform's busy indicator: a small spinner over everything at the centre of the
+// screen while it runs (where it shows: ActivityIndicatorView). Starting and stopping are not counted: one
 // Stop ends any number of Starts.
 class ActivityIndicator {
  public:

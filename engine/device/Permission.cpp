@@ -16,7 +16,9 @@ struct PermissionState {
   std::map<std::string, Permission::Status, std::less<>> stored;
   std::optional<std::filesystem::path> storedFrom;
   std::optional<std::string> prompted;
+  bool promptIsSystems = false;  // the platform's own dialog asks, not the app's prompt
   Permission::Callbacks callbacks;
+  std::map<std::string, std::function<void()>, std::less<>> systemDialogs;
 };
 
 // A few answers take a few dozen bytes; anything much larger is not this file.
@@ -69,15 +71,19 @@ std::map<std::string, Permission::Status, std::less<>>& Stored() {
   return state.stored;
 }
 
-void Store(const std::string& permission, Permission::Status status) {
-  auto& stored = Stored();
-  stored[permission] = status;
+// Writes every stored answer to the data folder.
+void Rewrite() {
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& [name, value] : stored) json[name] = Permission::StatusName(value);
+  for (const auto& [name, value] : Stored()) json[name] = Permission::StatusName(value);
   std::string error;
   if (!SafeFile::Write(StoreFile(), json.dump(2) + "\n", kFileMode, error)) {
     Console::Warning("permissions: " + error + "; the answer holds for this run only");
   }
+}
+
+void Store(const std::string& permission, Permission::Status status) {
+  Stored()[permission] = status;
+  Rewrite();
 }
 
 }  // namespace
@@ -115,9 +121,15 @@ void Permission::RequestUserPermission(std::string_view permission, Callbacks ca
   PermissionState& state = State();
   state.prompted = name;
   state.callbacks = std::move(callbacks);
+  auto dialog = state.systemDialogs.find(name);
+  state.promptIsSystems = dialog != state.systemDialogs.end();
+  if (state.promptIsSystems) dialog->second();
 }
 
-std::optional<std::string> Permission::prompted() { return State().prompted; }
+std::optional<std::string> Permission::prompted() {
+  const PermissionState& state = State();
+  return state.promptIsSystems ? std::nullopt : state.prompted;
+}
 
 void Permission::AnswerPrompt(Answer answer) {
   PermissionState& state = State();
@@ -125,6 +137,7 @@ void Permission::AnswerPrompt(Answer answer) {
   std::string permission = *state.prompted;
   Callbacks callbacks = std::move(state.callbacks);
   state.prompted.reset();
+  state.promptIsSystems = false;
   state.callbacks = {};
   // The user's own answer outranks the run's preset from here on.
   if (auto preset = state.presets.find(permission); preset != state.presets.end()) state.presets.erase(preset);
@@ -151,6 +164,23 @@ void Permission::Preset(std::string_view permission, std::optional<Status> statu
   } else if (auto found = state.presets.find(permission); found != state.presets.end()) {
     state.presets.erase(found);
   }
+}
+
+void Permission::UseSystemDialog(std::string_view permission, std::function<void()> ask) {
+  auto& dialogs = State().systemDialogs;
+  if (ask) {
+    dialogs[std::string(permission)] = std::move(ask);
+  } else if (auto found = dialogs.find(permission); found != dialogs.end()) {
+    dialogs.erase(found);
+  }
+}
+
+void Permission::Forget(std::string_view permission) {
+  auto& stored = Stored();
+  auto found = stored.find(permission);
+  if (found == stored.end()) return;
+  stored.erase(found);
+  Rewrite();
 }
 
 void Permission::Reset() { State() = PermissionState{}; }

@@ -6,6 +6,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/device/ActivityIndicator.h"
+#include "engine/device/ActivityIndicatorView.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ std::vector<SpriteBatch::Vertex> ActivityIndicatorDrawer::Spokes(float seconds, 
 }
 
 void ActivityIndicatorDrawer::Draw(float seconds, int width, int height) {
+  if (!ActivityIndicatorView::IsDrawnInFrame()) return;
   std::vector<SpriteBatch::Vertex> spokes = Spokes(seconds, width, height);
   if (spokes.empty()) return;
   SpriteBatch& batch = SpriteBatch::Shared();

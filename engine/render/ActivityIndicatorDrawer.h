@@ -17,7 +17,8 @@ class ActivityIndicatorDrawer {
   // The spokes' triangles in screen pixels (origin lower left) at `seconds` of real time,
   // for a screen of `width` x `height`; empty while the indicator is stopped.
   static std::vector<SpriteBatch::Vertex> Spokes(float seconds, int width, int height);
-  // Needs a current GL context; draws nothing while the indicator is stopped.
+  // Needs a current GL context; draws nothing while the indicator is stopped or where the
+  // platform shows it outside the frame.
   static void Draw(float seconds, int width, int height);
 };
 

@@ -1,8 +1,10 @@
 // Drives the built page (build/web) in headless Chromium with touch events, as a phone's
 // finger would: the first-run tutorial, a held roll, a flick, the result equal to the dice's
-// total, the menu, a reload that keeps the set and the options, a turned phone, and an
-// example script played in the page to its end (its faces reported beside the desktop's run
-// of the same seed).
+// total, the menu, a reload that keeps the set and the options, a turned phone, the back key,
+// the camera's roll through the browser's camera (granted and refused), the scenario scene
+// with its own package, and an example script played in the page to its end (its faces
+// reported beside the desktop's run of the same seed). Every screenshot is taken upright
+// (540x960) and turned (960x540).
 // Usage: node test-web.mjs REPO_ROOT OUTPUT_DIR [NATIVE_PROGRAM]
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -53,10 +55,28 @@ function chromiumPath() {
   throw new Error('no chromium found (set CHROMIUM)');
 }
 
+// The fake camera's film: a dark room for six seconds, then half a second of a bright flash,
+// over and over (the browser loops it), as YUV 4:2:0 frames.
+function writeFlashFilm(file) {
+  const width = 64;
+  const height = 64;
+  const frames = [];
+  for (let frame = 0; frame < 65; ++frame) {
+    const luma = frame < 60 ? 30 : 230;
+    frames.push(Buffer.from('FRAME\n'), Buffer.alloc(width * height, luma), Buffer.alloc(width * height / 2, 128));
+  }
+  fs.writeFileSync(file, Buffer.concat([Buffer.from(`YUV4MPEG2 W${width} H${height} F10:1 Ip A1:1 C420jpeg\n`), ...frames]));
+}
+
 async function launch(profile) {
+  const film = path.join(profile, 'flash.y4m');
+  writeFlashFilm(film);
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
                 '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-                '--autoplay-policy=no-user-gesture-required'];
+                '--autoplay-policy=no-user-gesture-required',
+                // A camera whose prompt says yes unless the test set the site's permission.
+                '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
+                `--use-file-for-fake-video-capture=${film}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
   return puppeteer.launch({executablePath: chromiumPath(), headless: true, userDataDir: profile, args});
 }
@@ -107,10 +127,26 @@ async function flick(page, [x, y], dy, ms) {
 
 const countedTotal = (dump) => dump.dice.reduce((sum, die) => sum + die.counted, 0);
 
-async function openPage(browser, base, query, viewport = {width: 540, height: 960}) {
+const upright = {width: 540, height: 960, isMobile: true, hasTouch: true, deviceScaleFactor: 1};
+const turned = {width: 960, height: 540, isMobile: true, hasTouch: true, deviceScaleFactor: 1};
+
+// A screenshot upright and one of the phone turned, after which it stands upright again
+// (the page lays itself out anew each time; what the test taps next is read afterwards).
+async function shoot(page, name) {
+  await page.screenshot({path: path.join(output, `${name}.png`)});
+  await page.setViewport(turned);
+  await sleep(700);
+  await page.screenshot({path: path.join(output, `${name}-turned.png`)});
+  await page.setViewport(upright);
+  await sleep(700);
+}
+
+async function openPage(browser, base, query) {
   const page = await browser.newPage();
-  await page.setViewport({...viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 1});
+  await page.setViewport(upright);
   const errors = [];
+  page.fetched = [];
+  page.on('request', (request) => page.fetched.push(new URL(request.url()).pathname));
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {
     if (process.env.DICE_WEB_TEST_VERBOSE) console.log('page: ' + message.text());
@@ -131,20 +167,22 @@ async function firstRun(browser, base) {
   const started = Date.now();
   const start = await readDump(page, 'start.json', 90000);
   check('the page starts on a fresh profile', true, `first dump after ${Date.now() - started} ms`);
-  await page.screenshot({path: path.join(output, 'first-run-welcome.png')});
+  check('the table\'s first load leaves the story\'s package out', !page.fetched.some((file) => /story\./.test(file)),
+        page.fetched.join(' '));
+  await shoot(page, 'first-run-welcome');
   check('a fresh profile opens the first-run tutorial', start.tutorial === 'intro' && start.dialog?.kind === '1button',
         `tutorial ${start.tutorial}`);
   const ok = control(start, 'Dialog1Button');
   await tap(page, ok.screen);
   await tap(page, ok.screen);
   const pointer = await readDump(page, 'roll-pointer.json');
-  await page.screenshot({path: path.join(output, 'first-run-roll-pointer.png')});
+  await shoot(page, 'first-run-roll-pointer');
   const roll = control(pointer, 'RollButton') || control(pointer, 'TutorialRollButton');
   console.log('info roll button controls: ' + JSON.stringify(pointer.controls.filter((c) => /Roll/.test(c.name))));
   check('two touches on OK lead to the roll button', Boolean(roll));
   await hold(page, roll.screen, 1000);
   const rolled = await readDump(page, 'rolled.json', 90000);
-  await page.screenshot({path: path.join(output, 'first-run-result.png')});
+  await shoot(page, 'first-run-result');
   check('a held roll throws the dice and they come to rest', rolled.dice.length > 0 && rolled.dice.every((d) => d.rest));
   check('the result shown is the dice\'s total', rolled.total === countedTotal(rolled) && String(rolled.label?.total ?? rolled.total) !== '',
         `total ${rolled.total}, dice ${rolled.dice.map((d) => d.counted).join('+')}`);
@@ -158,12 +196,12 @@ async function table(browser, base) {
   check('the table stands the set of the address', before.dice.length === 4, `${before.dice.length} dice`);
   await flick(page, before.dice[0].screen, -250, 150);
   const flicked = await readDump(page, 'flicked.json', 90000);
-  await page.screenshot({path: path.join(output, 'flick-result.png')});
+  await shoot(page, 'flick-result');
   check('a flick rolls and the result is the dice\'s total', flicked.total === countedTotal(flicked),
         `total ${flicked.total}`);
   await tap(page, control(flicked, 'MenuButton').screen);
   const menu = await readDump(page, 'menu.json');
-  await page.screenshot({path: path.join(output, 'menu.png')});
+  await shoot(page, 'menu');
   check('the menu opens', Boolean(control(menu, 'MenuBack')));
   await tap(page, control(menu, 'ToggleSound').screen);
   await tap(page, control(menu, 'MenuBack').screen);
@@ -179,7 +217,7 @@ async function table(browser, base) {
 async function reload(browser, base, closed) {
   const page = await openPage(browser, base, '?script=test/reloaded.txt');
   const reloaded = await readDump(page, 'reloaded.json', 90000);
-  await page.screenshot({path: path.join(output, 'reloaded-portrait.png')});
+  await page.screenshot({path: path.join(output, 'reloaded.png')});
   const kinds = (dump) => dump.dice.map((d) => `${d.type}:${d.matType}:${d.color}:${d.fontType}`).join(',');
   check('a reload keeps the set', kinds(reloaded) === kinds(closed), kinds(reloaded));
   check('a reload keeps the options', JSON.stringify(reloaded.options) === JSON.stringify(closed.options));
@@ -195,14 +233,106 @@ async function reload(browser, base, closed) {
     return {offered, taken: Module.diceMotion === null};
   });
   check('the device\'s motion reaches the program', motion.offered && motion.taken, JSON.stringify(motion));
-  await page.setViewport({width: 960, height: 540, isMobile: true, hasTouch: true, deviceScaleFactor: 1});
-  const turned = await readDump(page, 'turned.json');
-  await page.screenshot({path: path.join(output, 'turned-landscape.png')});
-  const roll = control(turned, 'RollButton');
+  await page.setViewport(turned);
+  const landscape = await readDump(page, 'turned.json');
+  await page.screenshot({path: path.join(output, 'reloaded-turned.png')});
+  const roll = control(landscape, 'RollButton');
   check('a turned phone lays the table out in landscape', roll && roll.screen[0] > 960 / 2,
         roll ? `roll button at ${roll.screen.map(Math.round)}` : 'no roll button');
   check('no errors in the page', page.errors.length === 0, page.errors.join(' | '));
   await page.close();
+}
+
+// examples/back-key.txt in the page: the back key closes each screen, and on the plain
+// table it does nothing (the page has no quit to ask about).
+async function backKey(browser, base) {
+  const fresh = await browser.createBrowserContext();
+  const page = await openPage(fresh, base, '?skip-tutorial&script=/examples/back-key.txt');
+  const screens = ['menu', 'picker', 'removal', 'history', 'bookmarks'];
+  const closed = [];
+  for (const screen of screens) {
+    const dump = await readDump(page, `back-key-${screen}.json`, 90000);
+    if (!dump.dialog && control(dump, 'RollButton')) closed.push(screen);
+  }
+  check('the back key closes every screen in the page', closed.length === screens.length, closed.join(', '));
+  const question = await readDump(page, 'back-key-question.json');
+  await shoot(page, 'back-key-table');
+  check('on the plain table the back key asks nothing in the page', !question.dialog && !control(question, 'DialogExitYes'),
+        JSON.stringify(question.dialog ?? null));
+  check('no errors in the page', page.errors.length === 0, page.errors.join(' | '));
+  await fresh.close();
+}
+
+// The hand-motion trigger through the browser's camera: granted, a flash before the lens
+// rolls the dice; refused, the switch stays off and no prompt of the program's own shows.
+async function camera(browser, base) {
+  const granted = await browser.createBrowserContext();
+  await granted.overridePermissions(base.replace(/\/$/, ''), ['camera']);
+  let page = await openPage(granted, base, '?skip-tutorial&script=test/camera.txt');
+  const menu = await readDump(page, 'camera-menu.json', 90000);
+  await shoot(page, 'camera-menu');
+  check('the menu\'s camera switch gets the browser\'s camera', menu.options.motion === true &&
+        menu.options.cameraPermitted && menu.options.cameraSupported, JSON.stringify(menu.options));
+  const table = await readDump(page, 'camera-table.json', 30000);
+  const rolled = await readDump(page, 'camera-rolled.json', 90000);
+  await shoot(page, 'camera-rolled');
+  check('a flash before the camera rolls the dice', rolled.history.length > table.history.length &&
+        rolled.dice.every((d) => d.rest) && rolled.total === countedTotal(rolled),
+        `history ${table.history.length} -> ${rolled.history.length}, total ${rolled.total}`);
+  check('no errors in the page', page.errors.length === 0, page.errors.join(' | '));
+  await granted.close();
+
+  const refused = await browser.createBrowserContext();
+  await refused.overridePermissions(base.replace(/\/$/, ''), []);
+  page = await openPage(refused, base, '?skip-tutorial&script=test/camera-denied.txt');
+  const denied = await readDump(page, 'camera-denied.json', 90000);
+  await shoot(page, 'camera-refused');
+  check('a refused camera leaves the switch off', denied.options.motion === false && !denied.options.cameraPermitted &&
+        !control(denied, 'PermissionAllow'), JSON.stringify(denied.options));
+  await refused.close();
+}
+
+// The scenario scene: its package comes with it, the busy element turns while the story
+// loads, and its first page reads as on the desktop.
+async function story(browser, base) {
+  const fresh = await browser.createBrowserContext();
+  const page = await fresh.newPage();
+  await page.setViewport(upright);
+  // Each time the busy element is shown or hidden, from the page's first moment.
+  await page.evaluateOnNewDocument(() => {
+    window.diceBusy = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const busy = document.getElementById('busy');
+      new MutationObserver(() => window.diceBusy.push(busy.classList.contains('done') ? 'hidden' : 'shown'))
+        .observe(busy, {attributes: true, attributeFilter: ['class']});
+    });
+  });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  const fetched = [];
+  page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+  await page.goto(base + '?scene=scenario&lang=ja&script=test/story-first-page.txt');
+  const title = await readDump(page, 'story-title.json', 90000);
+  await shoot(page, 'story-title');
+  check('the scenario scene opens its title with the story\'s package', title.scenario !== undefined &&
+        fetched.includes('/story.data'), fetched.filter((file) => /story/.test(file)).join(' '));
+  const first = await readDump(page, 'story-page.json', 90000);
+  await shoot(page, 'story-first-page');
+  check('the story plays its first page in the page', first.message.shown && first.message.waiting &&
+        first.message.text.length > 0, first.message.text);
+  const busy = await page.evaluate(() => window.diceBusy);
+  check('the busy element shows while the story loads', busy.indexOf('shown') > busy.indexOf('hidden') &&
+        busy[busy.length - 1] === 'hidden', busy.join(' '));
+  check('no errors in the page', errors.length === 0, errors.join(' | '));
+  await fresh.close();
+  if (!nativeProgram) return;
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'dice-web-native-'));
+  spawnSync(nativeProgram, ['--headless', '--data-dir', data, '--scene', 'scenario', '--lang', 'ja', '--script',
+                            path.join(root, 'web/test/scripts/story-first-page.txt')], {cwd: data});
+  const desktop = JSON.parse(fs.readFileSync(path.join(data, 'out/story-page.json'), 'utf8'));
+  check('the first page reads as on the desktop', desktop.message.text === first.message.text &&
+        JSON.stringify(desktop.background) === JSON.stringify(first.background), desktop.message.text);
+  fs.rmSync(data, {recursive: true, force: true});
 }
 
 // examples/roll.txt with a fixed seed and delta, in the page and on the desktop.
@@ -233,6 +363,9 @@ try {
   await firstRun(browser, base);
   const closed = await table(browser, base);
   await reload(browser, base, closed);
+  await backKey(browser, base);
+  await camera(browser, base);
+  await story(browser, base);
   await sameSeed(browser, base);
 } catch (error) {
   check('the run goes through', false, error.stack);

@@ -84,6 +84,7 @@ bool WindowHost::Open() {
   RefreshSize();
   GraphicsContext::Attach(drawableWidth_, drawableHeight_);
   Renderer::Install(scene_);
+  Application::SetOffersQuit(false);
   // The page's sensor: the program's later look for the machine's sensors finds none
   // beside it and keeps it.
   Accelerometer::UseSource(std::make_unique<DeviceMotionAccelerometer>());

@@ -276,6 +276,20 @@ TEST_F(OrinUiBackKeyTest, FromThePlainScreenItAsksToQuitAndASecondPressAnswersNo
   EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
+TEST_F(OrinUiBackKeyTest, WhereTheAppCannotEndItselfThePlainScreenKeepsTheKeyAndScreensStillClose) {
+  engine::GameObject& screen = ui.scene.CreateGameObject("Screen");
+  system->AddBackScreen(screen, receiver->gameObject(), "OnYes");
+  engine::Application::SetOffersQuit(false);
+  PressBack();
+  EXPECT_EQ(receiver->received, std::vector<std::string>{"OnYes"});
+  screen.SetActive(false);
+  PressBack();
+  engine::Application::SetOffersQuit(true);
+  EXPECT_FALSE(dialogs.dialogGameExit->IsOpen());
+  EXPECT_TRUE(system->isEnableInputEscape);
+  EXPECT_EQ(receiver->received, std::vector<std::string>{"OnYes"});
+}
+
 TEST_F(OrinUiBackKeyTest, AnOpenDialogAnswersWithItsLastButtonAndNoQuestionComes) {
   struct Case {
     const char* dialog;

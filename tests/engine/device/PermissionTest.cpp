@@ -79,6 +79,31 @@ TEST_F(PermissionTest, APresetDecidesWithoutAskingAndIsNotStored) {
   EXPECT_EQ(Permission::GetStatus(Permission::Camera), Permission::Status::NotAsked);
 }
 
+// A platform's own dialog (the browser's camera prompt) asks in place of the app's prompt,
+// and a grant it takes back later is asked for again.
+TEST_F(PermissionTest, ThePlatformsDialogAsksInsteadOfTheAppsPromptAndAForgottenGrantIsAskedAgain) {
+  int asked = 0;
+  Permission::UseSystemDialog(Permission::Camera, [&asked] { ++asked; });
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(Permission::prompted()) << "the app draws no prompt of its own";
+  Permission::AnswerPrompt(Permission::Answer::Allow);
+  EXPECT_EQ(answers, std::vector<std::string>{"granted"});
+
+  Permission::Forget(Permission::Camera);
+  Permission::Reset();  // a new run reads the folder again
+  EXPECT_EQ(Permission::GetStatus(Permission::Camera), Permission::Status::NotAsked);
+  Permission::UseSystemDialog(Permission::Camera, [&asked] { ++asked; });
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  Permission::AnswerPrompt(Permission::Answer::Deny);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(answers, (std::vector<std::string>{"granted", "denied"}));
+
+  Permission::UseSystemDialog(Permission::Camera, nullptr);
+  Permission::RequestUserPermission(Permission::Camera, Recording());
+  EXPECT_EQ(Permission::prompted(), Permission::Camera) << "without the platform's dialog the app asks";
+}
+
 TEST_F(PermissionTest, ADamagedStoreAsksAgain) {
   std::ofstream(engine::Application::persistentDataPath() / Permission::kFileName) << "{not json";
   EXPECT_EQ(Permission::GetStatus(Permission::Camera), Permission::Status::NotAsked);
