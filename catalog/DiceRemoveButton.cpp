@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/WorldToWidget.h"
+#include "framework/views/OrinVistaSimpleButton.h"
 
 void DiceRemoveButton::BindMessages(engine::MessageTable& table) {
   table.Bind("OnTapRemoveDice", &DiceRemoveButton::OnTapRemoveDice);

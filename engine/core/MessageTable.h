@@ -37,6 +37,13 @@ class MessageTable {
   template <class T, class Argument>
   void Bind(std::string name, void (T::*method)(Argument)) {
     using Value = std::remove_cvref_t<Argument>;
+    // The argument is found by its type's identity. A pointer to a class that is only
+    // declared where the handler is bound has an identity of its own in that file under
+    // libc++ (the browser's library compares identities, not names), and the sender's
+    // argument would never match it.
+    if constexpr (std::is_pointer_v<Value> && std::is_class_v<std::remove_pointer_t<Value>>) {
+      static_assert(sizeof(std::remove_pointer_t<Value>) > 0, "include the argument's class where the message is bound");
+    }
     handlers_[name] = [method, name](Component& target, const std::any* argument) {
       const Value* value = argument ? std::any_cast<Value>(argument) : nullptr;
       if (!value) {

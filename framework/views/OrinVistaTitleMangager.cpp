@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/scenario/OrinMainEngine.h"
+#include "framework/views/OrinVistaSimpleButton.h"
 #include "shell/Debug.h"
 
 namespace {

@@ -283,7 +283,7 @@ async function camera(browser, base) {
   await granted.close();
 
   const refused = await browser.createBrowserContext();
-  await refused.overridePermissions(base.replace(/\/$/, ''), []);
+  await refused.setPermission(base.replace(/\/$/, ''), {permission: {name: 'camera'}, state: 'denied'});
   page = await openPage(refused, base, '?skip-tutorial&script=test/camera-denied.txt');
   const denied = await readDump(page, 'camera-denied.json', 90000);
   await shoot(page, 'camera-refused');
