@@ -68,15 +68,16 @@ function writeFlashFilm(file) {
   fs.writeFileSync(file, Buffer.concat([Buffer.from(`YUV4MPEG2 W${width} H${height} F10:1 Ip A1:1 C420jpeg\n`), ...frames]));
 }
 
-async function launch(profile) {
+// A browser with a fake camera, whose prompt says yes to every site when `cameraPromptSaysYes`
+// (else the sites' permissions as the test sets them decide).
+async function launch(profile, cameraPromptSaysYes = true) {
   const film = path.join(profile, 'flash.y4m');
   writeFlashFilm(film);
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
                 '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--autoplay-policy=no-user-gesture-required',
-                // A camera whose prompt says yes unless the test set the site's permission.
-                '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
-                `--use-file-for-fake-video-capture=${film}`];
+                '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${film}`];
+  if (cameraPromptSaysYes) args.push('--use-fake-ui-for-media-stream');
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
   return puppeteer.launch({executablePath: chromiumPath(), headless: true, userDataDir: profile, args});
 }
@@ -115,9 +116,11 @@ async function hold(page, [x, y], ms) {
   await page.touchscreen.touchEnd();
 }
 
+// A move in every frame or so up to the lift: the table throws a die by the steps of its
+// last frames, and a frame without a step (a slower finger than the frame rate) weakens it.
 async function flick(page, [x, y], dy, ms) {
   await page.touchscreen.touchStart(x, y);
-  const steps = 6;
+  const steps = Math.max(2, Math.round(ms / 10));
   for (let step = 1; step <= steps; ++step) {
     await sleep(ms / steps);
     await page.touchscreen.touchMove(x, y + (dy * step) / steps);
@@ -194,7 +197,7 @@ async function table(browser, base) {
   const page = await openPage(browser, base, '?skip-tutorial&set=3d6%2Bd20&script=test/table-touch.txt');
   const before = await readDump(page, 'table.json', 90000);
   check('the table stands the set of the address', before.dice.length === 4, `${before.dice.length} dice`);
-  await flick(page, before.dice[0].screen, -250, 150);
+  await flick(page, before.dice[0].screen, -300, 120);
   const flicked = await readDump(page, 'flicked.json', 90000);
   await shoot(page, 'flick-result');
   check('a flick rolls and the result is the dice\'s total', flicked.total === countedTotal(flicked),
@@ -282,14 +285,21 @@ async function camera(browser, base) {
   check('no errors in the page', page.errors.length === 0, page.errors.join(' | '));
   await granted.close();
 
-  const refused = await browser.createBrowserContext();
-  await refused.setPermission(base.replace(/\/$/, ''), {permission: {name: 'camera'}, state: 'denied'});
-  page = await openPage(refused, base, '?skip-tutorial&script=test/camera-denied.txt');
-  const denied = await readDump(page, 'camera-denied.json', 90000);
-  await shoot(page, 'camera-refused');
-  check('a refused camera leaves the switch off', denied.options.motion === false && !denied.options.cameraPermitted &&
-        !control(denied, 'PermissionAllow'), JSON.stringify(denied.options));
-  await refused.close();
+  // A browser of its own whose prompt does not say yes, and the site's camera refused.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dice-web-refused-'));
+  const refusing = await launch(profile, false);
+  try {
+    const refused = refusing.defaultBrowserContext();
+    await refused.setPermission(base.replace(/\/$/, ''), {permission: {name: 'camera'}, state: 'denied'});
+    page = await openPage(refused, base, '?skip-tutorial&script=test/camera-denied.txt');
+    const denied = await readDump(page, 'camera-denied.json', 90000);
+    await shoot(page, 'camera-refused');
+    check('a refused camera leaves the switch off', denied.options.motion === false && !denied.options.cameraPermitted &&
+          !control(denied, 'PermissionAllow'), JSON.stringify(denied.options));
+  } finally {
+    await refusing.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
 }
 
 // The scenario scene: its package comes with it, the busy element turns while the story
