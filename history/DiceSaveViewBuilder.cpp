@@ -143,6 +143,8 @@ DiceFavorite& DiceSaveViewBuilder::AddIndicator(engine::GameObject& slot, engine
   favorite->main = &main;
   favorite->sprite = &sprite;
   favorite->colorOff = sprite.color;
+  // A tap over the star reaches the indicator's "OnClick": it refreshes and toggles nothing.
+  WidgetBuilder::AddTouchBox(slot, {sprite.width, sprite.height});
   main.favorite = favorite;
   return *favorite;
 }
