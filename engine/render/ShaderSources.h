@@ -200,7 +200,8 @@ void main() {
   float halo = texture(uTexture, vUv, 1.5).a;
   bool lightInk = dot(tex.rgb * uColor.rgb, vec3(1.0 / 3.0)) > 0.5;
   float keyline = farSide || !lightInk ? 0.0 : clamp(halo * 2.0, 0.0, 1.0) * 0.55;
-  float alpha = max(ink, keyline) * uColor.a * (farSide ? 0.16 : 1.0);
+  // Dark traces show more on a light body than light ones do on a dark body: half as strong.
+  float alpha = max(ink, keyline) * uColor.a * (farSide ? (lightInk ? 0.16 : 0.08) : 1.0);
   if (alpha < 0.004) discard;
   vec3 inkColour = ToLinear(tex.rgb * uColor.rgb);
   vec3 lit = inkColour * (ambient + direct * 0.9 + vec3(0.08));

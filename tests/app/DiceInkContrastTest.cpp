@@ -4,9 +4,9 @@
 // are measured on the face that looks most towards the eye, away from its edges.
 //
 // The figures: the median luminance of the ink and of the body, their contrast ratio
-// ((lighter + 0.05) / (darker + 0.05), as for text on a screen), and the share of the body's
-// pixels that look more like ink than like body (marks of the far side seen through a clear
-// body, highlights), which clutters the face around the marks.
+// ((lighter + 0.05) / (darker + 0.05), as for text on a screen), and on clear dice the same
+// ratio between the body where the far side's marks show through it and the body clear of
+// them (a third picture draws the far side's ink alone): the ghosts that clutter the face.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,15 +60,20 @@ float Median(std::vector<float> values) {
   return *middle;
 }
 
+float Ratio(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
 struct Reading {
   std::string look;
   float ink = 0.0f;
   float body = 0.0f;
   float ratio = 0.0f;
-  float inkLike = 0.0f;
+  float ghost = 1.0f;  // 1: the far side's marks do not show
   std::size_t inkPixels = 0;
   std::size_t bodyPixels = 0;
+  std::size_t ghostPixels = 0;
 };
+
+enum class Side { Near, Far };
 
 // A pixel box on the picture.
 struct Box {
@@ -97,6 +102,11 @@ std::shared_ptr<Texture> WhiteInk(const Texture& marks) {
 // yellow ones 2.7 before they were mended). The four-sided die's faces lean away from the key
 // light, so the best of them is lit by half on some turns: 2.9 for its green dice.
 float MinimumRatio(const DiceResourceData& entry) { return entry.type == DiceResourceData::TYPE::d4 ? 2.5f : 4.0f; }
+
+// The far side's marks are a trace, a fraction of what the near ones are: 1.0 to 1.24 here,
+// the dark traces on white and yellow bodies at most 1.08 (1.18 when they were as strong as the
+// light ones, where they stood out more than those do on the darker bodies).
+constexpr float kMaximumGhost = 1.4f;
 
 class DiceInkContrastTest : public ScriptRunFixture, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -131,22 +141,35 @@ class DiceInkContrastTest : public ScriptRunFixture, public ::testing::WithParam
     return picture;
   }
 
-  // The same picture with every die drawn as its near-side ink in white over black.
-  std::shared_ptr<Texture> InkPicture() {
-    std::vector<std::vector<std::shared_ptr<engine::Material>>> kept;
+  // The same picture with every die drawn as the ink of one side in white over black, unlit:
+  // the near side as the eye sees it, or the far side, whose faces a copy of the mesh turned
+  // inside out shows where they lie behind the near ones.
+  std::shared_ptr<Texture> InkPicture(Side side) {
+    struct Kept {
+      engine::MeshRenderer* renderer;
+      std::vector<std::shared_ptr<engine::Material>> materials;
+      std::shared_ptr<engine::Mesh> mesh;
+    };
+    std::vector<Kept> kept;
     auto black = std::make_shared<engine::Material>("unlit", Color::black());
     for (const auto& data : main->CurrentDice().DiceList()) {
       auto* renderer = data->GetDie()->gameObject().GetComponent<engine::MeshRenderer>();
-      kept.push_back(renderer->materials);
+      kept.push_back({renderer, renderer->materials, renderer->mesh});
       const auto& marks = renderer->materials.back()->texture;  // the body's texture, or the clear die's markings
       auto ink = std::make_shared<engine::Material>("unlit", Color::white());
       ink->texture = marks ? WhiteInk(*marks) : nullptr;
       renderer->materials = {black, ink};
+      if (side == Side::Far) {
+        auto insideOut = std::make_shared<engine::Mesh>(*renderer->mesh);
+        for (std::size_t i = 0; i + 2 < insideOut->indices.size(); i += 3) std::swap(insideOut->indices[i + 1], insideOut->indices[i + 2]);
+        insideOut->Apply();
+        renderer->mesh = insideOut;
+      }
     }
     auto picture = TablePicture();
-    std::size_t i = 0;
-    for (const auto& data : main->CurrentDice().DiceList()) {
-      data->GetDie()->gameObject().GetComponent<engine::MeshRenderer>()->materials = kept[i++];
+    for (Kept& die : kept) {
+      die.renderer->materials = die.materials;
+      die.renderer->mesh = die.mesh;
     }
     return picture;
   }
@@ -188,18 +211,19 @@ class DiceInkContrastTest : public ScriptRunFixture, public ::testing::WithParam
     return faces;
   }
 
-  // The reading of the face that reads best.
-  Reading Measure(const DiceData& data, const Texture& picture, const Texture& ink, const std::string& look) const {
+  // The reading of the face that reads best; the far side's ink only where it shows.
+  Reading Measure(const DiceData& data, const Texture& picture, const Texture& ink, const Texture* farInk,
+                  const std::string& look) const {
     Reading best{look};
     for (const auto& face : ReadFaces(data)) {
-      Reading reading = MeasureFace(face, picture, ink, look);
+      Reading reading = MeasureFace(face, picture, ink, farInk, look);
       if (reading.inkPixels > 0 && reading.ratio > best.ratio) best = reading;
     }
     return best;
   }
 
   Reading MeasureFace(const std::vector<std::array<Vector2, 3>>& face, const Texture& picture, const Texture& ink,
-                      const std::string& look) const {
+                      const Texture* farInk, const std::string& look) const {
     Box box{kWidth, kHeight, -1, -1};
     for (const auto& triangle : face) {
       for (Vector2 p : triangle) {
@@ -221,36 +245,38 @@ class DiceInkContrastTest : public ScriptRunFixture, public ::testing::WithParam
       }
     }
     // Within the clearance of a face edge or of ink: neither.
-    auto clearOfEdgesAndInk = [&](int x, int y, bool& nearInk) {
-      nearInk = false;
+    auto clearOfEdges = [&](int x, int y, bool& nearInk, bool& nearGhost) {
+      nearInk = nearGhost = false;
       for (int dy = -kClearance; dy <= kClearance; ++dy) {
         for (int dx = -kClearance; dx <= kClearance; ++dx) {
           int nx = x + dx, ny = y + dy;
           if (nx < box.x0 || nx > box.x1 || ny < box.y0 || ny > box.y1 || !onFace[at(nx, ny)]) return false;
           nearInk = nearInk || ink.GetPixel(nx, ny).r > 0.03f;
+          nearGhost = nearGhost || (farInk && farInk->GetPixel(nx, ny).r > 0.03f);
         }
       }
       return true;
     };
-    std::vector<float> inkValues, bodyValues;
+    std::vector<float> inkValues, bodyValues, ghostValues, clearValues;
     for (int y = box.y0; y <= box.y1; ++y) {
       for (int x = box.x0; x <= box.x1; ++x) {
-        bool nearInk = false;
-        if (!onFace[at(x, y)] || !clearOfEdgesAndInk(x, y, nearInk)) continue;
+        bool nearInk = false, nearGhost = false;
+        if (!onFace[at(x, y)] || !clearOfEdges(x, y, nearInk, nearGhost)) continue;
         float value = Luminance(picture.GetPixel(x, y));
         if (ink.GetPixel(x, y).r >= 0.9f) inkValues.push_back(value);
-        else if (!nearInk) bodyValues.push_back(value);
+        if (nearInk) continue;
+        bodyValues.push_back(value);
+        if (farInk && farInk->GetPixel(x, y).r >= 0.9f) ghostValues.push_back(value);
+        else if (!nearGhost) clearValues.push_back(value);
       }
     }
     reading.inkPixels = inkValues.size();
     reading.bodyPixels = bodyValues.size();
     reading.ink = Median(inkValues);
     reading.body = Median(bodyValues);
-    reading.ratio = (std::max(reading.ink, reading.body) + 0.05f) / (std::min(reading.ink, reading.body) + 0.05f);
-    std::size_t inkLike = std::count_if(bodyValues.begin(), bodyValues.end(), [&](float value) {
-      return std::abs(value - reading.ink) < std::abs(value - reading.body);
-    });
-    reading.inkLike = bodyValues.empty() ? 0.0f : static_cast<float>(inkLike) / static_cast<float>(bodyValues.size());
+    reading.ratio = Ratio(reading.ink, reading.body);
+    reading.ghostPixels = ghostValues.size();
+    if (!ghostValues.empty() && !clearValues.empty()) reading.ghost = Ratio(Median(ghostValues), Median(clearValues));
     return reading;
   }
 
@@ -281,22 +307,27 @@ TEST_P(DiceInkContrastTest, MarksStandOutFromEveryBody) {
   StartTable(group.substr(0, last), group.substr(last + 1));
   if (HasFatalFailure()) return;
   auto picture = TablePicture();
-  auto ink = InkPicture();
+  auto ink = InkPicture(Side::Near);
+  auto farInk = InkPicture(Side::Far);
   ASSERT_NE(picture, nullptr);
   ASSERT_NE(ink, nullptr);
+  ASSERT_NE(farInk, nullptr);
   std::string name = group;
   std::replace(name.begin(), name.end(), ':', '-');
   KeepStrip(*picture, name);
   for (const auto& data : main->CurrentDice().DiceList()) {
     const DiceResourceData& entry = data->ResourceData();
     std::string look = group + " " + std::string(ToString(entry.color));
-    Reading reading = Measure(*data, *picture, *ink, look);
-    std::printf("%-28s ink %.3f body %.3f ratio %5.2f ink-like %4.1f%%  (%zu ink, %zu body px)\n", look.c_str(),
-                reading.ink, reading.body, reading.ratio, reading.inkLike * 100.0f, reading.inkPixels, reading.bodyPixels);
+    bool clear = entry.matType == DiceResourceData::MAT_TYPE::dia;
+    Reading reading = Measure(*data, *picture, *ink, clear ? farInk.get() : nullptr, look);
+    std::printf("%-28s ink %.3f body %.3f ratio %5.2f ghost %4.2f  (%zu ink, %zu body px)\n", look.c_str(), reading.ink,
+                reading.body, reading.ratio, reading.ghost, reading.inkPixels, reading.bodyPixels);
     ASSERT_GE(reading.inkPixels, 20u) << look << ": the measure found no ink on the face towards the eye";
     ASSERT_GE(reading.bodyPixels, 40u) << look << ": the measure found no body around the ink";
     EXPECT_GE(reading.ratio, MinimumRatio(entry)) << look;
-    EXPECT_LE(reading.inkLike, 0.1f) << look;
+    if (!clear) continue;
+    ASSERT_GE(reading.ghostPixels, 20u) << look << ": the measure found no far side behind the face";
+    EXPECT_LE(reading.ghost, kMaximumGhost) << look;
   }
 }
 
