@@ -1,7 +1,9 @@
 // The marks of every die read against its body, in every colour and finish, as the program
 // draws its table. Ink and body are told apart by a second picture of the same table in which
 // each die shows only where its near-side ink lies (white ink on a black body, unlit); both
-// are measured on the face that looks most towards the eye, away from its edges.
+// are measured on the face that looks most towards the eye (on the four-sided die, the best of
+// its faces towards the eye), away from its edges. Strips of the dice are kept in
+// test-pictures/ink-KIND-FINISH-MARKING.png for a person to look at.
 //
 // The figures: the median luminance of the ink and of the body, their contrast ratio
 // ((lighter + 0.05) / (darker + 0.05), as for text on a screen), and on clear dice the same
