@@ -116,16 +116,31 @@ async function hold(page, [x, y], ms) {
   await page.touchscreen.touchEnd();
 }
 
-// A move in every frame or so up to the lift: the table throws a die by the steps of its
-// last frames, and a frame without a step (a slower finger than the frame rate) weakens it.
-async function flick(page, [x, y], dy, ms) {
-  await page.touchscreen.touchStart(x, y);
-  const steps = Math.max(2, Math.round(ms / 10));
-  for (let step = 1; step <= steps; ++step) {
-    await sleep(ms / steps);
-    await page.touchscreen.touchMove(x, y + (dy * step) / steps);
-  }
-  await page.touchscreen.touchEnd();
+// One step of the finger in each of the page's frames up to the lift, towards `towards` (the
+// middle of the table, so that no wall ends the throw early). The table throws a die by the
+// steps of its last frames, and a frame without a step weakens or loses the throw; steps
+// sent from outside the page arrive a few frames apart on a loaded machine, so the touches
+// are dispatched from the page's own animation frames.
+async function flick(page, [x, y], towards, length, steps) {
+  await page.evaluate(async (x, y, towards, length, steps) => {
+    const canvas = document.getElementById('canvas');
+    const distance = Math.hypot(towards[0] - x, towards[1] - y);
+    const [dx, dy] = distance < 20 ? [1, 0] : [(towards[0] - x) / distance, (towards[1] - y) / distance];
+    const fire = (type, px, py) => {
+      const touch = new Touch({identifier: 7, target: canvas, clientX: px, clientY: py, pageX: px, pageY: py});
+      const down = type === 'touchend' ? [] : [touch];
+      canvas.dispatchEvent(new TouchEvent(type, {bubbles: true, cancelable: true, touches: down, targetTouches: down,
+                                                 changedTouches: [touch]}));
+    };
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    fire('touchstart', x, y);
+    await frame();
+    for (let step = 1; step <= steps; ++step) {
+      fire('touchmove', x + (dx * length * step) / steps, y + (dy * length * step) / steps);
+      await frame();
+    }
+    fire('touchend', x + dx * length, y + dy * length);
+  }, x, y, towards, length, steps);
 }
 
 const countedTotal = (dump) => dump.dice.reduce((sum, die) => sum + die.counted, 0);
@@ -197,7 +212,7 @@ async function table(browser, base) {
   const page = await openPage(browser, base, '?skip-tutorial&set=3d6%2Bd20&script=test/table-touch.txt');
   const before = await readDump(page, 'table.json', 90000);
   check('the table stands the set of the address', before.dice.length === 4, `${before.dice.length} dice`);
-  await flick(page, before.dice[0].screen, -300, 120);
+  await flick(page, before.dice[0].screen, [270, 420], 200, 6);
   const flicked = await readDump(page, 'flicked.json', 90000);
   await shoot(page, 'flick-result');
   check('a flick rolls and the result is the dice\'s total', flicked.total === countedTotal(flicked),
