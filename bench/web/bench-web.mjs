@@ -4,8 +4,10 @@
 // callback that runs the program's frame (physics, controller, dice, UI and the GL commands;
 // the browser's GPU process draws apart). The program stands at most 100 dice, so 300 are not run here.
 // Then the table-frame benchmark of bench/dice built for wasm (bench/web/TableFrameWeb.cpp,
-// headless, no drawing: the same work as the desktop's dice_table_frame_bench).
+// headless, no drawing: the same work as the desktop's dice_table_frame_bench), and the CSV
+// scanner's portable and wasm128 kernels under node (bench/web/CsvScannerWeb.cpp).
 // Usage: node bench-web.mjs REPO_ROOT   (after scripts/web --bench; prints one line per figure)
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import {createRequire} from 'node:module';
@@ -119,6 +121,9 @@ try {
   await coldLoad(browser, base);
   await flight(browser, base, 100);
   await tableFrame(browser, base);
+  const scanner = spawnSync(process.execPath, [path.join(root, 'build/web-bench/csv-scanner-web.js')],
+                            {encoding: 'utf8', timeout: 300000});
+  process.stdout.write(scanner.stdout || `csv scanner wasm: no result (${scanner.error || scanner.stderr})\n`);
 } finally {
   await browser.close();
   server.close();

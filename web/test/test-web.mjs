@@ -1,7 +1,7 @@
 // Drives the built page (build/web) in headless Chromium with touch events, as a phone's
 // finger would: the first-run tutorial, a held roll, a flick, the result equal to the dice's
 // total, the menu, a reload that keeps the set and the options, a turned phone, and an
-// example script played in the page to its end (its faces reported beside the desktop's run
+// example script played in the page to its end (its faces compared with the desktop's run
 // of the same seed).
 // Usage: node test-web.mjs REPO_ROOT OUTPUT_DIR [NATIVE_PROGRAM]
 import {spawnSync} from 'node:child_process';
@@ -216,14 +216,21 @@ async function sameSeed(browser, base) {
   if (!nativeProgram) return;
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'dice-web-native-'));
   const run = spawnSync(nativeProgram, ['--headless', '--data-dir', data, '--skip-tutorial', '--seed', '1',
-                                        '--script', path.join(root, 'examples/roll.txt')], {cwd: data});
+                                        '--script', path.join(root, 'examples/roll.txt')], {cwd: data, timeout: 120000});
   const nativeDump = JSON.parse(fs.readFileSync(path.join(data, 'out/roll.json'), 'utf8'));
+  fs.rmSync(data, {recursive: true, force: true});
   const faces = (dump) => dump.dice.map((d) => d.value).join(',');
-  // Reported, not checked: the page's window host and the desktop's headless host do not yet
-  // give the same table for a seed (see the README's page section).
-  const same = faces(webDump) === faces(nativeDump) ? 'the same' : 'different';
-  console.log(`info same seed: ${same} faces, page ${faces(webDump)}, desktop ${faces(nativeDump)} (exit ${run.status})`);
+  console.log(`info same seed: page ${faces(webDump)}, desktop ${faces(nativeDump)} (exit ${run.status})`);
+  check('the same seed gives the same faces in the page and on the desktop', faces(webDump) === faces(nativeDump),
+        `page ${faces(webDump)}, desktop ${faces(nativeDump)}`);
 }
+
+// No wait of the run may hang it: every one has its own timeout, and the whole run has this one.
+const kRunTimeoutMs = 15 * 60 * 1000;
+setTimeout(() => {
+  console.log(`FAIL the run ends within ${kRunTimeoutMs / 60000} minutes`);
+  process.exit(1);
+}, kRunTimeoutMs).unref();
 
 const server = await serve();
 const base = `http://127.0.0.1:${server.address().port}/`;
