@@ -95,12 +95,18 @@ async function hold(page, [x, y], ms) {
   await page.touchscreen.touchEnd();
 }
 
-async function flick(page, [x, y], dy, ms) {
+// The browser's next animation frame, in which the program runs its next frame.
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+
+// One move a frame, the finger lifted right after the last: the table throws a die by how far
+// the finger went in its last frames, and moves paced by the clock instead left frames without
+// a move before the lift now and then (one flick in five was then a drag that placed the die).
+async function flick(page, [x, y], dy, steps) {
   await page.touchscreen.touchStart(x, y);
-  const steps = 6;
+  await nextFrame(page);
   for (let step = 1; step <= steps; ++step) {
-    await sleep(ms / steps);
     await page.touchscreen.touchMove(x, y + (dy * step) / steps);
+    if (step < steps) await nextFrame(page);
   }
   await page.touchscreen.touchEnd();
 }
@@ -156,7 +162,7 @@ async function table(browser, base) {
   const page = await openPage(browser, base, '?skip-tutorial&set=3d6%2Bd20&script=test/table-touch.txt');
   const before = await readDump(page, 'table.json', 90000);
   check('the table stands the set of the address', before.dice.length === 4, `${before.dice.length} dice`);
-  await flick(page, before.dice[0].screen, -250, 150);
+  await flick(page, before.dice[0].screen, -250, 6);
   const flicked = await readDump(page, 'flicked.json', 90000);
   await page.screenshot({path: path.join(output, 'flick-result.png')});
   check('a flick rolls and the result is the dice\'s total', flicked.total === countedTotal(flicked),
