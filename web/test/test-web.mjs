@@ -159,11 +159,15 @@ async function firstRun(browser, base) {
 }
 
 async function table(browser, base) {
-  const page = await openPage(browser, base, '?skip-tutorial&set=3d6%2Bd20&script=test/table-touch.txt');
+  // Seeded with a fixed delta, so that the dice lie where they lay in every run before.
+  const page = await openPage(browser, base, '?skip-tutorial&seed=1&fixed-dt=0.016666668&set=3d6%2Bd20&script=test/table-touch.txt');
   const before = await readDump(page, 'table.json', 90000);
   check('the table stands the set of the address', before.dice.length === 4, `${before.dice.length} dice`);
   await flick(page, before.dice[0].screen, -250, 6);
-  const flicked = await readDump(page, 'flicked.json', 90000);
+  const flicked = await readDump(page, 'flicked.json', 90000).catch(async (error) => {
+    await page.screenshot({path: path.join(output, 'flick-not-rolled.png')});
+    throw error;
+  });
   await page.screenshot({path: path.join(output, 'flick-result.png')});
   check('a flick rolls and the result is the dice\'s total', flicked.total === countedTotal(flicked),
         `total ${flicked.total}`);
