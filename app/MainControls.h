@@ -55,9 +55,11 @@ struct MainControlsLayout {
   engine::Vector2 bookmarkIndicatorOffset{-56.0f, -40.0f};
   float bookmarkIndicatorSize = 56.0f;
   // The top band, down from the top edge: the title's row, then the total and the result
-  // panel. Nothing of the band reaches below topBand.
-  engine::Vector2 titleOffset{0.0f, -40.0f};
-  engine::Vector2 totalOffset{0.0f, -132.0f};
+  // panel. Nothing of the band reaches below topBand, and the panel, even at the size it
+  // pops in from (resultPopScale), stays clear of the title.
+  engine::Vector2 titleOffset{0.0f, -36.0f};
+  engine::Vector2 totalOffset{0.0f, -138.0f};
+  float resultPopScale = 1.2f;
   float topBand = 206.0f;
   // Landscape: the column's width (the roll button and a margin each side) and the band
   // the title takes over the table's top edge.

@@ -119,7 +119,7 @@ ResultView& BuildResultView(engine::Scene& scene, engine::GameObject& parent, Di
   auto* view = object.AddComponent<ResultView>();
   view->root = &root;
   view->label = &label;
-  view->effectScale = 1.4f;
+  view->effectScale = layout.resultPopScale;
   view->effectTime = 0.3f;
   view->effectMethod = engine::EaseType::EaseOutBack;
   view->main = &main;

@@ -16,7 +16,6 @@
 #include "framework/files/OrinToolKit.h"
 
 void DiceRemove::BindMessages(engine::MessageTable& table) {
-  table.Bind("OnTapGlobal", &DiceRemove::OnTapGlobal);
   table.Bind("OnTapBack", &DiceRemove::OnTapBack);
   table.Bind("OnTapDiceClear", &DiceRemove::OnTapDiceClear);
   table.Bind("ClearDice", &DiceRemove::ClearDice);
@@ -56,8 +55,6 @@ void DiceRemove::Close() {
   gameObject().SetActive(false);
   if (main) main->OpenMainUI();
 }
-
-void DiceRemove::OnTapGlobal() { Close(); }
 
 void DiceRemove::OnTapBack() { Close(); }
 

@@ -21,6 +21,8 @@ class GameObject;
 // on its own from the trash button (with its back and "clear" buttons) or under the
 // picker (which has its own back button). Buttons are rebuilt from the table on every
 // opening; each is named "RemoveDie:N" after its die's place on the table, counted from 1.
+// It closes by its back button or the back key only: a control over the whole table that
+// closed it on a tap would take the touches that drag dice apart to reach their buttons.
 class DiceRemove : public engine::Component, public IDiceScreen {
  public:
   ENGINE_MESSAGES(DiceRemove)
@@ -37,7 +39,6 @@ class DiceRemove : public engine::Component, public IDiceScreen {
   void OpenSub();
   void AddDice(const DiceData& die);
   void Close();
-  void OnTapGlobal();
   void OnTapBack();
   // Asks first; "yes" takes every die off the table (ClearDice), the overlay stays open.
   void OnTapDiceClear();

@@ -57,6 +57,5 @@ engine::Color DiceResourceData::GetLogIconColor() const {
 }
 
 engine::Color DiceResourceData::GetLogIconFontColor() const {
-  bool lightBody = color == COLOR::white || color == COLOR::yellow;
-  return lightBody ? engine::Color(0, 0, 0, 1) : engine::Color(1, 1, 1, 1);
+  return IsLightBody(color) ? engine::Color(0, 0, 0, 1) : engine::Color(1, 1, 1, 1);
 }

@@ -38,6 +38,9 @@ class DiceResourceData {
   std::string GetLogIconName() const;
   engine::Color GetLogIconColor() const;
   engine::Color GetLogIconFontColor() const;
+  // White and yellow bodies carry dark markings, the others light ones: on the table, in the
+  // history icons and on clear dice alike.
+  static bool IsLightBody(COLOR color) { return color == COLOR::white || color == COLOR::yellow; }
 
   bool operator==(const DiceResourceData&) const = default;
 

@@ -7,9 +7,12 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Utf8.h"
 #include "persistence/Base64.h"
 #include "persistence/FormatError.h"
 #include "persistence/LittleEndianReader.h"
@@ -25,6 +28,10 @@ using FONT_TYPE = DiceResourceData::FONT_TYPE;
 constexpr std::size_t kEntryBytes = 16;
 constexpr std::size_t kSimpleNameLimit = 6;
 constexpr std::size_t kSimpleNameKeep = 4;
+// The word after the count of percentile tens dice, from the localization tables; without
+// them (a test, a tool) the English one.
+constexpr const char* kPercentNameKey = "SET_NAME_PERCENT";
+constexpr const char* kPercentNameEnglish = "DPercent";
 
 std::string KeyText(OrinSave::KEY_INT key) { return std::string(OrinSave::KeyName(key)); }
 
@@ -132,15 +139,20 @@ std::string DiceResourceDataSet::InitName() const {
   for (std::size_t kind = 0; kind < perKind.size(); ++kind) {
     if (perKind[kind] > 0) appendGroup(perKind[kind], UpperCase(ToString(static_cast<TYPE>(kind))));
   }
-  if (percentTens > 0) appendGroup(percentTens, "DPercent");
+  if (percentTens > 0) {
+    appendGroup(percentTens, engine::Localization::Has(kPercentNameKey) ? engine::Localization::Get(kPercentNameKey)
+                                                                         : std::string(kPercentNameEnglish));
+  }
   return text;
 }
 
 std::string DiceResourceDataSet::GetSimpleName() const {
-  std::string compact;
-  std::copy_if(name.begin(), name.end(), std::back_inserter(compact), [](char c) { return c != ' '; });
-  if (compact.size() < kSimpleNameLimit) return compact;
-  return compact.substr(0, kSimpleNameKeep) + "..";
+  // Counted and cut by character: a Japanese name is several bytes a character.
+  std::vector<char32_t> compact = engine::Utf8::Decode(name);
+  std::erase(compact, U' ');
+  if (compact.size() < kSimpleNameLimit) return engine::Utf8::Encode(compact);
+  compact.resize(kSimpleNameKeep);
+  return engine::Utf8::Encode(compact) + "..";
 }
 
 void DiceResourceDataSet::Save() const { Write(id, dataList); }

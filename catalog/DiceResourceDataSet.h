@@ -29,6 +29,7 @@ class DiceResourceDataSet {
   const std::string& ID() const { return id; }
   const std::string& Name() const { return name; }
 
+  // "2D6 +1D20"; the percentile tens dice are counted with the localized word ("1DPercent").
   std::string InitName() const;
   // Exactly a tens die and a ten-sided die with numerals, in either order.
   bool IsD100() const;

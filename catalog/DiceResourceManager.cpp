@@ -48,7 +48,7 @@ void DiceResourceManager::AddDiceDataToList(std::vector<DiceResourceData>& list,
   for (COLOR color : kColors) list.emplace_back(type, mat, color, font);
 }
 
-std::string DiceResourceManager::GetCharColor(COLOR) { return "white"; }
+std::string DiceResourceManager::GetCharColor(COLOR color) { return DiceResourceData::IsLightBody(color) ? "black" : "white"; }
 
 Die* DiceResourceManager::InstacitateDice(const DiceResourceData& data) {
   const engine::Template* prefab = FindPrefab(data.type);

@@ -25,7 +25,8 @@ class DiceResourceManager : public engine::Component {
   static std::vector<DiceResourceData> CrateDiceDataArray(DiceResourceData::TYPE type);
   static void AddDiceDataToList(std::vector<DiceResourceData>& list, DiceResourceData::TYPE type,
                                 DiceResourceData::MAT_TYPE mat, DiceResourceData::FONT_TYPE font);
-  // The colour of the markings of clear dice.
+  // The colour of the markings of clear dice: "black" on white and yellow bodies, where white
+  // marks would hardly show, "white" on the others.
   static std::string GetCharColor(DiceResourceData::COLOR color);
 
   // A live die (model, body, collider, trail, die component); throws std::runtime_error when

@@ -16,18 +16,6 @@ void DiceResultMark::AddMark(std::shared_ptr<DiceData> die, bool isActiveView) {
   }
 }
 
-void DiceResultMark::SetDisp(bool isDisp) {
-  if (!rootItems) return;
-  for (engine::Transform* child : rootItems->transform().children()) {
-    if (auto* item = child->gameObject().GetComponent<DiceResultMarkItem>()) item->SetDisp(isDisp);
-  }
-}
-
-void DiceResultMark::ClearAll() {
-  if (rootItems) OrinToolKit::DestroyChildren(&rootItems->transform());
-  gameObject().SetActive(false);
-}
-
 DiceResultMarkItem* DiceResultMark::FindMark(const DiceData& die) const {
   if (!rootItems) return nullptr;
   for (engine::Transform* child : rootItems->transform().children()) {

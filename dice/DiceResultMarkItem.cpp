@@ -66,10 +66,7 @@ void DiceResultMarkItem::Init(engine::Camera* table, engine::Camera* ui, std::sh
   camera2D = ui;
   die = std::move(data);
   measured_ = false;
-  isDisp = true;
 }
-
-void DiceResultMarkItem::SetDisp(bool disp) { isDisp = disp; }
 
 bool DiceResultMarkItem::IsShown() const { return root && root->activeInHierarchy(); }
 
@@ -77,10 +74,6 @@ void DiceResultMarkItem::Update() {
   Die* body = die ? die->GetDie() : nullptr;
   if (!body) {
     scene().Destroy(&gameObject());
-    return;
-  }
-  if (!isDisp) {
-    Hide();
     return;
   }
   if (!body->IsRoolEnd()) {

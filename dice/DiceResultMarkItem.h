@@ -35,7 +35,6 @@ class DiceResultMarkItem : public engine::Component {
   engine::Ref<engine::Camera> camera3D;
   engine::Ref<engine::Camera> camera2D;
   std::shared_ptr<DiceData> die;
-  bool isDisp = false;
   bool isInit = false;
   int value = 0;
   float pausedTime = 0.0f;
@@ -49,7 +48,6 @@ class DiceResultMarkItem : public engine::Component {
   float minPixels = 18.0f;
 
   void Init(engine::Camera* table, engine::Camera* ui, std::shared_ptr<DiceData> data);
-  void SetDisp(bool disp);
   void RefleshView();
   // Where the mark's centre is on screen (pixels, origin bottom left) as last placed.
   engine::Vector2 screenPoint() const { return screenPoint_; }

@@ -29,12 +29,24 @@ const std::string& DiceTitle::ShownText() const {
   return label ? label->text() : none;
 }
 
+namespace {
+
+std::string WithoutSpaces(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+}  // namespace
+
 void DiceTitle::Update() {
   if (!label) return;
   if (builtFontSize_ == 0) builtFontSize_ = label->fontSize;
   std::string text = GetText();
+  if (main) wholeName_ = main->CurrentDice().Resource().Name();
   if (text != name_) {
     name_ = text;
+    // The short form only drops the blanks of a name it keeps whole.
+    cutByShortForm_ = WithoutSpaces(text) != WithoutSpaces(wholeName_);
     label->SetText(text);
     engine::Vector3 position = label->transform().localPosition;
     bool centred = engine::Utf8::Length(text) <= kCentredMaximum;
@@ -48,8 +60,8 @@ void DiceTitle::Update() {
 
 void DiceTitle::OnTapTitle() {
   OrinUiCommon* common = OrinUiCommon::GetInstance();
-  if (!shortened_ || !common) return;
-  common->OpenDialog1Button(name_, OrinText::GetText(OrinText::TYPE::OK), nullptr, "", true);
+  if (!IsShortened() || !common) return;
+  common->OpenDialog1Button(wholeName_, OrinText::GetText(OrinText::TYPE::OK), nullptr, "", true);
 }
 
 std::optional<float> DiceTitle::RoomOnScreen() const {
@@ -119,7 +131,7 @@ void DiceTitle::Shorten(float room) {
 // A shortened title takes a tap over its printed text; a whole one takes none.
 void DiceTitle::CoverWithTouchBox() {
   if (!touchBox) return;
-  engine::Vector2 printed = shortened_ ? label->printedSize() : engine::Vector2();
+  engine::Vector2 printed = IsShortened() ? label->printedSize() : engine::Vector2();
   touchBox->size = {printed.x, printed.y, 0.0f};
   float toCentre = label->pivot == engine::Pivot::Right ? -printed.x * 0.5f : 0.0f;
   touchBox->center = {toCentre, 0.0f, touchBox->center.z};

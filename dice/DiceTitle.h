@@ -17,7 +17,8 @@ class TouchBox;
 // long for the screen's width on the side it grows towards is set in a smaller size, down
 // to `kMinFontSize` (readable: at 540 x 960 a label unit is a pixel); still too long, it
 // wraps onto `kMaxLines` lines at its blanks; longer still, it is shortened with "…" and a
-// tap on the title shows the whole name.
+// tap on the title shows the whole name. So does a tap on the short name of the plain table
+// when it cuts the name ("1D4+..").
 class DiceTitle : public engine::Component {
  public:
   ENGINE_MESSAGES(DiceTitle)
@@ -36,8 +37,10 @@ class DiceTitle : public engine::Component {
   std::string GetText() const;
   // The text shown now: the name, or its shortened form.
   const std::string& ShownText() const;
-  bool IsShortened() const { return shortened_; }
-  // Shows the whole name in the one-button dialog when the title is shortened.
+  // The title shows less than the set's whole name: its short form cuts it, or it is
+  // shortened to fit.
+  bool IsShortened() const { return shortened_ || cutByShortForm_; }
+  // Shows the set's whole name in the one-button dialog when the title is shortened.
   void OnTapTitle();
 
  protected:
@@ -55,6 +58,8 @@ class DiceTitle : public engine::Component {
 
   int builtFontSize_ = 0;  // the label's size as built, the size of every text that fits
   float fittedRoom_ = -1.0f;
-  std::string name_;  // the text GetText gave, whole
+  std::string name_;       // the text GetText gave, whole
+  std::string wholeName_;  // the set's full name
+  bool cutByShortForm_ = false;
   bool shortened_ = false;
 };

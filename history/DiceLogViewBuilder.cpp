@@ -102,7 +102,7 @@ DiceLogView& DiceLogViewBuilder::Build(engine::Scene& scene, engine::GameObject&
   view->emptyNote = &empty.gameObject();
 
   DiceScrollAllow& arrow = Parts::ScrollArrow(scene, root, "LogScrollAllow", atlas, -90.0f, kItemTag,
-                                              {-30.0f, -10.0f, 60.0f, 20.0f});
+                                              {-30.0f, -10.0f, 60.0f, 20.0f}, *view->scrollView);
   Parts::Pin(arrow.gameObject(), frame, engine::Pivot::Bottom, {0.0f, 70.0f});
 
   main.logView = view;

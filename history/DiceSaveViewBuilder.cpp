@@ -99,7 +99,7 @@ void BuildStrip(engine::Scene& scene, engine::GameObject& root, engine::Widget& 
   view.scrollView = scroll;
   view.itemRoot = &items;
   Parts::ScrollArrow(scene, centre, "BookmarkScrollAllow", atlas, 0.0f, DiceSaveViewBuilder::kItemTag,
-                     {-10.0f, -30.0f, 20.0f, 60.0f})
+                     {-10.0f, -30.0f, 20.0f, 60.0f}, *scroll)
       .transform()
       .localPosition = {290.0f, 0.0f, 0.0f};
 }
@@ -143,6 +143,8 @@ DiceFavorite& DiceSaveViewBuilder::AddIndicator(engine::GameObject& slot, engine
   favorite->main = &main;
   favorite->sprite = &sprite;
   favorite->colorOff = sprite.color;
+  // A tap over the star reaches the indicator's "OnClick": it refreshes and toggles nothing.
+  WidgetBuilder::AddTouchBox(slot, {sprite.width, sprite.height});
   main.favorite = favorite;
   return *favorite;
 }

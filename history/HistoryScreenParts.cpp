@@ -15,6 +15,7 @@
 #include "engine/ui/WidgetBuilder.h"
 #include "engine/ui/WidgetPanel.h"
 #include "framework/views/OrinVistaSimpleButton.h"
+#include "history/ScrollArrowGate.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ engine::GameObject& HistoryScreenParts::ScrollPanel(engine::Scene& scene, engine
 
 DiceScrollAllow& HistoryScreenParts::ScrollArrow(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                                  const std::shared_ptr<engine::SpriteAtlas>& atlas, float degrees,
-                                                 std::string itemTag, engine::Rect hitRect) {
+                                                 std::string itemTag, engine::Rect hitRect,
+                                                 engine::ScrollView& list) {
   engine::GameObject& object = WidgetBuilder::AddChild(scene, std::move(name), parent);
   engine::GameObject& view = WidgetBuilder::AddChild(scene, "View", object);
   view.transform().localPosition = {0.0f, 0.0f, -1.0f};
@@ -139,6 +141,9 @@ DiceScrollAllow& HistoryScreenParts::ScrollArrow(engine::Scene& scene, engine::G
   allow->viewRoot = &view;
   allow->itemTagName = std::move(itemTag);
   allow->hitRect = hitRect;
+  auto* gate = object.AddComponent<ScrollArrowGate>();
+  gate->arrow = allow;
+  gate->list = &list;
   view.SetActive(false);
   return *allow;
 }

@@ -15,6 +15,7 @@ class GameObject;
 class LabelWidget;
 class Scene;
 class SpriteAtlas;
+class ScrollView;
 class SpriteWidget;
 }  // namespace engine
 
@@ -47,8 +48,8 @@ class HistoryScreenParts {
                                          OrinCameraManager* cameraManager, bool vertical, engine::Vector2 clipSize,
                                          int offsetSize);
   // The arrow pointing `degrees` counter-clockwise from the right that shows while an item
-  // tagged `itemTag` lies under `hitRect`.
+  // tagged `itemTag` lies under `hitRect` and `list` can still scroll that way.
   static DiceScrollAllow& ScrollArrow(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                       const std::shared_ptr<engine::SpriteAtlas>& atlas, float degrees,
-                                      std::string itemTag, engine::Rect hitRect);
+                                      std::string itemTag, engine::Rect hitRect, engine::ScrollView& list);
 };

@@ -190,15 +190,18 @@ void main() {
   fragColor = vec4(max(added, vec3(0.0)), 0.0);
 #endif
 #ifdef MODE_MARKINGS
-  // Ink cut out sharply, with a thin dark keyline around it (from a blurrier lookup of the
-  // same alpha), so light ink reads on a light or busy body too. Seen through the body
-  // (the far side, uFaceAlpha < 1) the ink is only a faint trace without a keyline, so
-  // that only the faces towards the eye read.
+  // Ink cut out sharply, with a thin dark keyline around light ink (from a blurrier lookup
+  // of the same alpha), so it reads on a busy body too; dark ink needs none, and with one
+  // its strokes would thicken and run together. Seen through the body (the far side,
+  // uFaceAlpha < 1) the ink is only a faint trace without a keyline, so that only the
+  // faces towards the eye read.
   bool farSide = uFaceAlpha < 1.0;
   float ink = SharpCoverage(tex.a);
   float halo = texture(uTexture, vUv, 1.5).a;
-  float keyline = farSide ? 0.0 : clamp(halo * 2.0, 0.0, 1.0) * 0.55;
-  float alpha = max(ink, keyline) * uColor.a * (farSide ? 0.16 : 1.0);
+  bool lightInk = dot(tex.rgb * uColor.rgb, vec3(1.0 / 3.0)) > 0.5;
+  float keyline = farSide || !lightInk ? 0.0 : clamp(halo * 2.0, 0.0, 1.0) * 0.55;
+  // Dark traces show more on a light body than light ones do on a dark body: half as strong.
+  float alpha = max(ink, keyline) * uColor.a * (farSide ? (lightInk ? 0.16 : 0.08) : 1.0);
   if (alpha < 0.004) discard;
   vec3 inkColour = ToLinear(tex.rgb * uColor.rgb);
   vec3 lit = inkColour * (ambient + direct * 0.9 + vec3(0.08));

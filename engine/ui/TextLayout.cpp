@@ -4,15 +4,12 @@
 #include <cmath>
 
 #include "engine/ui/Font.h"
+#include "engine/ui/LineBreakRules.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
 
 namespace {
-
-bool IsWide(char32_t c) {
-  return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
 
 struct Line {
   std::size_t begin = 0;
@@ -20,6 +17,9 @@ struct Line {
   float width = 0.0f;
 };
 
+// Fills lines greedily: a character that would pass the width ends the line at the last
+// place the rules allow a break; with no such place since the line began (one word longer
+// than the line) the line ends before that character.
 class LineBreaker {
  public:
   LineBreaker(Font& font, const std::vector<char32_t>& text, const TextSettings& settings, int rasterSize, float unitsPerPixel)
@@ -29,52 +29,54 @@ class LineBreaker {
 
   std::vector<Line> Break() {
     std::vector<Line> lines;
-    Line line;
-    std::size_t lastBreak = 0;
-    float widthAtBreak = 0.0f;
-    bool hasBreak = false;
+    std::size_t begin = 0;
+    std::size_t lastBreak = 0;  // the last place since `begin` where the line may end; `begin` for none
+    float width = 0.0f;
+    bool inked = false;  // the line holds more than blanks so far
     for (std::size_t i = 0; i < text_.size(); ++i) {
       char32_t c = text_[i];
       if (c == U'\n') {
-        line.end = i;
-        lines.push_back(line);
-        line = Line{i + 1, i + 1, 0.0f};
-        hasBreak = false;
+        lines.push_back(Line{begin, i, width});
+        begin = lastBreak = i + 1;
+        width = 0.0f;
+        inked = false;
         continue;
       }
+      if (inked && LineBreakRules::BreakAllowedBetween(text_[i - 1], c)) lastBreak = i;
       float advance = Advance(c);
-      bool overflows = settings_.maxWidth > 0.0f && line.width + advance > settings_.maxWidth && i > line.begin;
-      if (overflows && c != U' ') {
-        if (hasBreak) {
-          lines.push_back(Line{line.begin, lastBreak, widthAtBreak});
-          std::size_t restart = text_[lastBreak] == U' ' ? lastBreak + 1 : lastBreak;
-          line = Line{restart, restart, 0.0f};
-          for (std::size_t k = restart; k < i; ++k) line.width += Advance(text_[k]);
-        } else {
-          lines.push_back(Line{line.begin, i, line.width});
-          line = Line{i, i, 0.0f};
-        }
-        hasBreak = false;
+      bool overflows = settings_.maxWidth > 0.0f && width + advance > settings_.maxWidth && i > begin;
+      if (overflows && !LineBreakRules::IsBlank(c)) {
+        std::size_t at = lastBreak > begin ? lastBreak : i;
+        lines.push_back(TrimmedLine(begin, at));
+        begin = lastBreak = at;
+        width = Width(begin, i);
+        inked = HasInk(begin, i);
       }
-      if (c == U' ' || IsWide(c)) {
-        lastBreak = i;
-        widthAtBreak = line.width;
-        hasBreak = i > line.begin;
-      }
-      line.width += advance;
-      if (IsWide(c)) {
-        // A break may also come right after a wide character.
-        lastBreak = i + 1;
-        widthAtBreak = line.width;
-        hasBreak = true;
-      }
+      width += advance;
+      inked = inked || !LineBreakRules::IsBlank(c);
     }
-    line.end = text_.size();
-    lines.push_back(line);
+    lines.push_back(Line{begin, text_.size(), width});
     return lines;
   }
 
  private:
+  bool HasInk(std::size_t from, std::size_t to) const {
+    for (std::size_t k = from; k < to; ++k) {
+      if (!LineBreakRules::IsBlank(text_[k])) return true;
+    }
+    return false;
+  }
+  float Width(std::size_t from, std::size_t to) {
+    float width = 0.0f;
+    for (std::size_t k = from; k < to; ++k) width += Advance(text_[k]);
+    return width;
+  }
+  // A wrapped line without the blanks it ends with: they hang past the width, undrawn.
+  Line TrimmedLine(std::size_t from, std::size_t to) {
+    while (to > from && LineBreakRules::IsBlank(text_[to - 1])) --to;
+    return Line{from, to, Width(from, to)};
+  }
+
   Font& font_;
   const std::vector<char32_t>& text_;
   const TextSettings& settings_;

@@ -142,6 +142,34 @@ TEST_F(ResultScreenTest, MarksHideWhileTheirDiceMoveAndPopOncePerRest) {
   EXPECT_EQ(main->resultMark->FindMark(*first), nullptr) << "gone with its die";
 }
 
+// Held still with an edge up, its top halfway between two faces and farther than the margin
+// from every face, a die reads no face: it shows no mark while the other die keeps its own.
+// Let go, it falls onto a face and its mark pops with that face's count.
+TEST_F(ResultScreenTest, ADieRestingOnNoReadableFaceShowsNoMark) {
+  Start("until roll-ended\n", {"--set", "2d6"});
+  DiceData& held = *main->CurrentDice().DiceList()[0];
+  DiceData& other = *main->CurrentDice().DiceList()[1];
+  Die& die = *held.GetDie();
+  auto* body = die.gameObject().GetComponent<engine::Rigidbody>();
+  body->isKinematic = true;
+  engine::Vector3 edge = (die.HitVector(1).normalized() + die.HitVector(5).normalized()).normalized();
+  die.transform().SetRotation(engine::Quaternion::FromToRotation(edge, engine::Vector3::up()));
+  die.transform().SetPosition(die.transform().position() + engine::Vector3(0.0f, 0.4f, 0.0f));
+  FixedSteps::Run(scene(), 1.0f);
+  EXPECT_EQ(die.value, 0);
+  EXPECT_FALSE(die.IsRoolEnd());
+  DiceResultMarkItem* mark = main->resultMark->FindMark(held);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FALSE(mark->IsShown()) << "no face read, no mark";
+  EXPECT_TRUE(main->resultMark->FindMark(other)->IsShown()) << "the other die's mark stays";
+
+  body->isKinematic = false;
+  body->WakeUp();
+  ASSERT_TRUE(FixedSteps::RunUntil(scene(), [&] { return mark->IsShown(); }, 10.0f)) << "on a face again";
+  EXPECT_NE(die.value, 0);
+  EXPECT_EQ(mark->label->text(), std::to_string(held.GetValue()));
+}
+
 TEST_F(ResultScreenTest, AnInterruptedPopContinuesWhenTheMainUiIsBack) {
   Start("until roll-ended\n");
   main->OnPushRollBtn();

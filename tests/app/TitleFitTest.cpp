@@ -18,6 +18,7 @@
 #include "dice/ui/OrinUiDialog1Button.h"
 #include "engine/ui/TouchBox.h"
 #include "engine/ui/Utf8.h"
+#include "tests/DebugBuildFlag.h"
 #include "tests/app/ScriptRunFixture.h"
 
 namespace {
@@ -88,6 +89,57 @@ TEST_F(TitleTest, ANameThatCannotFitIsShortenedAndATapShowsItWhole) {
   OrinUiCommon& dialogs = *OrinUiCommon::GetInstance();
   ASSERT_TRUE(dialogs.dialog1Button->IsOpen());
   EXPECT_EQ(dialogs.dialog1Button->CurrentText(), whole);
+}
+
+// The plain table shows the short name; where it cuts the name a tap on the title (through
+// the touch path, as a finger) shows the whole name, and where it keeps it whole the title
+// takes no tap. As a release build runs: a debug build's overlay tap lies over the title.
+TEST_F(TitleTest, TheTablesShortNameShowsTheWholeNameOnATapWhenItCutsIt) {
+  DebugBuildFlag release(false);
+  struct Case {
+    const char* dice;
+    const char* shown;
+    bool cut;
+  };
+  for (const Case& c : {Case{kSixKinds, "1D4+..", true}, Case{"2d6", "2D6", false}, Case{"10d20", "10D20", false}}) {
+    std::string tap = c.cut ? "tap Title\nframes 2\n" : "";
+    ASSERT_EQ(RunKeepingScene("until roll-ended 60\n" + DumpLine() + tap, {"--set", c.dice}), 0) << err.str();
+    engine::Scene& scene = *keptProgram->scene();
+    DiceTitle& title = *scene.FindObjectOfType<DiceTitle>();
+    if (!c.cut) title.OnTapTitle();
+    EXPECT_EQ(title.ShownText(), c.shown);
+    EXPECT_EQ(title.IsShortened(), c.cut) << c.shown;
+    bool listed = false;
+    nlohmann::json dump = ReadDump();
+    for (const auto& control : dump["controls"]) listed = listed || control["name"] == "Title";
+    EXPECT_EQ(listed, c.cut) << c.shown << ": the title is a control only when it cuts the name";
+    OrinUiCommon& dialogs = *OrinUiCommon::GetInstance();
+    EXPECT_EQ(dialogs.dialog1Button->IsOpen(), c.cut) << c.shown;
+    if (c.cut) {
+      EXPECT_EQ(dialogs.dialog1Button->CurrentText(), scene.FindObjectOfType<DiceMain>()->CurrentDice().Resource().Name());
+    }
+  }
+}
+
+// The result panel pops in from a larger size; from its first frame it stays clear of the
+// title over it, on a phone held upright and turned.
+TEST_F(TitleTest, TheResultPanelNeverCoversTheTitle) {
+  for (const char* screen : {"540x960", "1024x768", "720x1560"}) {
+    ASSERT_EQ(RunScript("until roll-ended 60\nhold RollButton 0.3\nuntil roll-ended 60\n" + DumpLine() + "quit\n",
+                        {"--screen", screen, "--set", kSixKinds}),
+              0)
+        << err.str();
+    nlohmann::json dump = ReadDump();
+    nlohmann::json title, panel;
+    for (const auto& text : dump["texts"]) if (text["name"] == "Title") title = text["rect"];
+    for (const auto& control : dump["controls"]) if (control["name"] == "ResultView") panel = control["rect"];
+    ASSERT_FALSE(title.is_null() || panel.is_null()) << screen;
+    bool apart = title[0].get<float>() + title[2].get<float>() <= panel[0].get<float>() ||
+                 panel[0].get<float>() + panel[2].get<float>() <= title[0].get<float>() ||
+                 title[1].get<float>() + title[3].get<float>() <= panel[1].get<float>() ||
+                 panel[1].get<float>() + panel[3].get<float>() <= title[1].get<float>();
+    EXPECT_TRUE(apart) << screen << ": title " << title << ", popping panel " << panel;
+  }
 }
 
 // Six characters are centred on the title's place, seven and more grow to its left. The

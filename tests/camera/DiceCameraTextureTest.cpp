@@ -121,6 +121,32 @@ TEST_F(DiceCameraTextureTest, ACameraThatFailsToStartIsReleasedBeforeTheNextTry)
   EXPECT_EQ(recorded->open, 1) << "only the playing one is kept";
 }
 
+// A start-up asked for while one runs logs the error once and runs as well; asked for
+// after the first has finished (a restart after a grant) it logs nothing.
+class SecondStartUpTest : public CameraFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondStartUpTest, IsLoggedOnceWhileOneRunsAndBothFinish) {
+  bool whileRunning = GetParam();
+  Grant();
+  recorded->startsToRefuse = whileRunning ? 3 : 0;
+  AddSensor();
+  Step();
+  ASSERT_EQ(camera->IsInitializing(), whileRunning);
+  camera->StartInit();
+  for (int frame = 0; frame < 6; ++frame) Step();
+  std::vector<std::string> expected;
+  if (whileRunning) expected.emplace_back("初期化が多重に呼ばれています");
+  EXPECT_EQ(errors, expected);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "CoInit"), 2) << "the second start-up runs too";
+  EXPECT_TRUE(camera->IsInit());
+  EXPECT_FALSE(camera->IsInitializing());
+  EXPECT_TRUE(camera->Supported());
+  EXPECT_EQ(recorded->open, 1) << "one stream kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Camera, SecondStartUpTest, ::testing::Bool(),
+                         [](const auto& when) { return when.param ? "WhileTheFirstRuns" : "AfterTheFirstEnded"; });
+
 TEST_F(DiceCameraTextureTest, NoCameraIsInitialisedUnsupported) {
   Grant();
   recorded->devices.clear();

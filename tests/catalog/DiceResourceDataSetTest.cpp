@@ -10,6 +10,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Localization.h"
 #include "persistence/Base64.h"
 #include "persistence/LittleEndianReader.h"
 #include "persistence/LittleEndianWriter.h"
@@ -110,6 +111,32 @@ TEST_F(DiceResourceDataSetTest, NamesCountTheKindsInOrder) {
   EXPECT_TRUE(DiceResourceDataSet(List{kUnits, kTens}).IsD100());
   EXPECT_FALSE(DiceResourceDataSet(List{kUnits, kUnits}).IsD100());
   EXPECT_FALSE(DiceResourceDataSet(List{kTens, kUnits, kUnits}).IsD100());
+}
+
+// The shipped tables name the percentile tens dice in Japanese too; the short name is cut by
+// character, never inside one.
+TEST_F(DiceResourceDataSetTest, NamesTakeThePercentWordOfTheCurrentLanguage) {
+  const std::string before = engine::Localization::language();
+  ASSERT_TRUE(engine::Localization::SetLanguage("Japanese"));
+  struct Case {
+    List dice;
+    const char* name;
+    const char* simple;
+  };
+  const std::vector<Case> cases = {
+      {{kTens, kTens, kTens}, "3Dパーセント", "3Dパー.."},
+      {{kTens, kUnits, kWhiteD6Dots}, "1D6 +1D10 +1Dパーセント", "1D6+.."},
+      {{kTens, kUnits}, "D100", "D100"},
+      {{kRedD20, kRedD20}, "2D20", "2D20"},
+  };
+  for (const Case& c : cases) {
+    DiceResourceDataSet set(c.dice);
+    EXPECT_EQ(set.Name(), c.name);
+    EXPECT_EQ(set.GetSimpleName(), c.simple) << c.name;
+  }
+  ASSERT_TRUE(engine::Localization::SetLanguage("English"));
+  EXPECT_EQ(DiceResourceDataSet(List{kTens, kTens, kTens}).Name(), "3DPercent");
+  engine::Localization::SetLanguage(before);
 }
 
 TEST_F(DiceResourceDataSetTest, RecordBodyIsEightPlusSixteenBytesPerEntry) {

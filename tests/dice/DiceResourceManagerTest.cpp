@@ -105,7 +105,9 @@ TEST_F(DiceResourceManagerTest, MaterialsFollowTheNamingRule) {
       {{TYPE::d20, MAT::dia, COLOR::black, FONT::number},
        {"Materials/dia/dia-black", "Materials/font/d20-number-white"}},
       {{TYPE::d6, MAT::dia, COLOR::blue, FONT::dots}, {"Materials/dia/dia-blue", "Materials/font/d6-dots-white"}},
-      {{TYPE::d10, MAT::dia, COLOR::yellow, FONT::x10}, {"Materials/dia/dia-yellow", "Materials/font/d10-x10-white"}},
+      // Light bodies carry dark marks.
+      {{TYPE::d10, MAT::dia, COLOR::yellow, FONT::x10}, {"Materials/dia/dia-yellow", "Materials/font/d10-x10-black"}},
+      {{TYPE::d20, MAT::dia, COLOR::white, FONT::number}, {"Materials/dia/dia-white", "Materials/font/d20-number-black"}},
   };
   for (const Case& c : cases) {
     DiceResourceManager::MaterialList found =
@@ -126,7 +128,7 @@ TEST_F(DiceResourceManagerTest, EveryCatalogEntryFindsAllItsMaterials) {
       }
     }
   }
-  EXPECT_EQ(manager->materialCashList().size(), 62u) << "48 opaque, 6 clear bodies, 8 markings";
+  EXPECT_EQ(manager->materialCashList().size(), 70u) << "48 opaque, 6 clear bodies, 8 markings in white and 8 in black";
 }
 
 TEST_F(DiceResourceManagerTest, TheMaterialCacheMatchesByNameAloneAndKeepsNoMisses) {

@@ -14,6 +14,7 @@
 #include "engine/ui/TouchBox.h"
 #include "history/DiceLogItem.h"
 #include "history/DiceLogView.h"
+#include "persistence/OrinSave.h"
 #include "tests/history/TableFixture.h"
 
 namespace {
@@ -153,6 +154,31 @@ TEST_F(DiceLogViewTest, ClearingEmptiesTheListAndReopeningShowsNothing) {
   Step();
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(view->emptyNote->activeSelf());
+}
+
+// The arrow at the foot of the list shows only while the list goes on below the window:
+// at the list's end it is hidden although the last row lies under it.
+TEST_F(DiceLogViewTest, TheScrollArrowShowsOnlyWhileThereIsMoreBelow) {
+  OrinSave::GetInstance()->WriteBool(OrinSave::KEY_BOOL::END_TUTORIAL, true);  // no tutorial filter over the list
+  Restart(true);
+  view = ui.logView;
+  Settle();
+  main->OnTapLog();
+  Run(1.0f);
+  engine::GameObject& shown = view->transform().Find("LogScrollAllow/View")->gameObject();
+  EXPECT_FALSE(shown.activeSelf()) << "one row: nothing to scroll";
+  view->gameObject().SendMessage("OnTapBack");
+  for (int roll = 0; roll < 11; ++roll) Roll({Die(TYPE::d6, COLOR::white)});
+  main->OnTapLog();
+  Run(1.0f);
+  EXPECT_TRUE(shown.activeSelf()) << "twelve rows: more below the window";
+  view->scrollView->MoveRelative({0.0f, 5000.0f, 0.0f});  // pulled far up: it springs back to the list's end
+  Run(2.0f);
+  ASSERT_NEAR(view->scrollView->ConstrainOffset().y, 0.0f, 0.5f) << "at rest at the end";
+  EXPECT_FALSE(shown.activeSelf()) << "at the list's end";
+  view->scrollView->ResetPosition();
+  Run(0.5f);
+  EXPECT_TRUE(shown.activeSelf()) << "back at the top";
 }
 
 TEST_F(DiceLogViewTest, TheScreenSlidesInFromBelow) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StateDump.h"
 #include "catalog/DiceData.h"
 #include "dice/ui/OrinUiDialog2Button.h"
 #include "catalog/DiceResourceManager.h"
@@ -18,6 +19,7 @@
 #include "history/DiceSaveItem.h"
 #include "history/DiceSaveView.h"
 #include "history/DiceSaveViewBuilder.h"
+#include "persistence/OrinSave.h"
 #include "shell/OrinText.h"
 #include "tests/history/TableFixture.h"
 
@@ -159,6 +161,27 @@ TEST_F(DiceSaveViewTest, OpeningTheCentredBookmarkReplacesTheDiceAndLightsTheInd
   main->OpenMainUI();
   EXPECT_FALSE(ui.favorite->IsOn()) << "a die added: the table no longer holds a bookmarked set";
   EXPECT_EQ(ui.favorite->sprite->color, ui.favorite->colorOff);
+}
+
+// The indicator is no button, but a finger's tap over it refreshes what it shows.
+TEST_F(DiceSaveViewTest, ATapOnTheIndicatorRefreshesIt) {
+  OrinSave::GetInstance()->WriteBool(OrinSave::KEY_BOOL::END_TUTORIAL, true);  // no tutorial filter over it
+  Restart(true);
+  Settle();
+  ASSERT_TRUE(ui.favorite->IsOn()) << "the start-up 2D6 is bookmarked";
+  main->AddDice(table.resourceManager->InstacitateDice(kD6), kD6);
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20.0f));
+  ASSERT_TRUE(ui.favorite->IsOn()) << "nothing has refreshed it since the die came";
+  std::optional<engine::Vector2> at = StateDump::ScreenPointOf(*scene, ui.favorite->gameObject());
+  ASSERT_TRUE(at);
+  ASSERT_EQ(StateDump::CoverAt(*scene, ui.favorite->gameObject(), *at), nullptr);
+  for (auto phase : {engine::PointerEvent::Phase::Began, engine::PointerEvent::Phase::Ended}) {
+    engine::Input::FeedPointer(engine::PointerEvent{phase, 0, *at});
+    Step();
+  }
+  EXPECT_FALSE(ui.favorite->IsOn()) << "the tap refreshed it: the table's set is no longer bookmarked";
+  EXPECT_EQ(ui.favorite->sprite->color, ui.favorite->colorOff);
+  EXPECT_EQ(main->CurrentDice().Resource().DataList().size(), 3u) << "the tap added or removed nothing";
 }
 
 TEST_F(DiceSaveViewTest, RemoveActsOnTheCentredCardAndClosesTheScreen) {

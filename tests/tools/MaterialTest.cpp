@@ -24,9 +24,11 @@ std::vector<std::string> NamedMaterials() {
     paths.push_back("Materials/d10/d10-" + colour + "-x10");
     paths.push_back("Materials/dia/dia-" + colour);
   }
-  for (const std::string& kind : kKinds) paths.push_back("Materials/font/" + kind + "-number-white");
-  paths.push_back("Materials/font/d6-dots-white");
-  paths.push_back("Materials/font/d10-x10-white");
+  for (const std::string ink : {"white", "black"}) {
+    for (const std::string& kind : kKinds) paths.push_back("Materials/font/" + kind + "-number-" + ink);
+    paths.push_back("Materials/font/d6-dots-" + ink);
+    paths.push_back("Materials/font/d10-x10-" + ink);
+  }
   paths.push_back("Materials/diffuse");
   return paths;
 }
@@ -37,7 +39,7 @@ double Luminance(const nlohmann::json& c) {
 
 TEST(MaterialTest, EveryNamedMaterialExistsAndIsWellFormed) {
   const std::vector<std::string> paths = NamedMaterials();
-  ASSERT_EQ(paths.size(), 63u);
+  ASSERT_EQ(paths.size(), 71u);
   const std::set<std::string> shaders = {"opaque", "transparent", "markings", "unlit"};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
@@ -65,9 +67,11 @@ TEST(MaterialTest, ClearDiceHaveASeeThroughBodyAndOpaqueMarkings) {
     EXPECT_LT(body.at("color")[3].get<double>(), 1.0) << colour;
   }
   for (const std::string& kind : kKinds) {
-    const nlohmann::json markings = BakedAssets::Json("Materials/font/" + kind + "-number-white.json");
-    EXPECT_EQ(markings.at("shader"), "markings") << kind;
-    EXPECT_EQ(markings.at("texture"), "Textures/" + kind + "/number-white") << kind;
+    for (const std::string ink : {"white", "black"}) {
+      const nlohmann::json markings = BakedAssets::Json("Materials/font/" + kind + "-number-" + ink + ".json");
+      EXPECT_EQ(markings.at("shader"), "markings") << kind;
+      EXPECT_EQ(markings.at("texture"), "Textures/" + kind + "/number-" + ink) << kind;
+    }
   }
 }
 

@@ -53,7 +53,7 @@ void DieIcons::Draw(const DieModel& model, const FaceTextureBaker& faces, const 
                       Canvas(kIconSize, kIconSize), {0, 0, 0, 0}};
         DieIconRenderer::Look look;
         look.body = clear ? colour.clearBody.WithAlpha(std::min(1.0, colour.clearBody.a + kClearIconAlpha)) : colour.opaqueBody;
-        look.ink = Looks::InkColour(clear ? Looks::kClearDieInk : colour.ink);
+        look.ink = Looks::InkColour(colour.ink);
         look.marks = &marks.at(marking);
         renderer.Render(sprite.picture, 0, 0, kIconSize, pose, look);
         sprites.push_back(std::move(sprite));

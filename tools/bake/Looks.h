@@ -15,7 +15,7 @@ struct DieColour {
   std::string_view name;  // catalog colour name
   Rgba opaqueBody;
   Rgba clearBody;
-  std::string_view ink;  // "black" on light bodies, "white" on dark ones
+  std::string_view ink;  // "black" on light bodies, "white" on dark ones, opaque or clear
 };
 
 class Looks {
@@ -26,7 +26,5 @@ class Looks {
   static std::vector<Marking> Markings(DieKind kind);
   static const std::vector<std::string_view>& Inks();
   static Rgba InkColour(std::string_view ink);
-  // Ink of the markings of clear dice, whatever their colour.
-  static constexpr std::string_view kClearDieInk = "white";
   static std::string TexturePath(DieKind kind, Marking marking, std::string_view ink);
 };

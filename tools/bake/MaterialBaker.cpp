@@ -34,8 +34,10 @@ void VisitAll(const Visitor& visit) {
         visit("Materials/" + kindName + "/" + kindName + "-" + std::string(colour.name) + suffix,
               Material("opaque", colour.opaqueBody, kOpaqueSmoothness, Looks::TexturePath(kind, marking, colour.ink)));
       }
-      visit("Materials/font/" + kindName + "-" + std::string(Looks::Name(marking)) + "-" + std::string(Looks::kClearDieInk),
-            Material("markings", {1, 1, 1, 1}, kMarkingsSmoothness, Looks::TexturePath(kind, marking, Looks::kClearDieInk)));
+      for (std::string_view ink : Looks::Inks()) {
+        visit("Materials/font/" + kindName + "-" + std::string(Looks::Name(marking)) + "-" + std::string(ink),
+              Material("markings", {1, 1, 1, 1}, kMarkingsSmoothness, Looks::TexturePath(kind, marking, ink)));
+      }
     }
   }
   for (const DieColour& colour : Looks::Colours())

@@ -52,7 +52,10 @@ struct MainScreen {
     engine::Screen::SetSize(540, 960);  // 9:16
     engine::Input::Reset();
     engine::WidgetCamera::ResetTouch();
-    std::filesystem::path data = OutputFolder() / "table-ui-data";
+    // A folder per test: the suite runs them side by side, and one removing a folder another
+    // is writing into failed now and then ("Directory not empty").
+    std::filesystem::path data =
+        OutputFolder() / ("table-ui-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     engine::Application::SetPersistentDataPath(data);

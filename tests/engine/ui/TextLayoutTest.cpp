@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
@@ -64,6 +65,50 @@ TEST(TextLayoutTest, WrapsJapaneseBetweenAnyCharacters) {
   EXPECT_EQ(wrapped.characters[3].line, 1);
   EXPECT_EQ(wrapped.characters[6].line, 2);
   EXPECT_EQ(wrapped.glyphs.size(), 8u);
+}
+
+// The characters drawn on each line, in order.
+std::vector<std::string> LinesOf(const TextLayout& layout, const std::string& text) {
+  std::vector<char32_t> codePoints = engine::Utf8::Decode(text);
+  std::vector<std::vector<char32_t>> lines(layout.lineWidths.size());
+  for (std::size_t i = 0; i < codePoints.size(); ++i) {
+    const engine::CharCorners& cell = layout.characters[i];
+    if (cell.topRight.x > cell.bottomLeft.x) lines[static_cast<std::size_t>(cell.line)].push_back(codePoints[i]);
+  }
+  std::vector<std::string> texts;
+  for (const auto& line : lines) texts.push_back(engine::Utf8::Encode(line));
+  return texts;
+}
+
+TEST(TextLayoutTest, WrapsOnlyWhereTheLanguageAllowsABreak) {
+  struct Case {
+    const char* text;
+    const char* widest;  // the width to wrap at: this text's, and half a unit
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Allow this app to take pictures", "Allow this app to tak", {"Allow this app to", "take pictures"}},
+      // A word longer than the line starts a line of its own and is the only thing cut.
+      {"ab dddddddddd", "ddddd", {"ab", "ddddd", "ddddd"}},
+      // Blanks at a break hang past the line and are not drawn.
+      {"dice  roll", "dice", {"dice", "roll"}},
+      // No line starts with a sentence mark, a closing bracket or a small kana...
+      {"許可しますか？", "許可し", {"許可し", "ます", "か？"}},
+      {"しない（今後）", "しない", {"しない", "（今", "後）"}},
+      {"行きましょう", "行きまし", {"行きま", "しょう"}},
+      {"ここまで。次へ", "ここまで", {"ここま", "で。次へ"}},
+      // ...and none ends with an opening bracket.
+      {"「はい」と言う", "「はい", {"「は", "い」と", "言う"}},
+      // A western word inside Japanese text is kept whole.
+      {"ダイス2D20です", "ダイス2D", {"ダイス", "2D20で", "す"}},
+  };
+  Font& font = *Font::Default();
+  for (const Case& c : cases) {
+    float width = TextLayout::Build(font, c.widest, Settings()).size.x + 0.5f;
+    TextLayout layout = TextLayout::Build(font, c.text, Settings(width));
+    EXPECT_EQ(LinesOf(layout, c.text), c.lines) << c.text;
+    for (float line : layout.lineWidths) EXPECT_LE(line, width) << c.text;
+  }
 }
 
 TEST(TextLayoutTest, AlignsEachLineInTheBlock) {
