@@ -14,7 +14,7 @@ import {createRequire} from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 
-const root = process.argv[2];
+const root = path.resolve(process.argv[2] || ".");
 // puppeteer-core as scripts/test-web installs it, in web/test.
 const puppeteer = createRequire(path.join(root, 'web/test/package.json'))('puppeteer-core');
 const served = {'/': path.join(root, 'build/web'), '/bench/': path.join(root, 'bench/web'),
