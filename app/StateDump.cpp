@@ -150,7 +150,7 @@ nlohmann::json ResultJson(const DiceMain& main) {
 nlohmann::json SoundsJson() {
   nlohmann::json sounds = nlohmann::json::array();
   for (const engine::AudioOutput::PlayedSound& played : engine::AudioOutput::Plays())
-    sounds.push_back({{"name", played.clip}, {"frame", played.frame}});
+    sounds.push_back({{"name", played.clip}, {"frame", played.frame}, {"outputFrame", played.outputFrame}});
   return sounds;
 }
 

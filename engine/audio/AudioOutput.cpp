@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -42,6 +43,12 @@ OutputState& State() {
   static OutputState state;
   return state;
 }
+
+// Counted on SDL's audio thread after each buffer is mixed, read on the main thread.
+std::atomic<std::int64_t> mixedFrames{0};
+std::atomic<int> bytesPerFrame{1};
+
+void CountMixed(void*, Uint8*, int bytes) { mixedFrames += bytes / bytesPerFrame; }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -128,6 +135,12 @@ bool AudioOutput::Open(std::string_view driver) {
     ReportSilence(wanted.empty() ? SDL_GetError() : "driver " + wanted + ": " + SDL_GetError());
     return false;
   }
+  // Counting from before the device starts, so the count is the device's position from its
+  // first buffer on (the device runs as soon as it is open). The format is fixed: SDL
+  // converts for the hardware behind the mixer.
+  mixedFrames = 0;
+  bytesPerFrame = kChannels * static_cast<int>(sizeof(Sint16));
+  Mix_SetPostMix(CountMixed, nullptr);
   if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
     ReportSilence(std::string(Mix_GetError()));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -157,6 +170,7 @@ void AudioOutput::Close() {
 }
 
 bool AudioOutput::IsOpen() { return State().open; }
+std::int64_t AudioOutput::MixedFrames() { return State().open ? mixedFrames.load() : 0; }
 std::string AudioOutput::DriverName() { return State().driver; }
 int AudioOutput::MixingChannels() { return static_cast<int>(State().reserved.size()); }
 
@@ -194,7 +208,7 @@ void AudioOutput::Release(int channel) {
 }
 
 void AudioOutput::Record(std::string name) {
-  PlayedSound played{std::move(name), 0, 0.0f};
+  PlayedSound played{std::move(name), 0, 0.0f, MixedFrames()};
   if (Scene* scene = Scene::current()) {
     played.frame = scene->time().frameCount();
     played.time = scene->time().time();

@@ -32,11 +32,15 @@ class AudioOutput {
   // About 23 ms at 44.1 kHz: short enough that a tap and its click feel simultaneous.
   static constexpr int kBufferFrames = 1024;
 
-  // One play, as the record keeps it: the clip's name and when it started.
+  // One play, as the record keeps it: the clip's name and when it started, by the scene's
+  // clock and by the output's: the sample frames the device had mixed by then (0 when
+  // silent). The mixer starts a sound with its next buffer, so that is where the sound
+  // begins in what the device plays, however late the frames or the device run.
   struct PlayedSound {
     std::string clip;
     int frame = 0;
     float time = 0.0f;
+    std::int64_t outputFrame = 0;
   };
 
   // Opens the device on `driver` (SDL's name, such as "pulseaudio", "alsa" or "disk"), or on
@@ -48,6 +52,8 @@ class AudioOutput {
   // The driver in use ("" when silent) and the number of mixing channels.
   static std::string DriverName();
   static int MixingChannels();
+  // Sample frames the device has mixed since it opened; 0 when silent.
+  static std::int64_t MixedFrames();
 
   // Starts `clip` once at `volume` (0 to 1) on a free channel; nothing holds it afterwards.
   static void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume);

@@ -85,4 +85,19 @@ inline int FrameOf(const nlohmann::json& sounds, const std::string& name, int oc
   return -1;
 }
 
+// Where in the driver's file a play of the dump begins: within the buffer after the sample
+// frames the device had mixed when it was played.
+struct Span {
+  std::size_t from = 0;
+  std::size_t to = 0;
+};
+inline Span StartOf(const nlohmann::json& sounds, const std::string& name, int occurrence) {
+  for (const auto& sound : sounds) {
+    if (sound["name"] != name || occurrence-- != 0) continue;
+    auto mixed = sound["outputFrame"].get<std::size_t>();
+    return {mixed, mixed + 2 * static_cast<std::size_t>(engine::AudioOutput::kBufferFrames)};
+  }
+  return {};
+}
+
 }  // namespace DiskAudio
