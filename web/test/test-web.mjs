@@ -1,7 +1,7 @@
 // Drives the built page (build/web) in headless Chromium with touch events, as a phone's
 // finger would: the first-run tutorial, a held roll, a flick, the result equal to the dice's
 // total, the menu, a reload that keeps the set and the options, a turned phone, and an
-// example script played in the page to its end (its faces reported beside the desktop's run
+// example script played in the page to its end (its faces compared with the desktop's run
 // of the same seed).
 // Usage: node test-web.mjs REPO_ROOT OUTPUT_DIR [NATIVE_PROGRAM]
 import {spawnSync} from 'node:child_process';
@@ -95,12 +95,18 @@ async function hold(page, [x, y], ms) {
   await page.touchscreen.touchEnd();
 }
 
-async function flick(page, [x, y], dy, ms) {
+// The browser's next animation frame, in which the program runs its next frame.
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+
+// One move a frame, the finger lifted right after the last: the table throws a die by how far
+// the finger went in its last frames, and moves paced by the clock instead left frames without
+// a move before the lift now and then (one flick in five was then a drag that placed the die).
+async function flick(page, [x, y], dy, steps) {
   await page.touchscreen.touchStart(x, y);
-  const steps = 6;
+  await nextFrame(page);
   for (let step = 1; step <= steps; ++step) {
-    await sleep(ms / steps);
     await page.touchscreen.touchMove(x, y + (dy * step) / steps);
+    if (step < steps) await nextFrame(page);
   }
   await page.touchscreen.touchEnd();
 }
@@ -153,11 +159,15 @@ async function firstRun(browser, base) {
 }
 
 async function table(browser, base) {
-  const page = await openPage(browser, base, '?skip-tutorial&set=3d6%2Bd20&script=test/table-touch.txt');
+  // Seeded with a fixed delta, so that the dice lie where they lay in every run before.
+  const page = await openPage(browser, base, '?skip-tutorial&seed=1&fixed-dt=0.016666668&set=3d6%2Bd20&script=test/table-touch.txt');
   const before = await readDump(page, 'table.json', 90000);
   check('the table stands the set of the address', before.dice.length === 4, `${before.dice.length} dice`);
-  await flick(page, before.dice[0].screen, -250, 150);
-  const flicked = await readDump(page, 'flicked.json', 90000);
+  await flick(page, before.dice[0].screen, -250, 6);
+  const flicked = await readDump(page, 'flicked.json', 90000).catch(async (error) => {
+    await page.screenshot({path: path.join(output, 'flick-not-rolled.png')});
+    throw error;
+  });
   await page.screenshot({path: path.join(output, 'flick-result.png')});
   check('a flick rolls and the result is the dice\'s total', flicked.total === countedTotal(flicked),
         `total ${flicked.total}`);
@@ -216,14 +226,21 @@ async function sameSeed(browser, base) {
   if (!nativeProgram) return;
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'dice-web-native-'));
   const run = spawnSync(nativeProgram, ['--headless', '--data-dir', data, '--skip-tutorial', '--seed', '1',
-                                        '--script', path.join(root, 'examples/roll.txt')], {cwd: data});
+                                        '--script', path.join(root, 'examples/roll.txt')], {cwd: data, timeout: 120000});
   const nativeDump = JSON.parse(fs.readFileSync(path.join(data, 'out/roll.json'), 'utf8'));
+  fs.rmSync(data, {recursive: true, force: true});
   const faces = (dump) => dump.dice.map((d) => d.value).join(',');
-  // Reported, not checked: the page's window host and the desktop's headless host do not yet
-  // give the same table for a seed (see the README's page section).
-  const same = faces(webDump) === faces(nativeDump) ? 'the same' : 'different';
-  console.log(`info same seed: ${same} faces, page ${faces(webDump)}, desktop ${faces(nativeDump)} (exit ${run.status})`);
+  console.log(`info same seed: page ${faces(webDump)}, desktop ${faces(nativeDump)} (exit ${run.status})`);
+  check('the same seed gives the same faces in the page and on the desktop', faces(webDump) === faces(nativeDump),
+        `page ${faces(webDump)}, desktop ${faces(nativeDump)}`);
 }
+
+// No wait of the run may hang it: every one has its own timeout, and the whole run has this one.
+const kRunTimeoutMs = 15 * 60 * 1000;
+setTimeout(() => {
+  console.log(`FAIL the run ends within ${kRunTimeoutMs / 60000} minutes`);
+  process.exit(1);
+}, kRunTimeoutMs).unref();
 
 const server = await serve();
 const base = `http://127.0.0.1:${server.address().port}/`;
