@@ -90,7 +90,8 @@ engine::GameObject& BuildBookmarkIndicator(engine::Scene& scene, engine::GameObj
                                            const std::shared_ptr<engine::SpriteAtlas>& atlas,
                                            const MainControlsLayout& layout, MainControlsParts& parts) {
   engine::GameObject& slot = WidgetBuilder::AddChild(scene, "BookmarkIndicator", parent);
-  WidgetBuilder::Anchor(slot, engine::Pivot::TopRight, layout.bookmarkIndicatorOffset);
+  ScreenPlace place = layout.BookmarkIndicatorPlace();
+  WidgetBuilder::Anchor(slot, place.side, place.offset);
   OrinVistaOffsetZ::Place(slot, "UI");
   parts.bookmarkIndicatorSprite = &WidgetBuilder::AddSprite(slot, atlas, "icon_star");
   parts.bookmarkIndicatorSprite->SetDimensions(layout.bookmarkIndicatorSize, layout.bookmarkIndicatorSize);
@@ -140,6 +141,17 @@ ScreenPlace MainControlsLayout::RollButtonPlace(bool landscape) const {
   return {engine::Pivot::Bottom, {0.0f, RollRowY()}};
 }
 
+float MainControlsLayout::LowestKindRowY() const {
+  return ColumnSideRowY(1) + sideButtonSize * 0.5f + rowGap + kindButtonSize * 0.5f;
+}
+
+float MainControlsLayout::ColumnHeight() const {
+  int rows = (DiceResourceData::kTypeCount + 1) / 2;
+  float kindTop = LowestKindRowY() + static_cast<float>(rows - 1) * kindButtonPitch + kindButtonSize * 0.5f;
+  float headBottom = -totalOffset.y + resultPanelSize.y * resultPopScale * 0.5f;
+  return kindTop + rowGap + headBottom;
+}
+
 float MainControlsLayout::ColumnSideRowY(int row) const {
   float first = RollRowY() + rollButtonSize.y * 0.5f + rowGap + sideButtonSize * 0.5f;
   return first + static_cast<float>(row) * (sideButtonSize + sideButtonGap);
@@ -151,9 +163,8 @@ ScreenPlace MainControlsLayout::KindButtonPlace(DiceResourceData::TYPE type, boo
   int index = static_cast<int>(type);
   int rowFromTop = index / 2;
   int rows = (DiceResourceData::kTypeCount + 1) / 2;
-  float lowestRowY = ColumnSideRowY(1) + sideButtonSize * 0.5f + rowGap + kindButtonSize * 0.5f;
   float x = ColumnX() + (static_cast<float>(index % 2) - 0.5f) * kindButtonPitch;
-  float y = lowestRowY + static_cast<float>(rows - 1 - rowFromTop) * kindButtonPitch;
+  float y = LowestKindRowY() + static_cast<float>(rows - 1 - rowFromTop) * kindButtonPitch;
   return {engine::Pivot::BottomRight, {x, y}};
 }
 

@@ -52,13 +52,14 @@ struct MainControlsLayout {
   float kindButtonPitch = 100.0f;
   float kindIconSize = 58.0f;
   // The bookmark indicator: from the top right corner of the screen.
-  engine::Vector2 bookmarkIndicatorOffset{-56.0f, -40.0f};
+  engine::Vector2 bookmarkIndicatorOffset{-56.0f, -34.0f};
   float bookmarkIndicatorSize = 56.0f;
   // The top band, down from the top edge: the title's row, then the total and the result
   // panel. Nothing of the band reaches below topBand, and the panel, even at the size it
   // pops in from (resultPopScale), stays clear of the title.
   engine::Vector2 titleOffset{0.0f, -36.0f};
   engine::Vector2 totalOffset{0.0f, -138.0f};
+  engine::Vector2 resultPanelSize{220.0f, 124.0f};
   float resultPopScale = 1.2f;
   float topBand = 206.0f;
   // Landscape: the column's width (the roll button and a margin each side) and the band
@@ -73,6 +74,9 @@ struct MainControlsLayout {
   // Centre x of the side buttons, innermost first, on the right (the left mirrors it).
   float SideButtonX(int fromRollButton) const;
   float KindButtonX(DiceResourceData::TYPE type) const;
+  // Landscape: the height the column needs from the bottom rows' edge to the top band's,
+  // the result panel at the size it pops in from included.
+  float ColumnHeight() const;
 
   // Every element's place, and the bands the table's floor keeps clear of, for a screen
   // that is landscape (wider than tall) or not.
@@ -81,11 +85,13 @@ struct MainControlsLayout {
   ScreenPlace SideButtonPlace(SideButton button, bool landscape) const;
   // The total label and the result panel over it.
   ScreenPlace TotalPlace(bool landscape) const;
+  ScreenPlace BookmarkIndicatorPlace() const { return {engine::Pivot::TopRight, bookmarkIndicatorOffset}; }
   DiceScreenBands Bands(bool landscape) const;
 
  private:
   float ColumnX() const { return -columnWidth * 0.5f; }
   float ColumnSideRowY(int row) const;
+  float LowestKindRowY() const;
 };
 
 // The controls of the main screen other than the roll button.

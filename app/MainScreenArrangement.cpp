@@ -1,6 +1,7 @@
 #include "app/MainScreenArrangement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalog/SelectItems.h"
 #include "dice/DiceTableView.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/WidgetAnchor.h"
+#include "framework/views/OrinVistaSimpleButton.h"
 #include "shell/AnchorOffsetY.h"
 
 namespace {
@@ -41,7 +43,11 @@ void MainScreenArrangement::Refresh() {
   engine::Rect wholeScreen(0.0f, 0.0f, 1.0f, 1.0f);
   if (landscape_ && uiCamera && !SameRect(uiCamera->rect, wholeScreen)) uiCamera->rect = wholeScreen;
   pickerOpen_ = picker.picker && picker.picker->gameObject().activeInHierarchy();
-  if (turned) Arrange();
+  // The banner and the safe area change the room after the screen was arranged.
+  float scale = FittingColumnScale();
+  bool rescaled = std::fabs(scale - columnScale_) > 0.001f;
+  columnScale_ = scale;
+  if (turned || rescaled) Arrange();
   FollowInsets();
 }
 
@@ -68,13 +74,25 @@ float MainScreenArrangement::VirtualWidth() const {
                               : 0.0f;
 }
 
+float MainScreenArrangement::FittingColumnScale() const {
+  if (!landscape_ || !cameraManager) return 1.0f;
+  float top = topInset ? -topInset->offsetLog : 0.0f;
+  float bottom = bottomInset ? bottomInset->offsetLog : 0.0f;
+  float room = static_cast<float>(cameraManager->CurrentHeight()) - top - bottom;
+  return std::clamp(room / layout.ColumnHeight(), kSmallestColumnScale, 1.0f);
+}
+
 void MainScreenArrangement::Arrange() {
   for (const Placed& element : placed) {
     engine::WidgetAnchor* anchor = element.anchor.get();
     if (!anchor) continue;
     const ScreenPlace& place = landscape_ ? element.landscape : element.portrait;
     anchor->side = place.side;
-    anchor->pixelOffset = place.offset;
+    anchor->pixelOffset = place.offset * columnScale_;
+    engine::Vector3 scale = engine::Vector3::one() * columnScale_;
+    anchor->transform().localScale = scale;
+    // A button's press springs back to the size it is arranged at.
+    if (auto* button = anchor->gameObject().GetComponent<OrinVistaSimpleButton>()) button->defaultScale = scale;
     // Anchors follow in their own update; moved now, the frame being drawn has them in place.
     anchor->Reposition();
   }

@@ -24,7 +24,9 @@ class WidgetAnchor;
 // In landscape the UI's viewport is widened to the whole screen after the camera manager
 // has boxed it, so the column at the right edge stands at the screen's edge and the marks
 // over the table are drawn wherever the table shows; the virtual height stays as the
-// manager set it.
+// manager set it. Where the safe area and the banner leave the column less height than it
+// needs, its elements are set smaller, all by one scale and towards the edges they are
+// anchored to, so that the total's head stays clear of the kind buttons.
 class MainScreenArrangement : public engine::Component {
  public:
   struct Placed {
@@ -50,6 +52,12 @@ class MainScreenArrangement : public engine::Component {
   // Arranges the screen for its shape now when that changed since the last arrangement.
   void Refresh();
   bool landscape() const { return landscape_; }
+  // The scale of the column's elements: 1 in portrait and wherever the column fits.
+  float columnScale() const { return columnScale_; }
+  // Never smaller than this, so that every text stays 12 px tall on a screen 768 px tall
+  // (the "NEW" badge is the smallest) and every button a target: with less room still the
+  // column's head reaches over its top buttons.
+  static constexpr float kSmallestColumnScale = 0.75f;
   // The shape's bands, grown by the safe area's insets and the banner; while the picker is
   // open the bottom one reaches up to the top of its strip, so that no die shows under the
   // strip that takes the touches there.
@@ -67,8 +75,10 @@ class MainScreenArrangement : public engine::Component {
   void ArrangePicker();
   void FollowInsets();
   float VirtualWidth() const;
+  float FittingColumnScale() const;
 
   bool landscape_ = false;
   bool pickerOpen_ = false;
   float arrangedAspect_ = 0.0f;
+  float columnScale_ = 1.0f;
 };

@@ -123,9 +123,11 @@ const char* StreamStatus(OrinSoundStream::STATUS status) {
 }
 
 nlohmann::json StreamJson(const OrinSoundStream* stream) {
-  if (!stream) return {{"clip", nullptr}, {"status", "STOP"}, {"volume", 0.0f}};
+  if (!stream) return {{"clip", nullptr}, {"next", nullptr}, {"status", "STOP"}, {"volume", 0.0f}};
+  const auto name = [](const OrinSoundStream::Clip& clip) { return clip ? nlohmann::json(clip->name()) : nlohmann::json(nullptr); };
   const engine::AudioSource& source = stream->Source();
-  return {{"clip", source.clip ? nlohmann::json(source.clip->name()) : nlohmann::json(nullptr)},
+  return {{"clip", name(source.clip)},
+          {"next", name(stream->NextClip())},
           {"status", StreamStatus(stream->Status())},
           {"volume", source.volume()}};
 }

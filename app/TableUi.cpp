@@ -109,7 +109,7 @@ ResultView& BuildResultView(engine::Scene& scene, engine::GameObject& parent, Di
   engine::GameObject& root = WidgetBuilder::AddChild(scene, "Root", object);
   engine::SpriteWidget& plate = WidgetBuilder::AddSprite(root, atlas, "panel");
   plate.type = engine::SpriteType::Sliced;
-  plate.SetDimensions(220.0f, 124.0f);
+  plate.SetDimensions(layout.resultPanelSize.x, layout.resultPanelSize.y);
   plate.color = kPanelColor;
   object.AddComponent<DiceBandWidget>()->widget = &plate;
   engine::GameObject& text = WidgetBuilder::AddChild(scene, "Label", root);
@@ -277,6 +277,8 @@ MainScreenArrangement& BuildArrangement(engine::Scene& scene, TableUiParts& part
   PlaceWithScreen(*arrangement, parts.totalLabel->gameObject(), layout.TotalPlace(false), layout.TotalPlace(true));
   PlaceWithScreen(*arrangement, parts.resultView->transform().parent()->gameObject(), layout.TotalPlace(false),
                   layout.TotalPlace(true));
+  PlaceWithScreen(*arrangement, *parts.controls.bookmarkIndicator, layout.BookmarkIndicatorPlace(),
+                  layout.BookmarkIndicatorPlace());
   return *arrangement;
 }
 

@@ -98,10 +98,10 @@ void BM_TableFrameVsPhysics(benchmark::State& state) {
   state.SetLabel(std::string(ToString(type)));
 }
 
-// Six-sided dice (box colliders), and twenty-sided ones for the cost of convex hulls.
+// Six-sided dice (box colliders), and twenty-sided ones for the cost of convex hulls; 100
+// is the most the table holds (a longer stored set is cut to its first 100).
 BENCHMARK(BM_TableFrameVsPhysics)
     ->Args({100, static_cast<int>(DiceResourceData::TYPE::d6)})
-    ->Args({300, static_cast<int>(DiceResourceData::TYPE::d6)})
     ->Args({100, static_cast<int>(DiceResourceData::TYPE::d20)})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -1,7 +1,7 @@
 // The table frame benchmark of bench/dice (TableFrameBench.cpp) built for the page: the same
 // headless rig, seed, hold-and-throw cycle and frame count, timed with the browser's clock,
-// for the table as it ships and for its physics alone, 100 and 300 d6. One run each; it
-// prints one line a case, which bench/web/bench-web.mjs reads in headless Chromium.
+// for the table as it ships and for its physics alone, 100 d6 (the most the table holds).
+// One run; it prints one line, which bench/web/bench-web.mjs reads in headless Chromium.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,12 +39,11 @@ double MeanFrameMs(int count, TableRig::Scope scope) {
 }  // namespace
 
 int main() {
-  for (int count : {100, 300}) {
-    double table = MeanFrameMs(count, TableRig::Scope::Program);
-    double physics = MeanFrameMs(count, TableRig::Scope::PhysicsOnly);
-    std::printf("table frame wasm, %d d6: table_ms=%.4f physics_ms=%.4f ratio=%.3f\n", count, table, physics,
-                table / physics);
-  }
+  constexpr int kDice = 100;
+  double table = MeanFrameMs(kDice, TableRig::Scope::Program);
+  double physics = MeanFrameMs(kDice, TableRig::Scope::PhysicsOnly);
+  std::printf("table frame wasm, %d d6: table_ms=%.4f physics_ms=%.4f ratio=%.3f\n", kDice, table, physics,
+              table / physics);
   std::printf("table frame wasm: done\n");
   return 0;
 }

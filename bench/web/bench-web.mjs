@@ -4,15 +4,17 @@
 // callback that runs the program's frame (physics, controller, dice, UI and the GL commands;
 // the browser's GPU process draws apart). The program stands at most 100 dice, so 300 are not run here.
 // Then the table-frame benchmark of bench/dice built for wasm (bench/web/TableFrameWeb.cpp,
-// headless, no drawing: the same work as the desktop's dice_table_frame_bench).
+// headless, no drawing: the same work as the desktop's dice_table_frame_bench), and the CSV
+// scanner's portable and wasm128 kernels under node (bench/web/CsvScannerWeb.cpp).
 // Usage: node bench-web.mjs REPO_ROOT   (after scripts/web --bench; prints one line per figure)
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import {createRequire} from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 
-const root = process.argv[2];
+const root = path.resolve(process.argv[2] || ".");
 // puppeteer-core as scripts/test-web installs it, in web/test.
 const puppeteer = createRequire(path.join(root, 'web/test/package.json'))('puppeteer-core');
 const served = {'/': path.join(root, 'build/web'), '/bench/': path.join(root, 'bench/web'),
@@ -119,6 +121,9 @@ try {
   await coldLoad(browser, base);
   await flight(browser, base, 100);
   await tableFrame(browser, base);
+  const scanner = spawnSync(process.execPath, [path.join(root, 'build/web-bench/csv-scanner-web.js')],
+                            {encoding: 'utf8', timeout: 300000});
+  process.stdout.write(scanner.stdout || `csv scanner wasm: no result (${scanner.error || scanner.stderr})\n`);
 } finally {
   await browser.close();
   server.close();

@@ -18,7 +18,13 @@ int Random::Range(int min, int max) {
 
 Vector3 Random::insideUnitSphere() {
   while (true) {
-    Vector3 candidate(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    // One draw a statement: the order of a call's arguments is the compiler's to choose
+    // (GCC took z first, clang x), and a seed must give the same point in every build. z
+    // first keeps what the desktop's seeds have always rolled.
+    float z = Range(-1.0f, 1.0f);
+    float y = Range(-1.0f, 1.0f);
+    float x = Range(-1.0f, 1.0f);
+    Vector3 candidate(x, y, z);
     if (candidate.sqrMagnitude() <= 1.0f) return candidate;
   }
 }

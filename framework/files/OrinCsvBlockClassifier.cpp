@@ -11,6 +11,11 @@
 #include <immintrin.h>
 #endif
 
+#if defined(__wasm_simd128__)
+#define ORIN_CSV_WASM_SIMD 1
+#include <wasm_simd128.h>
+#endif
+
 // Every kernel sits in a namespace of its own with internal linkage, so that nothing compiled
 // for one instruction set can stand in for the code of another.
 namespace {
@@ -244,6 +249,45 @@ std::size_t ListCells(State& state, CellList& cells) { return ListCellsWith<List
 
 #endif  // ORIN_CSV_X86
 
+#if defined(ORIN_CSV_WASM_SIMD)
+
+// The browser build's kernel: only the byte matching has vector instructions in wasm128
+// (compare and bit mask, sixteen bytes at a time); there is no carry-less multiply and no
+// bit compaction, so the rest is the portable code.
+namespace wasm128 {
+
+using Bytes = OrinCsvBlockClassifier::Bytes;
+
+inline std::uint64_t Matches16(v128_t bytes, char c) {
+  return wasm_i8x16_bitmask(wasm_i8x16_eq(bytes, wasm_i8x16_splat(c)));
+}
+
+Bytes BytesOf64(const char* at) {
+  Bytes bytes;
+  for (unsigned offset = 0; offset < 64; offset += 16) {
+    const v128_t chunk = wasm_v128_load(at + offset);
+    bytes.commas |= Matches16(chunk, ',') << offset;
+    bytes.breaks |= Matches16(chunk, '\r') << offset;
+    bytes.lineFeeds |= Matches16(chunk, '\n') << offset;
+    bytes.quotes |= Matches16(chunk, '"') << offset;
+  }
+  return bytes;
+}
+
+using portable::BitCompaction;
+using portable::PopCount;
+using portable::PrefixXor;
+using portable::TrailingZeros;
+
+#include "framework/files/OrinCsvBlockKernel.inl"
+#include "framework/files/OrinCsvCellListKernel.inl"
+
+std::size_t ListCells(State& state, CellList& cells) { return ListCellsWith<ListBlockCellsOneByOne>(state, cells); }
+
+}  // namespace wasm128
+
+#endif  // ORIN_CSV_WASM_SIMD
+
 using ListFunction = std::size_t (*)(OrinCsvBlockClassifier::State&, OrinCsvBlockClassifier::CellList&);
 
 bool Supports(OrinCsvBlockClassifier::Kernel kernel) {
@@ -260,6 +304,10 @@ bool Supports(OrinCsvBlockClassifier::Kernel kernel) {
              __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
              __builtin_cpu_supports("avx512vpopcntdq");
 #endif
+#if defined(ORIN_CSV_WASM_SIMD)
+    // A module built with wasm128 only loads where the engine has it.
+    case OrinCsvBlockClassifier::Kernel::kWasmSimd128: return true;
+#endif
     default: return false;
   }
 }
@@ -271,13 +319,16 @@ ListFunction FunctionOf(OrinCsvBlockClassifier::Kernel kernel) {
     case OrinCsvBlockClassifier::Kernel::kAvx2: return avx2::ListCells;
     case OrinCsvBlockClassifier::Kernel::kAvx512: return avx512::ListCells;
 #endif
+#if defined(ORIN_CSV_WASM_SIMD)
+    case OrinCsvBlockClassifier::Kernel::kWasmSimd128: return wasm128::ListCells;
+#endif
     default: return portable::ListCells;
   }
 }
 
 OrinCsvBlockClassifier::Kernel BestKernel() {
   for (auto kernel : {OrinCsvBlockClassifier::Kernel::kAvx512, OrinCsvBlockClassifier::Kernel::kAvx2,
-                      OrinCsvBlockClassifier::Kernel::kSse2}) {
+                      OrinCsvBlockClassifier::Kernel::kSse2, OrinCsvBlockClassifier::Kernel::kWasmSimd128}) {
     if (Supports(kernel)) return kernel;
   }
   return OrinCsvBlockClassifier::Kernel::kPortable;
@@ -307,7 +358,7 @@ OrinCsvBlockClassifier::Kernel OrinCsvBlockClassifier::ActiveKernel() { return C
 
 std::vector<OrinCsvBlockClassifier::Kernel> OrinCsvBlockClassifier::SupportedKernels() {
   std::vector<Kernel> kernels;
-  for (Kernel kernel : {Kernel::kPortable, Kernel::kSse2, Kernel::kAvx2, Kernel::kAvx512}) {
+  for (Kernel kernel : {Kernel::kPortable, Kernel::kSse2, Kernel::kAvx2, Kernel::kAvx512, Kernel::kWasmSimd128}) {
     if (Supports(kernel)) kernels.push_back(kernel);
   }
   return kernels;
@@ -325,6 +376,7 @@ const char* OrinCsvBlockClassifier::KernelName(Kernel kernel) {
     case Kernel::kAvx512: return "avx512";
     case Kernel::kAvx2: return "avx2";
     case Kernel::kSse2: return "sse2";
+    case Kernel::kWasmSimd128: return "wasm128";
     default: return "portable";
   }
 }

@@ -13,7 +13,8 @@
 // order, the cells of a batch of blocks per call; the state between blocks is carried here.
 // The classification is built for the processor it runs on, chosen once: AVX-512 (with its
 // byte compress and bit counts in lanes) where the processor has it, else AVX2 with
-// carry-less multiply, else SSE2, else portable code.
+// carry-less multiply, else SSE2, else portable code; in the browser build, wasm128 where
+// the build has it (chosen when building: -msimd128), else portable code.
 class OrinCsvBlockClassifier {
  public:
   static constexpr std::size_t kBlockSize = 64;
@@ -39,7 +40,7 @@ class OrinCsvBlockClassifier {
     std::size_t line[kCellCapacity];
   };
 
-  enum class Kernel { kPortable, kSse2, kAvx2, kAvx512 };
+  enum class Kernel { kPortable, kSse2, kAvx2, kAvx512, kWasmSimd128 };
 
   // Splitting lines, a line feed ends the line and any quoted cell open on it, and makes no
   // cell; otherwise it separates cells as a carriage return does.

@@ -33,6 +33,8 @@ class OrinSoundStream : public engine::Component {
   bool IsPlaying(const Clip& clip) const;
   bool IsStop() const { return status == STATUS::STOP; }
   STATUS Status() const { return status; }
+  // The clip that starts once the fade out ends (none when the fade ends in silence).
+  const Clip& NextClip() const { return nextClip; }
   float MasterVolume() const { return masterVolume; }
   engine::AudioSource& Source() const { return *audioSource; }
 

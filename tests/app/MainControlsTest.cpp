@@ -109,6 +109,49 @@ TEST_F(MainControlsTurnTest, TheControlsMoveWhenTheScreenTurnsAndComeBack) {
   }
 }
 
+// The head of the screen (the total, the result panel as it pops in, the bookmark star)
+// stays clear of the buttons under it, also where the safe area and the banner leave a
+// turned phone's column less height than it wants; every control lies in the safe area
+// and every text stays readable.
+struct HeadCase {
+  const char* name;
+  const char* screen;
+  const char* safeArea;
+};
+
+class ScreenHeadTest : public ScriptRunFixture, public ::testing::WithParamInterface<HeadCase> {};
+
+TEST_P(ScreenHeadTest, TheTotalsHeadStaysClearOfTheButtonsInTheSafeArea) {
+  ASSERT_EQ(RunScript("until roll-ended 60\nhold RollButton 0.3\nuntil roll-ended 60\n" + DumpLine() + "quit\n",
+                      {"--screen", GetParam().screen, "--safe-area", GetParam().safeArea}),
+            0)
+      << err.str();
+  nlohmann::json state = ReadDump();
+  std::map<std::string, Box> boxes = ControlBoxes(state);
+  for (const char* head : {"TotalLabel", "ResultView", "BookmarkIndicator"}) {
+    ASSERT_TRUE(boxes.count(head)) << head << " is not on screen";
+    for (const std::string& name : kMainControls) {
+      EXPECT_FALSE(boxes[head].Overlaps(boxes[name])) << head << " overlaps " << name;
+    }
+  }
+  EXPECT_FALSE(boxes["BookmarkIndicator"].Overlaps(boxes["ResultView"])) << "the star under the popping panel";
+  const auto& safe = state["safeArea"];
+  Box area{safe[0].get<float>(), safe[1].get<float>(), safe[2].get<float>(), safe[3].get<float>()};
+  for (const auto& [name, b] : boxes) {
+    if (name == "Banner") continue;
+    EXPECT_GE(b.y, area.y - 0.5f) << name;
+    EXPECT_LE(b.y + b.height, area.y + area.height + 0.5f) << name;
+  }
+  for (const auto& text : state["texts"]) EXPECT_GE(text["pixels"].get<float>(), 12.0f) << text["text"];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenHeadTest,
+                         ::testing::Values(HeadCase{"Landscape_1024x768", "1024x768", "0,0"},
+                                           HeadCase{"Landscape_1024x768_SafeArea", "1024x768", "60,80"},
+                                           HeadCase{"Landscape_16x9_SafeArea", "1280x720", "30,40"},
+                                           HeadCase{"Tall_9x16_SafeArea", "540x960", "60,80"}),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MainControlsLayoutTest,
     ::testing::Values(ScreenShape{"Tall_9x16", 540, 960, 0, 0, 540, 960, 1137},

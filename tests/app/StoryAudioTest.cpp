@@ -65,12 +65,10 @@ TEST_F(StoryAudioTest, ThemesLoopAndFadeVoicesAndEffectsPlayWithTheirLines) {
   EXPECT_LE(std::abs(static_cast<double>(again.at) - static_cast<double>(start.at + title.size())), 2.0)
       << "without a gap";
 
-  // Everything after the theme's start is measured from it, by frames.
-  int titleFrame = FrameOf(sounds, "title_theme", 0);
-  auto where = [&](const std::string& name, int occurrence) {
-    int frame = FrameOf(sounds, name, occurrence);
-    return frame < 0 ? std::size_t{0} : start.at + at(frame - titleFrame);
-  };
+  // Every later sound is looked for where the device was when it was played (the dump's
+  // outputFrame): frame numbers do not place a sound in the file on a loaded machine, whose
+  // frames and driver keep the wall clock each as far as they can.
+  auto where = [&](const std::string& name, int occurrence) { return StartOf(sounds, name, occurrence).from; };
   // Until the music changes the mix is the looping theme plus the line's sounds: with the
   // theme taken out, what is left is the effect and the voice.
   std::vector<double> rest = left;
@@ -83,12 +81,7 @@ TEST_F(StoryAudioTest, ThemesLoopAndFadeVoicesAndEffectsPlayWithTheirLines) {
   EXPECT_GT(chimeMatch.correlation, 0.6) << "the effect is in the file where its line began";
   EXPECT_EQ(FrameOf(sounds, "wind_chime", 1), -1) << "and plays once";
 
-  // What follows is measured from the chime as found: a frame the loaded machine held back
-  // starts the later sounds a little late in the file.
-  auto fromChime = [&](const std::string& name) {
-    return chimeMatch.at + at(FrameOf(sounds, name, 0) - FrameOf(sounds, "wind_chime", 0));
-  };
-  std::size_t voiceAt = fromChime("hina_01");
+  std::size_t voiceAt = where("hina_01", 0);
   ASSERT_GT(voiceAt, 0u);
   // Speech resampled by the mixer is told by its envelope (10 ms levels), not its waveform.
   const std::size_t window = static_cast<std::size_t>(0.01 * kRate);
@@ -114,7 +107,7 @@ TEST_F(StoryAudioTest, ThemesLoopAndFadeVoicesAndEffectsPlayWithTheirLines) {
 
   // The story theme starts 0.15 s after the change, when the title theme has faded out. Two
   // seconds of it tell its start from the repeats of its arpeggio.
-  std::size_t storyAt = fromChime("story_theme");
+  std::size_t storyAt = where("story_theme", 0);
   ASSERT_GT(storyAt, 0u);
   Match storyStart = BestMatch(left, Head(story, 2.0), storyAt - at(18), storyAt + at(18));
   ASSERT_GT(storyStart.correlation, 0.9) << "the story theme starts in full";

@@ -142,9 +142,18 @@ TEST_F(StoryRunTest, TheSampleStoryPlaysFromItsTitleToItsEnding) {
       << "the chime of page 1, again after going back to the top, and the ending's shooting star";
 }
 
+// The clip a sound stream plays or is on its way to: music fades while the page's pictures
+// still arrive, so a served story can be past a fade the story read from disk is still in.
+nlohmann::json Heading(const nlohmann::json& stream) {
+  const std::string status = stream["status"];
+  if (status == "FADE_OUT") return {{"clip", stream["next"]}};
+  return {{"clip", status == "STOP" ? nlohmann::json(nullptr) : stream["clip"]}};
+}
+
 // A dump as it reads whatever served the story: without the server's address in the paths
 // of pictures and clips, and without what the frames a download takes change: the frame and
-// time, how far a dissolve or a music fade has run (`last`, `alpha`, `volume`) and a pressed
+// time, how far a dissolve or a music fade has run (`last`, `alpha`, `volume`, a stream's
+// status between the clip it fades from and the one it heads for) and a pressed
 // button's shrinking (the controls count by their names), and the labels' texts, which a
 // headless run lays out only when it draws (the first run of a process still holds the
 // language it started in).
@@ -157,6 +166,7 @@ nlohmann::json ServedAlike(nlohmann::json dump, const std::string& server) {
       dump["controls"] = names;
     }
     for (auto& [key, value] : dump.items()) {
+      if ((key == "bgm" || key == "voice") && value.is_object()) value = Heading(value);
       value = ServedAlike(value, server);
       if (key == "clip" && value.is_string()) value = value.get<std::string>().substr(value.get<std::string>().rfind('/') + 1);
     }

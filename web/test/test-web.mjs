@@ -3,7 +3,7 @@
 // total, the menu, a reload that keeps the set and the options, a turned phone, the back key,
 // the camera's roll through the browser's camera (granted and refused), the scenario scene
 // with its own package, and an example script played in the page to its end (its faces
-// reported beside the desktop's run of the same seed). Every screenshot is taken upright
+// compared with the desktop's run of the same seed). Every screenshot is taken upright
 // (540x960) and turned (960x540).
 // Usage: node test-web.mjs REPO_ROOT OUTPUT_DIR [NATIVE_PROGRAM]
 import {spawnSync} from 'node:child_process';
@@ -209,11 +209,15 @@ async function firstRun(browser, base) {
 }
 
 async function table(browser, base) {
-  const page = await openPage(browser, base, '?skip-tutorial&set=3d6%2Bd20&script=test/table-touch.txt');
+  // Seeded with a fixed delta, so that the dice lie where they lay in every run before.
+  const page = await openPage(browser, base, '?skip-tutorial&seed=1&fixed-dt=0.016666668&set=3d6%2Bd20&script=test/table-touch.txt');
   const before = await readDump(page, 'table.json', 90000);
   check('the table stands the set of the address', before.dice.length === 4, `${before.dice.length} dice`);
   await flick(page, before.dice[0].screen, [270, 420], 200, 6);
-  const flicked = await readDump(page, 'flicked.json', 90000);
+  const flicked = await readDump(page, 'flicked.json', 90000).catch(async (error) => {
+    await page.screenshot({path: path.join(output, 'flick-not-rolled.png')});
+    throw error;
+  });
   await shoot(page, 'flick-result');
   check('a flick rolls and the result is the dice\'s total', flicked.total === countedTotal(flicked),
         `total ${flicked.total}`);
@@ -371,14 +375,21 @@ async function sameSeed(browser, base) {
   if (!nativeProgram) return;
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'dice-web-native-'));
   const run = spawnSync(nativeProgram, ['--headless', '--data-dir', data, '--skip-tutorial', '--seed', '1',
-                                        '--script', path.join(root, 'examples/roll.txt')], {cwd: data});
+                                        '--script', path.join(root, 'examples/roll.txt')], {cwd: data, timeout: 120000});
   const nativeDump = JSON.parse(fs.readFileSync(path.join(data, 'out/roll.json'), 'utf8'));
+  fs.rmSync(data, {recursive: true, force: true});
   const faces = (dump) => dump.dice.map((d) => d.value).join(',');
-  // Reported, not checked: the page's window host and the desktop's headless host do not yet
-  // give the same table for a seed (see the README's page section).
-  const same = faces(webDump) === faces(nativeDump) ? 'the same' : 'different';
-  console.log(`info same seed: ${same} faces, page ${faces(webDump)}, desktop ${faces(nativeDump)} (exit ${run.status})`);
+  console.log(`info same seed: page ${faces(webDump)}, desktop ${faces(nativeDump)} (exit ${run.status})`);
+  check('the same seed gives the same faces in the page and on the desktop', faces(webDump) === faces(nativeDump),
+        `page ${faces(webDump)}, desktop ${faces(nativeDump)}`);
 }
+
+// No wait of the run may hang it: every one has its own timeout, and the whole run has this one.
+const kRunTimeoutMs = 15 * 60 * 1000;
+setTimeout(() => {
+  console.log(`FAIL the run ends within ${kRunTimeoutMs / 60000} minutes`);
+  process.exit(1);
+}, kRunTimeoutMs).unref();
 
 const server = await serve();
 const base = `http://127.0.0.1:${server.address().port}/`;
