@@ -124,17 +124,7 @@ void EveryLengthAcrossBlocks(Agreement& agreement) {
 }
 
 void EveryShortMixOfQuotes(Agreement& agreement) {
-  constexpr std::string_view kBytes = "\"a,\n";
-  std::string piece;
-  for (std::size_t length = 0; length <= 7; ++length) {
-    for (std::size_t number = 0; number < (std::size_t{1} << (2 * length)); ++number) {
-      piece.clear();
-      for (std::size_t i = 0; i < length; ++i) piece += kBytes[(number >> (2 * i)) & 3];
-      const std::string text = piece + "\n" + piece + "," + piece;
-      agreement.Check(text);
-      agreement.Check(std::string(60, 'a') + text);
-    }
-  }
+  CsvLineGenerator::ForEachShortMixOfQuotes([&](const std::string& text) { agreement.Check(text); });
 }
 
 }  // namespace

@@ -60,6 +60,24 @@ class CsvLineGenerator {
     return text;
   }
 
+  // Every text of up to 7 bytes of quotes, letters, commas and line feeds, three times over
+  // in two lines (the second with it once after a comma), given to check as it is and again
+  // behind 60 plain bytes, so that it also lies across a block end.
+  template <typename Check>
+  static void ForEachShortMixOfQuotes(Check&& check) {
+    constexpr std::string_view kBytes = "\"a,\n";
+    std::string piece;
+    for (std::size_t length = 0; length <= 7; ++length) {
+      for (std::size_t number = 0; number < (std::size_t{1} << (2 * length)); ++number) {
+        piece.clear();
+        for (std::size_t i = 0; i < length; ++i) piece += kBytes[(number >> (2 * i)) & 3];
+        const std::string text = piece + "\n" + piece + "," + piece;
+        check(text);
+        check(std::string(60, 'a') + text);
+      }
+    }
+  }
+
  private:
   std::mt19937 random_;
 };

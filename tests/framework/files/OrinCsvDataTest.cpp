@@ -210,18 +210,9 @@ TEST_P(EachKernel, ScannersAgreeWithThePatternEngineAtEveryLengthAcrossBlockBoun
 // at once from its runs.
 TEST_P(EachKernel, ScannersAgreeWithThePatternEngineOnEveryShortMixOfQuotes) {
   CsvPatternReference reference(false);
-  constexpr std::string_view kBytes = "\"a,\n";
   int disagreements = 0;
-  std::string piece;
-  for (std::size_t length = 0; length <= 7; ++length) {
-    for (std::size_t number = 0; number < (std::size_t{1} << (2 * length)); ++number) {
-      piece.clear();
-      for (std::size_t i = 0; i < length; ++i) piece += kBytes[(number >> (2 * i)) & 3];
-      const std::string text = piece + "\n" + piece + "," + piece;
-      disagreements += WholeTextDisagreements(reference, text);
-      disagreements += WholeTextDisagreements(reference, std::string(60, 'a') + text);
-    }
-  }
+  CsvLineGenerator::ForEachShortMixOfQuotes(
+      [&](const std::string& text) { disagreements += WholeTextDisagreements(reference, text); });
   EXPECT_EQ(disagreements, 0);
 }
 
