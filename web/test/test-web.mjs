@@ -283,6 +283,19 @@ async function backKey(browser, base) {
         JSON.stringify(question.dialog ?? null));
   check('no errors in the page', page.errors.length === 0, page.errors.join(' | '));
   await fresh.close();
+
+  // The browser's own back, as a phone's back key gives it.
+  const other = await browser.createBrowserContext();
+  const backed = await openPage(other, base, '?skip-tutorial&script=test/browser-back.txt');
+  await readDump(backed, 'back-menu.json', 90000);
+  const address = backed.url();
+  await backed.evaluate(() => history.back());
+  const menuClosed = await readDump(backed, 'back-closed.json', 30000);
+  await backed.evaluate(() => history.back());
+  const table = await readDump(backed, 'back-table.json', 30000);
+  check('the browser\'s back closes the menu and leaves the table as it is', !control(menuClosed, 'MenuBack') &&
+        !table.dialog && Boolean(control(table, 'RollButton')) && backed.url() === address, backed.url());
+  await other.close();
 }
 
 // The hand-motion trigger through the browser's camera: granted, a flash before the lens

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/device/Accelerometer.h"
+#include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/device/web/DeviceMotionAccelerometer.h"
 #include "engine/host/WindowHost.h"
@@ -34,6 +35,36 @@ EM_JS(void, ReadSafeAreaInsets, (float* insets), {
   });
 });
 
+// The browser's back (a phone's back key or gesture) is the program's back key. The page
+// keeps an entry of its own on top of the history, so that going back stays on the page.
+EM_JS(void, ListenToBrowserBack, (), {
+  Module.diceBackPresses = 0;
+  history.pushState({diceTable: true}, "");
+  window.addEventListener("popstate", () => {
+    Module.diceBackPresses++;
+    history.pushState({diceTable: true}, "");
+  });
+});
+
+EM_JS(int, TakeBrowserBack, (), {
+  const presses = Module.diceBackPresses;
+  Module.diceBackPresses = 0;
+  return presses;
+});
+
+// A back press is the Escape key held for one frame.
+bool backKeyHeld = false;
+
+void FollowBrowserBack() {
+  if (backKeyHeld) {
+    Input::FeedKey(KeyCode::Escape, false);
+    backKeyHeld = false;
+  } else if (TakeBrowserBack() > 0) {
+    Input::FeedKey(KeyCode::Escape, true);
+    backKeyHeld = true;
+  }
+}
+
 bool CreateContext(SDL_Window* window, int samples, void*& context) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
@@ -47,6 +78,7 @@ void BrowserFrame(void* host) {
   auto& window = *static_cast<WindowHost*>(host);
   if (window.beforeFrame && !window.beforeFrame()) window.beforeFrame = nullptr;
   Application::ClearQuitRequest();
+  FollowBrowserBack();
   window.Step();
 }
 
@@ -85,6 +117,7 @@ bool WindowHost::Open() {
   GraphicsContext::Attach(drawableWidth_, drawableHeight_);
   Renderer::Install(scene_);
   Application::SetOffersQuit(false);
+  ListenToBrowserBack();
   // The page's sensor: the program's later look for the machine's sensors finds none
   // beside it and keeps it.
   Accelerometer::UseSource(std::make_unique<DeviceMotionAccelerometer>());
