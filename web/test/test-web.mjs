@@ -315,6 +315,14 @@ async function camera(browser, base) {
         rolled.dice.every((d) => d.rest) && rolled.total === countedTotal(rolled),
         `history ${table.history.length} -> ${rolled.history.length}, total ${rolled.total}`);
   check('no errors in the page', page.errors.length === 0, page.errors.join(' | '));
+  await waitForStore(page);
+  await page.close();
+  page = await openPage(granted, base, '?script=test/camera-reloaded.txt');
+  const reopened = await readDump(page, 'camera-reloaded.json', 90000);
+  const again = await readDump(page, 'camera-reloaded-rolled.json', 90000);
+  check('after a reload the granted camera rolls again', reopened.options.motion === true &&
+        reopened.options.cameraPermitted && again.history.length > reopened.history.length,
+        `history ${reopened.history.length} -> ${again.history.length}`);
   await granted.close();
 
   // A browser of its own whose prompt does not say yes, and the site's camera refused.
