@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/SafeFile.h"
+#include "engine/prefs/StoreFileSystem.h"
 
 namespace engine {
 namespace {
@@ -78,7 +79,9 @@ void Rewrite() {
   std::string error;
   if (!SafeFile::Write(StoreFile(), json.dump(2) + "\n", kFileMode, error)) {
     Console::Warning("permissions: " + error + "; the answer holds for this run only");
+    return;
   }
+  StoreFileSystem::Persist(Application::persistentDataPath());
 }
 
 void Store(const std::string& permission, Permission::Status status) {

@@ -11,7 +11,8 @@ namespace engine {
 // so a reload right after a roll keeps the set.
 class StoreFileSystem {
  public:
-  // The store under `folder` was just written durably.
+  // A file of the data folder `folder` (the store, the permission answers) was just
+  // written durably.
   static void Persist(const std::filesystem::path& folder);
 };
 
