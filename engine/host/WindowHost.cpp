@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Input.h"
@@ -54,6 +56,19 @@ WindowHost::~WindowHost() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   // The video subsystem stays up: quitting it unloads the GL driver, whose own leftovers
   // then cannot be told apart from ours by the leak checker.
+}
+
+bool WindowHost::CreateContext(const char* failure) {
+  for (int samples : {options_.msaaSamples, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ != nullptr) return true;
+  }
+  error_ = std::string(failure) + SDL_GetError();
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  return false;
 }
 
 WindowHost::WindowHost(Scene& scene, Options options, float fixedDelta)

@@ -64,6 +64,10 @@ class WindowHost {
   bool keepsScreenAwake() const;
 
  private:
+  // The window's GL context, multisampled as the options ask, else without (multisampling
+  // is a nicety: without it the picture is only less smooth). On failure the window goes
+  // and error() starts with `failure`.
+  bool CreateContext(const char* failure);
   void RefreshSize();
   // Holds the screen saver off while the screen's sleep time-out says never, after each frame.
   void FollowSleepTimeout();

@@ -15,16 +15,6 @@
 // The desktop half of the window host: a GL 3.3 core window of its own and a run loop
 // that the host drives itself.
 namespace engine {
-namespace {
-
-bool CreateContext(SDL_Window* window, int samples, void*& context) {
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-  context = SDL_GL_CreateContext(window);
-  return context != nullptr;
-}
-
-}  // namespace
 
 bool WindowHost::Open() {
   if (isOpen()) return true;
@@ -57,13 +47,7 @@ bool WindowHost::Open() {
     error_ = std::string("the window cannot be made: ") + SDL_GetError();
     return false;
   }
-  // Multisampling is a nicety: without it the picture is only less smooth.
-  if (!CreateContext(window_, options_.msaaSamples, context_) && !CreateContext(window_, 0, context_)) {
-    error_ = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    return false;
-  }
+  if (!CreateContext("no OpenGL 3.3 core context: ")) return false;
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
   if (float dpi = 0.0f; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0) {

@@ -65,13 +65,6 @@ void FollowBrowserBack() {
   }
 }
 
-bool CreateContext(SDL_Window* window, int samples, void*& context) {
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-  context = SDL_GL_CreateContext(window);
-  return context != nullptr;
-}
-
 // One frame of the browser's loop. The page has no quit (closing the tab ends it): a
 // script that ends or a quit request leaves the table running for the user.
 void BrowserFrame(void* host) {
@@ -105,12 +98,7 @@ bool WindowHost::Open() {
     error_ = std::string("the page's canvas cannot be used: ") + SDL_GetError();
     return false;
   }
-  if (!CreateContext(window_, options_.msaaSamples, context_) && !CreateContext(window_, 0, context_)) {
-    error_ = std::string("no WebGL2 context: ") + SDL_GetError();
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    return false;
-  }
+  if (!CreateContext("no WebGL2 context: ")) return false;
   SDL_GL_MakeCurrent(window_, context_);
   Screen::SetDpi(static_cast<float>(96.0 * emscripten_get_device_pixel_ratio()));
   RefreshSize();
