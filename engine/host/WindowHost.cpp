@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/render/GraphicsContext.h"
 
@@ -69,6 +70,15 @@ bool WindowHost::CreateContext(const char* failure) {
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   return false;
+}
+
+void WindowHost::RefreshSize() {
+  if (window_ == nullptr) return;
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  Screen::SetSize(drawableWidth_, drawableHeight_);
+  Screen::SetSafeArea(SafeArea());
+  if (GraphicsContext::IsAvailable()) GraphicsContext::Resize(drawableWidth_, drawableHeight_);
 }
 
 WindowHost::WindowHost(Scene& scene, Options options, float fixedDelta)

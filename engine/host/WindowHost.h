@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/host/FrameClock.h"
 
@@ -69,6 +70,8 @@ class WindowHost {
   // and error() starts with `failure`.
   bool CreateContext(const char* failure);
   void RefreshSize();
+  // The part of the drawable the platform leaves free of notches and bars, in pixels.
+  Rect SafeArea() const;
   // Holds the screen saver off while the screen's sleep time-out says never, after each frame.
   void FollowSleepTimeout();
   Vector2 PointerFromWindow(float x, float y) const;

@@ -61,13 +61,8 @@ bool WindowHost::Open() {
   return true;
 }
 
-void WindowHost::RefreshSize() {
-  if (window_ == nullptr) return;
-  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
-  Screen::SetSize(drawableWidth_, drawableHeight_);
-  Screen::SetSafeArea(Rect(0, 0, static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)));
-  if (GraphicsContext::IsAvailable()) GraphicsContext::Resize(drawableWidth_, drawableHeight_);
+Rect WindowHost::SafeArea() const {
+  return Rect(0, 0, static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_));
 }
 
 void WindowHost::FollowSleepTimeout() {

@@ -77,8 +77,8 @@ class DiceMenuTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
   }
 
-  // The table scene with a menu on the controller, started.
-  void Start() {
+  // The table scene with a menu on the controller, before its first frame.
+  void Build() {
     scene = std::make_unique<engine::Scene>(5);
     scene->MakeCurrent();
     parts = BuildTableScene(*scene);
@@ -86,6 +86,10 @@ class DiceMenuTest : public ::testing::Test {
     menu->main = parts.main;
     menu->cameraTexture = parts.camera;
     parts.main->menu = menu;
+  }
+  // The same, started.
+  void Start() {
+    Build();
     Step();
   }
   void Step() { engine::FrameLoop::Step(*scene, kDt); }
@@ -113,13 +117,7 @@ TEST_F(DiceMenuTest, FirstStartAppliesTheDefaults) {
 // shows only while its switch is on; at start and after every tap.
 TEST_F(DiceMenuTest, EachSwitchShowsTheMatchingIconOfItsPairAndASliderOnlyWhileItsSwitchIsOn) {
   engine::Permission::Preset("android.permission.CAMERA", engine::Permission::Status::Granted);
-  scene = std::make_unique<engine::Scene>(5);
-  scene->MakeCurrent();
-  parts = BuildTableScene(*scene);
-  menu = scene->CreateGameObject("DiceMenu").AddComponent<DiceMenu>();
-  menu->main = parts.main;
-  menu->cameraTexture = parts.camera;
-  parts.main->menu = menu;
+  Build();
   DiceMenu& m = *menu;
   struct Pair {
     const char* name;

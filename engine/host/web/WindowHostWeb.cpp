@@ -114,19 +114,14 @@ bool WindowHost::Open() {
   return true;
 }
 
-void WindowHost::RefreshSize() {
-  if (window_ == nullptr) return;
-  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
-  Screen::SetSize(drawableWidth_, drawableHeight_);
+Rect WindowHost::SafeArea() const {
   float insets[4] = {};  // top, right, bottom, left in CSS pixels
   ReadSafeAreaInsets(insets);
   const float scale = windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_) : 1.0f;
   const float left = insets[3] * scale;
   const float bottom = insets[2] * scale;
-  Screen::SetSafeArea(Rect(left, bottom, static_cast<float>(drawableWidth_) - left - insets[1] * scale,
-                           static_cast<float>(drawableHeight_) - bottom - insets[0] * scale));
-  if (GraphicsContext::IsAvailable()) GraphicsContext::Resize(drawableWidth_, drawableHeight_);
+  return Rect(left, bottom, static_cast<float>(drawableWidth_) - left - insets[1] * scale,
+              static_cast<float>(drawableHeight_) - bottom - insets[0] * scale);
 }
 
 // The browser decides when the screen dims; a page cannot hold it off without a wake lock.
